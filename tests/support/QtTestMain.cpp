@@ -1,0 +1,14 @@
+// Test entry for units that need a Qt application object (timers, widgets,
+// translators). Runs headless: the offscreen platform is forced when the
+// environment does not name one.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
