@@ -1,0 +1,92 @@
+#pragma once
+// Owning 8-bit text string with Latin-1 character rules. An empty string
+// points at one shared read-only empty text and owns no buffer, so empty
+// strings, cleared strings and empty pieces cost no allocation.
+#include "VZList.h"
+#include "VZTypeDefs.h"
+
+namespace VZ {
+
+// Collation of 8-bit texts: unsigned bytes, case-sensitive, with the German
+// umlauts folded onto their base letters and ß read as "ss". A null text sorts
+// after every text. Returns -1, 0 or 1.
+int Compare(const char* a, const char* b);
+
+class String
+{
+public:
+    String();
+    String(const String& s);
+    String(char c);
+    // The whole text for a negative limit (INVALID is the usual one).
+    String(const char* text, SInt32 limit = INVALID);
+    ~String();
+
+    operator const char*() const { return buffer; }
+    char* Adr() const { return buffer; }
+    char& operator[](SInt32 index) const
+    {
+        VZ_ASSERT(index >= 0 && index < length);
+        return buffer[index];
+    }
+    char& First() const { return (*this)[0]; }
+    char& Last() const { return (*this)[length - 1]; }
+
+    bool IsEmpty() const { return length == 0; }
+    SInt32 GetLen() const { return length; }
+    void SetEmpty();
+    // Keeps the buffer (and its content) when the length is already n;
+    // otherwise the characters between index 0 and n are left for the caller.
+    void SetLen(SInt32 n);
+    void SetLen(SInt32 n, char c);
+    void SwapResources(String& other);
+
+    String& operator=(const String& s);
+    String& operator=(const char* text);
+    String operator+(const String& s) const;
+    String& operator+=(const String& s);
+
+    bool operator==(const String& s) const;
+    bool operator!=(const String& s) const { return !(*this == s); }
+    bool operator==(const char* text) const;
+    bool operator!=(const char* text) const { return !(*this == text); }
+    bool operator>(const char* text) const { return Compare(buffer, text) > 0; }
+    bool operator>=(const char* text) const { return Compare(buffer, text) >= 0; }
+    bool operator<(const char* text) const { return Compare(buffer, text) < 0; }
+    bool operator<=(const char* text) const { return Compare(buffer, text) <= 0; }
+
+    // Substrings clamp their indices and never fail.
+    String Mid(SInt32 from, SInt32 to) const;
+    String Left(SInt32 n) const { return Mid(0, n); }
+    String Right(SInt32 i) const { return Mid(i, length); }
+    String Rest(SInt32 n) const { return Right(length - n); }
+
+    // In-place edits; none of them allocates.
+    const String& Trim();
+    const String& Simplify();
+    const String& Chop(SInt32 n);
+    const String& Replace(char from, char to);
+
+    // True when any character of the string is one of chars.
+    bool Contains(const char* chars) const;
+    bool Find(const char* text, SInt32& pos) const;
+    void Split(const char* separators, List<String>& pieces, bool skipEmpty) const;
+    String Upper() const;
+    String Lower() const;
+    bool Matches(const char* pattern, bool caseSens) const;
+
+    static char UpperOf(char c);
+    static char LowerOf(char c);
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool IsLetter(char c);
+
+private:
+    void Adopt(const char* text, SInt32 n);
+
+    SInt32 length;
+    char* buffer;
+};
+
+String operator+(const char* a, const String& b);
+
+} // namespace VZ
