@@ -35,8 +35,9 @@ function(orv_add_product product)
     target_link_libraries(${lib} INTERFACE VZx Qt5::Core Qt5::Gui Qt5::Widgets Threads::Threads)
     return()
   endif()
+  orv_add_translations(${product} "${ts_files}" translations)
   add_library(${lib} STATIC ${shared_sources} ${shared_headers} ${shared_forms}
-              ${product_sources} ${product_headers} ${resources})
+              ${product_sources} ${product_headers} ${resources} ${translations})
   set_target_properties(${lib} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON
                         AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/Src;${PROJECT_SOURCE_DIR}/Src/Dialogs")
   target_include_directories(${lib} PUBLIC
@@ -52,4 +53,45 @@ function(orv_add_product product)
     add_executable(${product} ${PROJECT_SOURCE_DIR}/Src/Main.cpp)
     target_link_libraries(${product} PRIVATE ${lib})
   endif()
+endfunction()
+
+# Translation catalogues. The .ts sources under products/<Product>/translations
+# belong to the tree: every build compiles them with lrelease into .qm files
+# that a generated resource file places at ":/Trans/Trans/trans<Code>.qm";
+# only the explicit target lupdate_<Product> rewrites them from the sources,
+# so neither a build nor a clean ever touches a catalogue. The resource is
+# named "Translations" in every product (Q_INIT_RESOURCE(Translations)).
+function(orv_add_translations product ts_files out_var)
+  set(dir ${CMAKE_BINARY_DIR}/products/${product})
+  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${dir}/translations)
+  set(qm_files "")
+  if(ts_files)
+    qt5_add_translation(qm_files ${ts_files} OPTIONS -silent)
+  endif()
+  set(qrc_text "<RCC>\n  <qresource prefix=\"/Trans/Trans\">\n")
+  foreach(qm IN LISTS qm_files)
+    get_filename_component(name ${qm} NAME)
+    string(APPEND qrc_text "    <file alias=\"${name}\">${qm}</file>\n")
+  endforeach()
+  string(APPEND qrc_text "  </qresource>\n</RCC>\n")
+  # Rewritten only when the list changes, so that a new configure run does
+  # not force the resource to be compiled again.
+  file(WRITE ${dir}/Translations.qrc.in "${qrc_text}")
+  configure_file(${dir}/Translations.qrc.in ${dir}/Translations.qrc COPYONLY)
+  add_custom_command(OUTPUT ${dir}/qrc_Translations.cpp
+    COMMAND Qt5::rcc --name Translations --output ${dir}/qrc_Translations.cpp ${dir}/Translations.qrc
+    DEPENDS ${dir}/Translations.qrc ${qm_files}
+    VERBATIM)
+  set_source_files_properties(${dir}/qrc_Translations.cpp PROPERTIES SKIP_AUTOGEN ON)
+  set(${out_var} ${dir}/qrc_Translations.cpp PARENT_SCOPE)
+
+  if(NOT ts_files)
+    return()
+  endif()
+  add_custom_target(lupdate_${product}
+    COMMAND Qt5::lupdate -silent -locations none
+            ${PROJECT_SOURCE_DIR}/Src ${PROJECT_SOURCE_DIR}/products/${product} -ts ${ts_files}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Refreshing the translation sources of ${product}"
+    VERBATIM)
 endfunction()
