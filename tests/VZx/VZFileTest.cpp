@@ -1,0 +1,516 @@
+#include "VZFile.h"
+
+#include "BoardRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace VZ;
+
+namespace {
+
+// Scripted write calls: each step either passes at most `limit` bytes on to
+// the real write or fails with `err`. Once the script is used up every call
+// passes whole. The sizes asked for are recorded.
+struct WriteStep
+{
+    size_t limit;
+    int err;
+};
+
+std::vector<WriteStep> script;
+size_t scriptPos = 0;
+std::vector<size_t> asked;
+
+ssize_t ScriptedWrite(int fd, const void* buf, size_t n)
+{
+    asked.push_back(n);
+    if (scriptPos < script.size()) {
+        const WriteStep step = script[scriptPos++];
+        if (step.err) {
+            errno = step.err;
+            return -1;
+        }
+        n = std::min(n, step.limit);
+    }
+    return ::write(fd, buf, n);
+}
+
+std::string Bytes(size_t n, unsigned seed)
+{
+    std::string s(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        s[i] = char((i * 131 + seed) & 0xFF);
+    return s;
+}
+
+std::string Str(const String& s)
+{
+    return std::string(s.Adr(), size_t(s.GetLen()));
+}
+
+class VZFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        script.clear();
+        scriptPos = 0;
+        asked.clear();
+        FileInternal::SetWriteCall(ScriptedWrite);
+    }
+    void TearDown() override { FileInternal::SetWriteCall(nullptr); }
+
+    // The names in the folder, sorted: shows any file left behind.
+    std::vector<std::string> Names(const char* folder = ".")
+    {
+        List<FileInfo> list;
+        EXPECT_TRUE(DIR_List(PATH_Merge(folder, "*"), list, DIR_ALL));
+        std::vector<std::string> names;
+        for (List<FileInfo>::Handle h = list.First(); !h.IsNil(); h.Next())
+            names.push_back(Str(PATH_GetFile(h.Entry().pathFile)));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string Content(const char* path)
+    {
+        String text;
+        EXPECT_TRUE(FILE_Read(path, text)) << path;
+        return Str(text);
+    }
+
+    BoardRoot root;
+};
+
+} // namespace
+
+TEST_F(VZFileTest, WholeFileWriteAndRead)
+{
+    const std::string contents[] = {"", "abc", std::string("a\0b\0", 4), Bytes(100000, 7), "x"};
+    for (const std::string& c : contents) {
+        String text;
+        text.SetLen(SInt32(c.size()));
+        std::copy(c.begin(), c.end(), text.Adr());
+        bool full = true;
+        ASSERT_TRUE(FILE_Write("f.bin", text, full)) << c.size();
+        EXPECT_FALSE(full);
+        EXPECT_EQ(FILE_ReadSize("f.bin"), SInt32(c.size()));
+        EXPECT_EQ(Content("f.bin"), c) << "every byte kept, zero bytes too";
+
+        Array<UInt08> bytes;
+        ASSERT_TRUE(FILE_Read("f.bin", bytes));
+        ASSERT_EQ(bytes.GetSize(), SInt32(c.size()));
+        EXPECT_TRUE(std::equal(c.begin(), c.end(), reinterpret_cast<const char*>(bytes.Adr())));
+
+        ASSERT_TRUE(FILE_Write("g.bin", bytes));
+        EXPECT_EQ(Content("g.bin"), c);
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"f.bin", "g.bin"})) << "no temporary file stays behind";
+
+    const UInt08 raw[] = {1, 2, 3};
+    EXPECT_TRUE(FILE_Write("raw", raw, 3));
+    EXPECT_EQ(Content("raw"), "\x01\x02\x03");
+    EXPECT_TRUE(FILE_Write("raw", nullptr, 0));
+    EXPECT_EQ(FILE_ReadSize("raw"), 0);
+    EXPECT_FALSE(FILE_Write("raw", nullptr, 2));
+    EXPECT_FALSE(FILE_Write("raw", raw, -1));
+    EXPECT_FALSE(FILE_Write("missing/raw", raw, 3));
+    EXPECT_FALSE(FILE_Write(nullptr, raw, 3));
+}
+
+TEST_F(VZFileTest, ReadingNeverCreatesAndRefusesSpecialFiles)
+{
+    root.MakeDir("folder");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const char* path : {"missing", "folder", "pipe"}) {
+        String text("old");
+        EXPECT_FALSE(FILE_Read(path, text)) << path;
+        EXPECT_TRUE(text.IsEmpty()) << path;
+        Array<UInt08> bytes(5);
+        EXPECT_FALSE(FILE_Read(path, bytes)) << path;
+        EXPECT_TRUE(bytes.IsEmpty()) << path;
+    }
+    EXPECT_FALSE(FILE_IsPresent("missing"));
+    String text;
+    EXPECT_FALSE(FILE_Read(nullptr, text));
+}
+
+TEST_F(VZFileTest, ReplacingKeepsPermissionsAndWritesThroughLinks)
+{
+    ASSERT_TRUE(FILE_Write("f", String("one")));
+    ASSERT_EQ(chmod("f", 0640), 0);
+    ASSERT_TRUE(FILE_Write("f", String("two")));
+    struct stat st;
+    ASSERT_EQ(stat("f", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const mode_t mask = umask(0022);
+    ASSERT_TRUE(FILE_Write("new", String("x")));
+    umask(mask);
+    ASSERT_EQ(stat("new", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << "a new file gets 0777 less the umask";
+
+    ASSERT_EQ(symlink("f", "link"), 0);
+    ASSERT_TRUE(FILE_Write("link", String("three")));
+    ASSERT_EQ(lstat("link", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    EXPECT_EQ(Content("f"), "three");
+}
+
+TEST_F(VZFileTest, FailedWriteLeavesTheOldFile)
+{
+    struct
+    {
+        const char* what;
+        std::vector<WriteStep> steps;
+        bool ok;
+        bool full;
+    } cases[] = {
+        {"medium full at once", {{0, ENOSPC}}, false, true},
+        {"partial write, then full", {{30000, 0}, {0, ENOSPC}}, false, true},
+        {"several partial writes", {{1, 0}, {1000, 0}, {20000, 0}}, true, false},
+        {"interrupted, then whole", {{0, EINTR}, {0, EINTR}}, true, false},
+        {"interrupted, partial, then full", {{0, EINTR}, {10, 0}, {0, ENOSPC}}, false, true},
+        {"input/output error", {{100, 0}, {0, EIO}}, false, false},
+        {"no progress", {{0, 0}}, false, true},
+    };
+    const std::string old = "previous settings";
+    const std::string next = Bytes(50000, 3);
+    for (const auto& c : cases) {
+        root.WriteFile("settings.dat", old);
+        script = c.steps;
+        scriptPos = 0;
+        bool full = !c.full;
+        String text;
+        text.SetLen(SInt32(next.size()));
+        std::copy(next.begin(), next.end(), text.Adr());
+        EXPECT_EQ(FILE_Write("settings.dat", text, full), c.ok) << c.what;
+        EXPECT_EQ(full, c.full) << c.what;
+        EXPECT_EQ(Content("settings.dat"), c.ok ? next : old) << c.what;
+        EXPECT_EQ(Names(), std::vector<std::string>{"settings.dat"}) << c.what;
+    }
+}
+
+TEST_F(VZFileTest, CopyMovesBlocksOf16KiB)
+{
+    const std::string data = Bytes(40000, 1);
+    root.WriteFile("src.mea", data);
+    bool full = true;
+    ASSERT_TRUE(FILE_Copy("src.mea", "dst.mea", full));
+    EXPECT_FALSE(full);
+    EXPECT_EQ(asked, (std::vector<size_t>{16384, 16384, 7232}));
+    EXPECT_EQ(Content("dst.mea"), data);
+
+    root.WriteFile("empty", "");
+    ASSERT_TRUE(FILE_Copy("empty", "dst.mea"));
+    EXPECT_EQ(Content("dst.mea"), "");
+
+    ASSERT_TRUE(FILE_Copy("src.mea", "src.mea")) << "a copy onto itself keeps the data";
+    EXPECT_EQ(Content("src.mea"), data);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dst.mea", "empty", "src.mea"}));
+}
+
+TEST_F(VZFileTest, FailedCopyCreatesNothingAndKeepsTheTarget)
+{
+    root.WriteFile("src", Bytes(40000, 2));
+    root.WriteFile("target", "old copy");
+    root.WriteFile("empty", "");
+    root.MakeDir("folder");
+    struct
+    {
+        const char* what;
+        const char *src, *dst;
+        std::vector<WriteStep> steps;
+        bool full;
+    } cases[] = {
+        {"missing source", "absent", "new", {}, false},
+        {"missing source, present target", "absent", "target", {}, false},
+        {"target folder missing", "src", "nowhere/new", {}, false},
+        {"empty source, target folder missing", "empty", "nowhere/new", {}, false},
+        {"target is a folder", "src", "folder", {}, false},
+        {"medium full on the second block", "src", "target", {{16384, 0}, {0, ENOSPC}}, true},
+        {"medium full on a new target", "src", "new", {{16384, 0}, {100, 0}, {0, ENOSPC}}, true},
+        {"write error", "src", "target", {{0, EIO}}, false},
+    };
+    for (const auto& c : cases) {
+        script = c.steps;
+        scriptPos = 0;
+        bool full = !c.full;
+        EXPECT_FALSE(FILE_Copy(c.src, c.dst, full)) << c.what;
+        EXPECT_EQ(full, c.full) << c.what;
+        EXPECT_EQ(Content("target"), "old copy") << c.what;
+        EXPECT_EQ(FILE_ReadSize("src"), 40000) << c.what;
+        EXPECT_TRUE(DIR_IsPresent("folder")) << c.what;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"empty", "folder", "src", "target"})) << c.what;
+    }
+    EXPECT_FALSE(FILE_Copy(nullptr, "new"));
+    EXPECT_FALSE(FILE_Copy("src", nullptr));
+}
+
+TEST_F(VZFileTest, DirCreateMakesChainsOfFoldersOnly)
+{
+    EXPECT_TRUE(DIR_Create("a/b/c"));
+    EXPECT_TRUE(DIR_IsPresent("a/b/c"));
+    EXPECT_TRUE(DIR_Create("a/b/c")) << "an existing folder counts";
+    EXPECT_TRUE(DIR_Create((root.Path() + "/x/y/z/").c_str())) << "absolute, with a final separator";
+    EXPECT_TRUE(DIR_IsPresent("x/y/z"));
+
+    root.WriteFile("file", "data");
+    EXPECT_FALSE(DIR_Create("file")) << "a regular file is no folder";
+    EXPECT_FALSE(DIR_Create("file/sub"));
+    EXPECT_EQ(Content("file"), "data");
+    EXPECT_FALSE(DIR_Create(""));
+    EXPECT_FALSE(DIR_Create(nullptr));
+
+    EXPECT_FALSE(DIR_Delete("a/b")) << "not empty";
+    EXPECT_TRUE(DIR_Delete("a/b/c"));
+    EXPECT_FALSE(DIR_IsPresent("a/b/c"));
+    EXPECT_TRUE(FILE_Delete("a/b")) << "an empty folder";
+    EXPECT_TRUE(FILE_Delete("file"));
+    EXPECT_FALSE(FILE_Delete("file"));
+}
+
+TEST_F(VZFileTest, ListingFiltersByPatternAndKind)
+{
+    root.WriteFile("m/a.MEA", "12345");
+    root.WriteFile("m/b.mea", "");
+    root.WriteFile("m/.hidden.mea", "1");
+    root.WriteFile("m/c.txt", "1");
+    root.MakeDir("m/d.mea");
+    ASSERT_EQ(symlink("gone", "m/x.mea"), 0);
+    struct
+    {
+        const char* filter;
+        DirSelect select;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"m/*.mea", DIR_FILES, {"m/.hidden.mea", "m/a.MEA", "m/b.mea", "m/x.mea"}},
+        {"m/*.mea", DIR_FOLDERS, {"m/d.mea"}},
+        {"m/*.mea", DIR_ALL, {"m/.hidden.mea", "m/a.MEA", "m/b.mea", "m/d.mea", "m/x.mea"}},
+        {"m/?.*", DIR_ALL, {"m/a.MEA", "m/b.mea", "m/c.txt", "m/d.mea", "m/x.mea"}},
+        {"m/*", DIR_FILES, {"m/.hidden.mea", "m/a.MEA", "m/b.mea", "m/c.txt", "m/x.mea"}},
+        {"m/*.csv", DIR_ALL, {}},
+    };
+    for (const auto& c : cases) {
+        List<FileInfo> list;
+        ASSERT_TRUE(DIR_List(c.filter, list, c.select)) << c.filter;
+        list.Sort();
+        std::vector<std::string> names;
+        for (List<FileInfo>::Handle h = list.First(); !h.IsNil(); h.Next())
+            names.push_back(Str(h.Entry().pathFile));
+        EXPECT_EQ(names, c.names) << c.filter << " " << c.select;
+    }
+
+    List<FileInfo> list;
+    ASSERT_TRUE(DIR_List("m/*.mea", list, DIR_ALL));
+    for (List<FileInfo>::Handle h = list.First(); !h.IsNil(); h.Next()) {
+        const FileInfo& f = h.Entry();
+        const std::string name = Str(f.pathFile);
+        if (name == "m/a.MEA") {
+            EXPECT_EQ(f.type, FT_REGULAR);
+            EXPECT_EQ(f.size, 5);
+            EXPECT_TRUE(f.modTime.IsValid());
+        } else if (name == "m/d.mea") {
+            EXPECT_EQ(f.type, FT_FOLDER);
+            EXPECT_EQ(f.size, INVALID);
+        } else if (name == "m/x.mea") {
+            EXPECT_EQ(f.type, FT_ERR) << "a dangling link stays listed";
+        }
+    }
+
+    list.Append();
+    EXPECT_FALSE(DIR_List("missing/*", list, DIR_ALL));
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(VZFileTest, FileInfoOfSizesTimesAndKinds)
+{
+    root.WriteFile("f", "hello");
+    struct timeval times[2] = {{951782400, 0}, {951782400, 0}};
+    ASSERT_EQ(utimes("f", times), 0);
+    FileInfo info;
+    ASSERT_TRUE(FILE_ReadInfo("f", info));
+    EXPECT_EQ(Str(info.pathFile), "f");
+    EXPECT_EQ(info.type, FT_REGULAR);
+    EXPECT_EQ(info.size, 5);
+    EXPECT_EQ(info.modTime, DateTime(29, 2, 2000, 0, 0, 0));
+
+    // Times the unsigned seconds count cannot hold give no date at all.
+    for (time_t t : {time_t(-3600), time_t(4294967296LL)}) {
+        struct timeval tv[2] = {{t, 0}, {t, 0}};
+        ASSERT_EQ(utimes("f", tv), 0);
+        ASSERT_TRUE(FILE_ReadInfo("f", info));
+        EXPECT_FALSE(info.modTime.IsValid()) << t;
+    }
+
+    // Sparse files: no space used.
+    const int fd = open("big", O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, (off_t(1) << 31) - 1), 0);
+    EXPECT_EQ(FILE_ReadSize("big"), 2147483647);
+    ASSERT_EQ(ftruncate(fd, off_t(1) << 31), 0);
+    close(fd);
+    EXPECT_FALSE(FILE_ReadInfo("big", info));
+    EXPECT_EQ(info.type, FT_ERR);
+    EXPECT_EQ(info.size, INVALID);
+    EXPECT_EQ(FILE_ReadSize("big"), INVALID);
+    String text;
+    EXPECT_FALSE(FILE_Read("big", text));
+
+    root.MakeDir("dir");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    struct
+    {
+        const char* path;
+        FileType type;
+        SInt32 size;
+    } kinds[] = {{"f", FT_REGULAR, 5},
+                 {"dir", FT_FOLDER, INVALID},
+                 {"pipe", FT_OTHER, INVALID},
+                 {"missing", FT_ERR, INVALID}};
+    for (const auto& k : kinds) {
+        EXPECT_EQ(FILE_ReadType(k.path), k.type) << k.path;
+        EXPECT_EQ(FILE_ReadSize(k.path), k.size) << k.path;
+        EXPECT_EQ(FILE_IsFolder(k.path), k.type == FT_FOLDER) << k.path;
+        EXPECT_EQ(FILE_IsPresent(k.path), k.type != FT_ERR) << k.path;
+    }
+}
+
+TEST_F(VZFileTest, AccessRenameAndWorkingFolder)
+{
+    root.WriteFile("run", "#!/bin/sh\n");
+    ASSERT_EQ(chmod("run", 0755), 0);
+    root.WriteFile("data", "1");
+    ASSERT_EQ(chmod("data", 0644), 0);
+    EXPECT_TRUE(FILE_IsExecutable("run"));
+    EXPECT_FALSE(FILE_IsExecutable("data"));
+    EXPECT_TRUE(FILE_IsReadWritable("data"));
+    EXPECT_TRUE(FILE_IsReadable("data"));
+    EXPECT_TRUE(FILE_IsWritable("data"));
+    EXPECT_FALSE(FILE_IsReadable("missing"));
+    EXPECT_FALSE(FILE_IsPresent(nullptr));
+
+    EXPECT_TRUE(FILE_Rename("data", "moved"));
+    EXPECT_FALSE(FILE_IsPresent("data"));
+    EXPECT_EQ(Content("moved"), "1");
+    EXPECT_FALSE(FILE_Rename("data", "again"));
+
+    root.MakeDir("sub");
+    const String start = GetCurDir();
+    EXPECT_EQ(Str(start), root.Path());
+    EXPECT_TRUE(SetCurDir("sub"));
+    EXPECT_EQ(Str(GetCurDir()), root.Path() + "/sub");
+    EXPECT_FALSE(SetCurDir("missing"));
+    EXPECT_TRUE(SetCurDir(start));
+}
+
+TEST(VZPath, SplitMergeAndParts)
+{
+    struct
+    {
+        const char *path, *folder, *segment;
+    } splits[] = {
+        {"/a/b/c", "/a/b", "c"}, {"/a/b/", "/a", "b"},  {"/x", "/", "x"}, {"name", "", "name"},
+        {"./x", ".", "x"},       {"/", "/", ""},        {"", "", ""},     {".hidden", ".", ""},
+        {"a\\b", "a", "b"},      {"name/", "", "name"},
+    };
+    for (const auto& c : splits) {
+        String folder("junk"), segment("junk");
+        PATH_Split(c.path, folder, segment);
+        EXPECT_EQ(Str(folder), c.folder) << c.path;
+        EXPECT_EQ(Str(segment), c.segment) << c.path;
+        String same(c.path);
+        PATH_Split(same, same, segment);
+        EXPECT_EQ(Str(same), c.folder) << "path and folder the same object: " << c.path;
+        same = c.path;
+        PATH_Split(same, folder, same);
+        EXPECT_EQ(Str(same), c.segment) << "path and segment the same object: " << c.path;
+    }
+
+    struct
+    {
+        const char *l, *r, *merged;
+    } merges[] = {
+        {"/", "/x", "/x"}, {"/a/", "b", "/a/b"}, {"", "b", "b"},      {"a", "", "a"},
+        {"a", "b", "a/b"}, {"a\\", "b", "a\\b"}, {"a/", "/b", "a/b"}, {"a", "\\b", "a\\b"},
+    };
+    for (const auto& c : merges)
+        EXPECT_EQ(Str(PATH_Merge(c.l, c.r)), c.merged) << c.l << " + " << c.r;
+
+    struct
+    {
+        const char *path, *getPath, *file, *name, *ext;
+    } parts[] = {
+        {"/", "/", "", "", ""},
+        {"/a/b/", "/a/b", "", "", ""},
+        {"/a/b", "/a", "b", "b", ""},
+        {"/dir/.profile", "/dir", ".profile", ".profile", ""},
+        {"/dir/name", "/dir", "name", "name", ""},
+        {"/dir/file.tar.gz", "/dir", "file.tar.gz", "file.tar", "gz"},
+        {"/data.old/file", "/data.old", "file", "file", "old/file"},
+        {"x.", "", "x.", "x", ""},
+    };
+    for (const auto& c : parts) {
+        EXPECT_EQ(Str(PATH_GetPath(c.path)), c.getPath) << c.path;
+        EXPECT_EQ(Str(PATH_GetFile(c.path)), c.file) << c.path;
+        EXPECT_EQ(Str(PATH_GetFileName(c.path)), c.name) << c.path;
+        EXPECT_EQ(Str(PATH_GetFileExt(c.path)), c.ext) << c.path;
+    }
+    String cut("/dir/file.tar.gz");
+    PATH_CutFileExt(cut);
+    EXPECT_EQ(Str(cut), "/dir/file.tar");
+    cut = "/data.old/file";
+    PATH_CutFileExt(cut);
+    EXPECT_EQ(Str(cut), "/data") << "the dot of a folder name counts";
+    cut = "/dir/.profile";
+    PATH_CutFileExt(cut);
+    EXPECT_EQ(Str(cut), "/dir/.profile");
+}
+
+TEST(VZPath, SeparatorsAndExtensions)
+{
+    struct
+    {
+        const char *path, *ext, *result;
+    } adds[] = {
+        {"/dir/file", "csv", "/dir/file.csv"},
+        {"/dir/file", ".csv", "/dir/file.csv"},
+        {"/dir/", "csv", "/dir/"},
+        {"", "csv", ""},
+        {"/dir/file", "", "/dir/file."},
+    };
+    for (const auto& c : adds) {
+        String p(c.path);
+        PATH_AddFileExt(p, c.ext);
+        EXPECT_EQ(Str(p), c.result) << c.path << " + " << c.ext;
+    }
+
+    char text[] = "a\\b/c\\";
+    PATH_UnifySep(text, 0);
+    EXPECT_STREQ(text, "a/b/c/");
+    PATH_UnifySep(text, '\\');
+    EXPECT_STREQ(text, "a\\b\\c\\");
+    PATH_UnifySep(static_cast<char*>(nullptr), '/');
+    String s("x/y\\z");
+    PATH_UnifySep(s, '\\');
+    EXPECT_EQ(Str(s), "x\\y\\z");
+
+    EXPECT_TRUE(PATH_HasFinalSep("a\\"));
+    EXPECT_TRUE(PATH_HasFinalSep("/"));
+    EXPECT_FALSE(PATH_HasFinalSep(""));
+    EXPECT_FALSE(PATH_HasFinalSep("a"));
+    String f("/a/");
+    PATH_CutFinalSep(f);
+    EXPECT_EQ(Str(f), "/a");
+    PATH_CutFinalSep(f);
+    EXPECT_EQ(Str(f), "/a");
+}
