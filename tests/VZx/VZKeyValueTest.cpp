@@ -1,0 +1,293 @@
+#include "VZKeyValue.h"
+
+#include "BoardRoot.h"
+#include "VZFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace VZ;
+
+namespace {
+
+typedef std::vector<std::pair<std::string, std::string>> Pairs;
+
+String S(const std::string& s)
+{
+    String r;
+    r.SetLen(SInt32(s.size()));
+    std::copy(s.begin(), s.end(), r.Adr());
+    return r;
+}
+
+std::string Str(const String& s)
+{
+    return std::string(s.Adr(), size_t(s.GetLen()));
+}
+
+Pairs Walk(const KeyValue& kv)
+{
+    Pairs p;
+    for (KeyValue::Entry e = kv.First(); e.IsValid(); e.Next())
+        p.emplace_back(Str(e.GetKey()), Str(e.GetValue()));
+    return p;
+}
+
+class VZKeyValueTest : public ::testing::Test
+{
+protected:
+    void Write(const std::string& content) { root.WriteFile("kv.dat", content); }
+    std::string Read(const char* name = "kv.dat") { return root.ReadFile(name); }
+
+    BoardRoot root;
+};
+
+} // namespace
+
+TEST_F(VZKeyValueTest, SaveWritesSortedAlignedLinesWithCrLf)
+{
+    KeyValue kv;
+    ASSERT_TRUE(kv(S("a"), S("1")));
+    ASSERT_TRUE(kv(S("ccc"), S("3")));
+    ASSERT_TRUE(kv(S("B"), S("2")));
+    struct
+    {
+        const char* headline;
+        std::string head;
+    } cases[] = {
+        {"", ""},
+        {"x\ny", "# x\r\n# y\r\n"},
+        {"a\tb\xE4\x7F\r", "# a.b...\r\n"},
+        {"end\n", "# end\r\n# \r\n"},
+        {"\n\n", "# \r\n# \r\n# \r\n"},
+    };
+    for (const auto& c : cases) {
+        kv.headline = c.headline;
+        ASSERT_TRUE(kv.Save(S("kv.dat")));
+        EXPECT_EQ(Read(), c.head + "B   = \"2\"\r\na   = \"1\"\r\nccc = \"3\"\r\n") << c.headline;
+        EXPECT_EQ(Str(kv.fileName), "kv.dat");
+    }
+
+    KeyValue none;
+    none.fileName = "empty.dat";
+    ASSERT_TRUE(none.Save());
+    EXPECT_EQ(Read("empty.dat"), "");
+    none.headline = "only";
+    ASSERT_TRUE(none.Save());
+    EXPECT_EQ(Read("empty.dat"), "# only\r\n");
+
+    EXPECT_FALSE(kv.Save(S("missing/kv.dat")));
+}
+
+TEST_F(VZKeyValueTest, SavedFileLoadsBackByteForByte)
+{
+    KeyValue kv;
+    const Pairs entries = {
+        {"Gas.SF6-Limit_1", "97.5"},
+        {"Name", "Schaltanlage M\xE4rz #2 = 'neu'"},
+        {"Note", "line one\r\nline two\nline three"},
+        {"Tab", "a\tb\x07\x0D"},
+        {"Z", " "},
+        {"a", "\xA1\xFF~"},
+    };
+    for (const auto& e : entries)
+        ASSERT_TRUE(kv(S(e.first), S(e.second))) << e.first;
+    kv.headline = "Measurement\nsecond line";
+    ASSERT_TRUE(kv.Save(S("one.dat")));
+
+    KeyValue back;
+    SInt32 eRow = 0, dRow = 0;
+    ASSERT_TRUE(back.Load(S("one.dat"), eRow, dRow));
+    EXPECT_EQ(eRow, INVALID);
+    EXPECT_EQ(dRow, INVALID);
+    EXPECT_TRUE(back == kv);
+    EXPECT_EQ(Walk(back), entries);
+    EXPECT_TRUE(back.headline.IsEmpty()) << "loading leaves the headline alone";
+    back.headline = kv.headline;
+    ASSERT_TRUE(back.Save(S("two.dat")));
+    EXPECT_EQ(Read("two.dat"), Read("one.dat"));
+
+    // A file in the saved form, written by hand, comes out unchanged.
+    const std::string canonical = "# settings\r\n"
+                                  "Language     = \"de\"\r\n"
+                                  "UnitPressure = \"bar\"\r\n"
+                                  "x            = \"1, 2, 3\"\r\n";
+    Write(canonical);
+    KeyValue hand;
+    ASSERT_TRUE(hand.Load(S("kv.dat")));
+    hand.headline = "settings";
+    ASSERT_TRUE(hand.Save());
+    EXPECT_EQ(Read(), canonical);
+}
+
+TEST_F(VZKeyValueTest, LoadAcceptsLineEndsCommentsAndLooseSpacing)
+{
+    struct
+    {
+        const char* what;
+        std::string text;
+        Pairs entries;
+    } cases[] = {
+        {"LF", "a = \"1\"\nb = \"2\"\n", {{"a", "1"}, {"b", "2"}}},
+        {"CR", "a = \"1\"\rb = \"2\"\r", {{"a", "1"}, {"b", "2"}}},
+        {"CR LF, no final line end", "a = \"1\"\r\nb = \"2\"", {{"a", "1"}, {"b", "2"}}},
+        {"no blanks around =", "a=\"1\"", {{"a", "1"}}},
+        {"tabs and blanks everywhere", " \ta\t =\t \"1\" \t\n", {{"a", "1"}}},
+        {"trailing comment", "a = \"1\"   # one\nb = \"2\"#two", {{"a", "1"}, {"b", "2"}}},
+        {"value with # and =", "a = \"#1 = x\"", {{"a", "#1 = x"}}},
+        {"comment and empty lines", "# head\n\n   \n# a = \"1\"\nb = \"2\"", {{"b", "2"}}},
+        {"empty value stores nothing", "a = \"\"\nb = \"2\"", {{"b", "2"}}},
+        {"zero byte ends the text", std::string("a = \"1\"\n\0garbage", 17), {{"a", "1"}}},
+        {"value over two lines", "a = \"x\r\ny\"\n", {{"a", "x\r\ny"}}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        KeyValue kv;
+        SInt32 eRow = 0, dRow = 0;
+        EXPECT_TRUE(kv.Load(S("kv.dat"), eRow, dRow)) << c.what;
+        EXPECT_EQ(eRow, INVALID) << c.what;
+        EXPECT_EQ(dRow, INVALID) << c.what;
+        EXPECT_EQ(Walk(kv), c.entries) << c.what;
+    }
+}
+
+TEST_F(VZKeyValueTest, LoadReportsTheRowOfAnErrorOrRepeatedKey)
+{
+    struct
+    {
+        const char* what;
+        std::string text;
+        SInt32 eRow, dRow;
+        Pairs left;
+    } cases[] = {
+        {"unquoted value", "a = \"1\"\nb = 2\n", 2, INVALID, {}},
+        {"missing =", "a = \"1\"\n\nb \"2\"\n", 3, INVALID, {}},
+        {"line begins with =", "# c\n= \"2\"\n", 2, INVALID, {}},
+        {"key with ?", "a? = \"1\"", 1, INVALID, {}},
+        {"key with *", "a*b = \"1\"", 1, INVALID, {}},
+        {"key alone", "a = \"1\"\r\nkey\r\n", 2, INVALID, {}},
+        {"text after the closing quote", "a = \"1\" x\n", 1, INVALID, {}},
+        {"second quoted value", "a = \"1\" \"2\"", 1, INVALID, {}},
+        {"value runs to the end", "a = \"1\nb = 2\n", 1, INVALID, {}},
+        {"character 0x7F in value", "a = \"\x7F\"", 1, INVALID, {}},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "a = \"1\"",
+         1,
+         INVALID,
+         {}},
+        {"CR LF counts one row, lone CR and LF one each", "a = \"1\"\r\n\r\r\n\nb c", 5, INVALID, {}},
+        {"line ends inside a value are no rows", "a = \"x\ny\nz\"\nb\n", 2, INVALID, {}},
+        {"key twice",
+         "# h\nk = \"1\"\nx = \"2\"\n\ny = \"3\"\n# c\nk = \"7\"\nz = \"9\"\n",
+         INVALID,
+         7,
+         {{"k", "7"}}},
+        {"duplicate before a syntax error", "k = \"1\"\nk = \"2\"\n?\n", INVALID, 2, {{"k", "2"}}},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        KeyValue kv;
+        ASSERT_TRUE(kv(S("held"), S("before")));
+        SInt32 eRow = 0, dRow = 0;
+        EXPECT_FALSE(kv.Load(S("kv.dat"), eRow, dRow)) << c.what;
+        EXPECT_EQ(eRow, c.eRow) << c.what;
+        EXPECT_EQ(dRow, c.dRow) << c.what;
+        EXPECT_EQ(Walk(kv), c.left) << c.what;
+    }
+}
+
+TEST_F(VZKeyValueTest, LoadAddsToHeldEntries)
+{
+    KeyValue kv;
+    ASSERT_TRUE(kv(S("held"), S("1")));
+    SInt32 eRow = 0, dRow = 0;
+    EXPECT_FALSE(kv.Load(S("missing.dat"), eRow, dRow));
+    EXPECT_EQ(eRow, INVALID);
+    EXPECT_EQ(dRow, INVALID);
+    EXPECT_EQ(Walk(kv), (Pairs{{"held", "1"}})) << "an unreadable file changes nothing";
+    EXPECT_EQ(Str(kv.fileName), "missing.dat");
+
+    Write("new = \"2\"\n");
+    EXPECT_TRUE(kv.Load(S("kv.dat")));
+    EXPECT_EQ(Walk(kv), (Pairs{{"held", "1"}, {"new", "2"}}));
+    kv.fileName = "kv.dat";
+    EXPECT_FALSE(kv.Load()) << "a key held already counts as repeated";
+    EXPECT_EQ(Walk(kv), (Pairs{{"new", "2"}}));
+
+    root.MakeDir("folder");
+    EXPECT_FALSE(kv.Load(S("folder"), eRow, dRow));
+    EXPECT_EQ(eRow, INVALID);
+}
+
+TEST_F(VZKeyValueTest, SettingChecksKeysAndValues)
+{
+    KeyValue kv;
+    ASSERT_TRUE(kv(S("k"), S("v")));
+    const std::string badKeys[] = {"",  "a b",  "a#",   "*",    "a=b",
+                                   "?", "\x7F", "\xE4", "a\tb", std::string("a\0", 2)};
+    for (const std::string& key : badKeys)
+        EXPECT_FALSE(kv(S(key), S("x"))) << key;
+    const std::string badValues[] = {"a\"b", "\x7F", "\x01", "\x06",
+                                     "\x0E", "\xA0", "\x80", std::string("a\0", 2)};
+    for (const std::string& value : badValues) {
+        EXPECT_FALSE(kv(S("k"), S(value))) << value;
+        EXPECT_FALSE(kv(S("new"), S(value))) << value;
+    }
+    EXPECT_EQ(Walk(kv), (Pairs{{"k", "v"}})) << "refused settings change nothing";
+
+    EXPECT_TRUE(kv(S("k"), S("w")));
+    EXPECT_EQ(Str(kv(S("k"))), "w");
+    EXPECT_TRUE(kv(S("!~"), S(" \x07\x0D\xA1\xFF")));
+    EXPECT_TRUE(kv.Has(S("!~")));
+    EXPECT_EQ(kv.GetCount(), 2);
+    EXPECT_EQ(Str(kv(S("absent"))), "");
+    EXPECT_FALSE(kv.Has(S("absent")));
+
+    EXPECT_TRUE(kv(S("k"), S(""))) << "an empty value removes the key";
+    EXPECT_FALSE(kv.Has(S("k")));
+    EXPECT_FALSE(kv(S("k"), S(""))) << "nothing to remove";
+    EXPECT_EQ(Str(kv.First().GetKey()), "!~");
+    EXPECT_EQ(Str(kv.Last().GetKey()), "!~");
+    kv.SetEmpty();
+    EXPECT_TRUE(kv.IsEmpty());
+    EXPECT_FALSE(kv.First().IsValid());
+    EXPECT_FALSE(kv.Last().IsValid());
+}
+
+TEST_F(VZKeyValueTest, CopyAndCompareTheEntriesOnly)
+{
+    KeyValue a;
+    a.fileName = "a.dat";
+    a.headline = "A";
+    ASSERT_TRUE(a(S("x"), S("1")));
+    ASSERT_TRUE(a(S("y"), S("2")));
+
+    KeyValue b(a);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(Str(b.fileName), "a.dat");
+    EXPECT_EQ(Str(b.headline), "A");
+    b.fileName = "b.dat";
+    b.headline = "B";
+    EXPECT_TRUE(a == b) << "file name and headline are not compared";
+    ASSERT_TRUE(b(S("y"), S("3")));
+    EXPECT_TRUE(a != b);
+    ASSERT_TRUE(b(S("y"), S("2")));
+    ASSERT_TRUE(b(S("z"), S("2")));
+    EXPECT_FALSE(a == b);
+    ASSERT_TRUE(b(S("z"), S("")));
+    ASSERT_TRUE(b(S("x"), S("")));
+    ASSERT_TRUE(b(S("w"), S("1")));
+    EXPECT_FALSE(a == b) << "same count, other key";
+
+    b = a;
+    EXPECT_EQ(Walk(b), Walk(a));
+    EXPECT_EQ(Str(b.fileName), "a.dat");
+    const KeyValue& self = b;
+    b = self;
+    EXPECT_EQ(Walk(b), (Pairs{{"x", "1"}, {"y", "2"}}));
+}
