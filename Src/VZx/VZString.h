@@ -12,6 +12,8 @@ namespace VZ {
 // after every text. Returns -1, 0 or 1.
 int Compare(const char* a, const char* b);
 
+class FixPnt;
+
 class String
 {
 public:
@@ -74,6 +76,37 @@ public:
     String Upper() const;
     String Lower() const;
     bool Matches(const char* pattern, bool caseSens) const;
+
+    // Number texts never depend on a locale: the decimal separator is the
+    // point and integers have no group separators. Blank means space or tab.
+    // Integers are parsed strictly: the whole text, blanks around, decimal or
+    // "0x" hexadecimal (unsigned only), overflow refused. On failure the
+    // signed 32-bit and fixed-point variants give INVALID, the smaller
+    // integers 0; a double keeps its value for a null, blank or failed
+    // hexadecimal text and becomes 0.0 for a failed decimal one.
+    static bool Parse(const char* text, UInt32& v);
+    static bool Parse(const char* text, SInt32& v);
+    static bool Parse(const char* text, UInt08& v);
+    static bool Parse(const char* text, SInt08& v);
+    static bool Parse(const char* text, UInt16& v);
+    static bool Parse(const char* text, SInt16& v);
+    static bool Parse(const char* text, double& v);
+    static bool Parse(const char* text, FixPnt& v);
+
+    static String Print(UInt32 v);
+    static String Print(SInt32 v);
+    static String Print(UInt64 v);
+    static String Print(SInt64 v);
+    // Exactly the number's decimals; INVALID prints as its raw value would.
+    static String Print(const FixPnt& v);
+    // d decimals, halves rounded away from zero; d above 9 or INVALID gives
+    // the general notation.
+    static String Print(double v, SInt32 d);
+    // Fixed-width upper-case hexadecimal without prefix.
+    static String PrintHex(UInt08 v);
+    static String PrintHex(UInt16 v);
+    static String PrintHex(UInt32 v);
+    static String PrintHex(UInt64 v);
 
     static char UpperOf(char c);
     static char LowerOf(char c);
