@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 // Qt 5.15's offscreen platform never frees its screen. Holding the screen in a
 // global keeps it reachable for the leak checker, so no suppression has to
@@ -20,12 +17,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qtTestMainScreen = QGuiApplication::primaryScreen();
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-#ifdef __SANITIZE_ADDRESS__
-    // The offscreen platform plugin of Qt 5.15 never frees its screen and
-    // cursor objects when the application ends. Checking for leaks while the
-    // application still holds them reports only what the tests lost.
-    __lsan_do_leak_check();
-#endif
-    return result;
+    return RUN_ALL_TESTS();
 }
