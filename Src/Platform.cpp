@@ -1,0 +1,404 @@
+#include "Platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef ORV_BOARD
+
+#include "ShellCommand.h"
+
+#include <QProcess>
+#include <QStorageInfo>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/rtc.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace Platform {
+
+int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsigned long flags,
+          const char* options)
+{
+    return ::mount(devNode, mountPoint, fsType, flags, options) == 0 ? 0 : errno;
+}
+
+int Unmount(const char* mountPoint, int flags)
+{
+    return ::umount2(mountPoint, flags) == 0 ? 0 : errno;
+}
+
+namespace {
+
+// One interface request on a throw-away datagram socket.
+bool AskInterface(const char* interface, unsigned long request, ifreq& ifr)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    std::memset(&ifr, 0, sizeof ifr);
+    std::strncpy(ifr.ifr_name, interface, IFNAMSIZ - 1);
+    const bool ok = ::ioctl(fd, request, &ifr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool GetHardwareAddress(const char* interface, std::uint8_t mac[6])
+{
+    ifreq ifr;
+    if (!AskInterface(interface, SIOCGIFHWADDR, ifr))
+        return false;
+    std::memcpy(mac, ifr.ifr_hwaddr.sa_data, 6);
+    return true;
+}
+
+bool GetIpv4Address(const char* interface, std::string& address)
+{
+    ifreq ifr;
+    if (!AskInterface(interface, SIOCGIFADDR, ifr))
+        return false;
+    sockaddr_in sin;
+    std::memcpy(&sin, &ifr.ifr_addr, sizeof sin);
+    address = ::inet_ntoa(sin.sin_addr);
+    return true;
+}
+
+bool SetRtcTime(const std::tm& utc)
+{
+    const int fd = ::open("/dev/rtc0", O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    rtc_time rt;
+    std::memset(&rt, 0, sizeof rt);
+    rt.tm_sec = utc.tm_sec;
+    rt.tm_min = utc.tm_min;
+    rt.tm_hour = utc.tm_hour;
+    rt.tm_mday = utc.tm_mday;
+    rt.tm_mon = utc.tm_mon;
+    rt.tm_year = utc.tm_year;
+    rt.tm_wday = utc.tm_wday;
+    rt.tm_yday = utc.tm_yday;
+    rt.tm_isdst = 0;
+    const bool ok = ::ioctl(fd, RTC_SET_TIME, &rt) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool SetSystemTime(std::uint32_t secs)
+{
+    timeval tv;
+    tv.tv_sec = time_t(secs);
+    tv.tv_usec = 0;
+    // No time zone: the kernel's zone is obsolete, and current C libraries
+    // refuse a call that passes both.
+    return ::settimeofday(&tv, nullptr) == 0;
+}
+
+bool RunCommand(const QString& program, const QStringList& args)
+{
+    return QProcess::execute(program, args) == 0;
+}
+
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+bool RunCommand(const QString& program, const QStringList& args, int timeoutMs)
+{
+    return executeShellCommand(program, args, timeoutMs);
+}
+#endif
+
+bool StorageIsReady(const QString& path)
+{
+    return QStorageInfo(path).isReady();
+}
+
+bool StorageIsReadOnly(const QString& path)
+{
+    return QStorageInfo(path).isReadOnly();
+}
+
+} // namespace Platform
+
+#else // host
+
+#include <QFileInfo>
+#include <arpa/inet.h>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+const char* const RecordFile = "platform.log";
+const char* const FailFile = "platform.fail";
+
+// Whether the board root asks for this action to fail.
+bool FailureRequested(const std::string& action)
+{
+    std::ifstream in(FailFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!line.empty() && action.compare(0, line.size(), line) == 0)
+            return true;
+    }
+    return false;
+}
+
+void Record(const std::string& action, const std::string& failure)
+{
+    std::string line = action;
+    if (!failure.empty())
+        line += " -> failed: " + failure;
+    std::printf("[%s] Host: %s\n", PRODUCT_NAME, line.c_str());
+    std::fflush(stdout);
+    if (FILE* f = std::fopen(RecordFile, "a")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+}
+
+std::string WithoutFinalSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// Where a mounted-over mount point waits for its unmount: a hidden sibling.
+std::string CoverPath(const std::string& target)
+{
+    const std::string::size_type slash = target.rfind('/');
+    if (slash == std::string::npos)
+        return "." + target + ".covered";
+    return target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".covered";
+}
+
+int HostMount(const char* devNode, const char* mountPoint)
+{
+    const std::string source = BoardPath(devNode);
+    const std::string target = WithoutFinalSlashes(BoardPath(mountPoint));
+    struct stat st;
+    if (::stat(source.c_str(), &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTBLK;
+    if (::lstat(target.c_str(), &st) != 0)
+        return errno;
+    if (S_ISLNK(st.st_mode))
+        return EBUSY;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTDIR;
+    char absolute[PATH_MAX];
+    if (!::realpath(source.c_str(), absolute))
+        return errno;
+    const std::string cover = CoverPath(target);
+    if (::rename(target.c_str(), cover.c_str()) != 0)
+        return errno;
+    if (::symlink(absolute, target.c_str()) != 0) {
+        const int err = errno;
+        ::rename(cover.c_str(), target.c_str());
+        return err;
+    }
+    return 0;
+}
+
+int HostUnmount(const char* mountPoint)
+{
+    const std::string target = WithoutFinalSlashes(BoardPath(mountPoint));
+    const std::string cover = CoverPath(target);
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0)
+        return errno;
+    struct stat coverSt;
+    if (!S_ISLNK(st.st_mode) || ::lstat(cover.c_str(), &coverSt) != 0)
+        return EINVAL; // nothing mounted there
+    if (::unlink(target.c_str()) != 0)
+        return errno;
+    if (::rename(cover.c_str(), target.c_str()) != 0)
+        return errno;
+    return 0;
+}
+
+// The folder of a simulated network interface; empty for names that would
+// leave the board root.
+std::string InterfaceFolder(const char* interface)
+{
+    if (!interface || !*interface || std::strchr(interface, '/') || !std::strcmp(interface, ".") ||
+        !std::strcmp(interface, ".."))
+        return std::string();
+    return std::string("sys/class/net/") + interface;
+}
+
+std::string ReadFirstLine(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+std::string HostIfconfig(const QStringList& args)
+{
+    if (args.size() != 2)
+        return "unsupported arguments";
+    const QByteArray name = args[0].toLocal8Bit();
+    const std::string folder = InterfaceFolder(name.constData());
+    struct stat st;
+    if (folder.empty() || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "no such interface";
+    const QByteArray address = args[1].toLocal8Bit();
+    in_addr addr;
+    if (::inet_pton(AF_INET, address.constData(), &addr) != 1)
+        return "bad address";
+    std::ofstream out(folder + "/inet", std::ios::trunc);
+    out << address.constData() << '\n';
+    return out ? std::string() : std::string("cannot write the interface state");
+}
+
+bool HostRun(const QString& program, const QStringList& args)
+{
+    std::string action = "run " + program.toStdString();
+    for (const QString& arg : args)
+        action += " " + arg.toStdString();
+    std::string failure;
+    if (FailureRequested(action))
+        failure = "exit code 1";
+    else if (program == QLatin1String("ifconfig"))
+        failure = HostIfconfig(args);
+    else if (program != QLatin1String("mount") && program != QLatin1String("halt") &&
+             program != QLatin1String("reboot"))
+        failure = "not available on the host";
+    Record(action, failure);
+    return failure.empty();
+}
+
+} // namespace
+
+int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsigned long flags,
+          const char* options)
+{
+    std::string action = std::string("mount ") + devNode + " " + mountPoint + " " + fsType;
+    if (flags & MS_SYNCHRONOUS)
+        action += " sync";
+    if (flags & ~static_cast<unsigned long>(MS_SYNCHRONOUS))
+        action += " flags=" + std::to_string(flags & ~static_cast<unsigned long>(MS_SYNCHRONOUS));
+    if (options && *options)
+        action += std::string(" ") + options;
+    const int err = FailureRequested(action) ? EIO : HostMount(devNode, mountPoint);
+    Record(action, err ? std::strerror(err) : "");
+    return err;
+}
+
+int Unmount(const char* mountPoint, int flags)
+{
+    std::string action = std::string("umount ") + mountPoint;
+    if (flags & MNT_FORCE)
+        action += " force";
+    const int err = FailureRequested(action) ? EIO : HostUnmount(mountPoint);
+    Record(action, err ? std::strerror(err) : "");
+    return err;
+}
+
+bool GetHardwareAddress(const char* interface, std::uint8_t mac[6])
+{
+    const std::string folder = InterfaceFolder(interface);
+    if (folder.empty())
+        return false;
+    const std::string text = ReadFirstLine(folder + "/address");
+    unsigned int b[6];
+    char rest;
+    if (std::sscanf(text.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x%c", &b[0], &b[1], &b[2], &b[3], &b[4], &b[5],
+                    &rest) != 6)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        mac[i] = std::uint8_t(b[i]);
+    return true;
+}
+
+bool GetIpv4Address(const char* interface, std::string& address)
+{
+    const std::string folder = InterfaceFolder(interface);
+    if (folder.empty())
+        return false;
+    const std::string text = ReadFirstLine(folder + "/inet");
+    in_addr addr;
+    if (::inet_pton(AF_INET, text.c_str(), &addr) != 1)
+        return false;
+    address = ::inet_ntoa(addr);
+    return true;
+}
+
+bool SetRtcTime(const std::tm& utc)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "rtc %04d-%02d-%02d %02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    const std::string action = text;
+    const int fd = ::open(BoardPath("/dev/rtc0"), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Record(action, std::strerror(errno));
+        return false;
+    }
+    ::close(fd);
+    if (FailureRequested(action)) {
+        Record(action, std::strerror(EINVAL));
+        return false;
+    }
+    Record(action, "");
+    return true;
+}
+
+bool SetSystemTime(std::uint32_t secs)
+{
+    const std::string action = "settimeofday " + std::to_string(secs);
+    if (FailureRequested(action)) {
+        Record(action, std::strerror(EPERM));
+        return false;
+    }
+    Record(action, "");
+    return true;
+}
+
+bool RunCommand(const QString& program, const QStringList& args)
+{
+    return HostRun(program, args);
+}
+
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+bool RunCommand(const QString& program, const QStringList& args, int /*timeoutMs*/)
+{
+    return HostRun(program, args);
+}
+#endif
+
+bool StorageIsReady(const QString& path)
+{
+    return QFileInfo(BoardPath(path)).isDir();
+}
+
+bool StorageIsReadOnly(const QString& path)
+{
+    const QFileInfo info(BoardPath(path));
+    return !info.isDir() || !info.isWritable();
+}
+
+} // namespace Platform
+
+#endif

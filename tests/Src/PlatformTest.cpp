@@ -1,0 +1,219 @@
+#include "Platform.h"
+
+#include "BoardRoot.h"
+#include <cerrno>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/mount.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Record(const BoardRoot& root)
+{
+    return Lines(root.ReadFile("platform.log"));
+}
+
+std::tm Utc(int y, int mo, int d, int h, int mi, int s)
+{
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = s;
+    return t;
+}
+
+} // namespace
+
+TEST(PlatformBoardPath, BoardPathsLandInTheBoardRoot)
+{
+    EXPECT_STREQ(Platform::BoardPath("/dev/ttymxc0"), "dev/ttymxc0");
+    EXPECT_EQ(Platform::BoardPath(std::string("//mnt/usb-storage/")), "mnt/usb-storage/");
+    EXPECT_EQ(Platform::BoardPath(QStringLiteral("/etc/config_eth")), QStringLiteral("etc/config_eth"));
+    EXPECT_STREQ(Platform::BoardPath("relative/x"), "relative/x");
+}
+
+TEST(PlatformMount, StickFolderAppearsAtTheMountPointUntilUnmounted)
+{
+    BoardRoot root;
+    root.WriteFile("dev/sda1/OrvaneInspMode.key", "key");
+    root.WriteFile("mnt/usb-storage/hidden-while-mounted", "x");
+
+    ASSERT_EQ(Platform::Mount("/dev/sda1", "/mnt/usb-storage/", "vfat", MS_SYNCHRONOUS, ""), 0);
+    EXPECT_EQ(root.ReadFile("mnt/usb-storage/OrvaneInspMode.key"), "key");
+    EXPECT_FALSE(root.Exists("mnt/usb-storage/hidden-while-mounted"));
+    // What is written at the mount point reaches the stick.
+    root.WriteFile("mnt/usb-storage/Measurements/a.mea", "data");
+    EXPECT_EQ(root.ReadFile("dev/sda1/Measurements/a.mea"), "data");
+    // A second mount on the same point is refused.
+    EXPECT_EQ(Platform::Mount("/dev/sda1", "/mnt/usb-storage/", "vfat", MS_SYNCHRONOUS, ""), EBUSY);
+
+    ASSERT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), 0);
+    EXPECT_TRUE(root.Exists("mnt/usb-storage/hidden-while-mounted"));
+    EXPECT_FALSE(root.Exists("mnt/usb-storage/OrvaneInspMode.key"));
+    EXPECT_TRUE(root.Exists("dev/sda1/Measurements/a.mea"));
+    EXPECT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), EINVAL);
+
+    const std::vector<std::string> expected = {
+        "mount /dev/sda1 /mnt/usb-storage/ vfat sync",
+        "mount /dev/sda1 /mnt/usb-storage/ vfat sync -> failed: Device or resource busy",
+        "umount /mnt/usb-storage/ force",
+        "umount /mnt/usb-storage/ force -> failed: Invalid argument",
+    };
+    EXPECT_EQ(Record(root), expected);
+}
+
+TEST(PlatformMount, FailuresGiveTheSystemErrorNumber)
+{
+    struct
+    {
+        const char* what;
+        const char* device;
+        const char* mountPoint;
+        int err;
+    } cases[] = {
+        {"no stick", "/dev/sdb1", "/mnt/usb-storage/", ENOENT},
+        {"stick is a plain file", "/dev/sdc1", "/mnt/usb-storage/", ENOTBLK},
+        {"no mount point", "/dev/sda1", "/mnt/missing/", ENOENT},
+        {"mount point is a file", "/dev/sda1", "/mnt/file", ENOTDIR},
+        {"failure requested", "/dev/sdd1", "/mnt/usb-storage/", EIO},
+    };
+    BoardRoot root;
+    root.MakeDir("dev/sda1");
+    root.MakeDir("dev/sdd1");
+    root.WriteFile("dev/sdc1", "");
+    root.MakeDir("mnt/usb-storage");
+    root.WriteFile("mnt/file", "");
+    root.WriteFile("platform.fail", "mount /dev/sdd1\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Platform::Mount(c.device, c.mountPoint, "vfat", MS_SYNCHRONOUS, ""), c.err);
+        EXPECT_FALSE(root.Exists("mnt/.usb-storage.covered"));
+    }
+    // The mount point is still a plain, empty folder.
+    EXPECT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), EINVAL);
+}
+
+TEST(PlatformNetwork, InterfaceAddressesComeFromTheBoardRoot)
+{
+    BoardRoot root;
+    root.WriteFile("sys/class/net/eth0/address", "00:1a:2b:3c:4d:5e\n");
+    root.WriteFile("sys/class/net/eth0/inet", "192.168.1.10\n");
+    root.WriteFile("sys/class/net/eth1/address", "not a mac\n");
+    root.WriteFile("sys/class/net/address", "00:1a:2b:3c:4d:5e\n");
+
+    std::uint8_t mac[6] = {};
+    ASSERT_TRUE(Platform::GetHardwareAddress("eth0", mac));
+    const std::uint8_t expected[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    EXPECT_TRUE(std::equal(mac, mac + 6, expected));
+    std::string ip;
+    ASSERT_TRUE(Platform::GetIpv4Address("eth0", ip));
+    EXPECT_EQ(ip, "192.168.1.10");
+
+    for (const char* bad : {"eth1", "wlan0", "..", "../net", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Platform::GetHardwareAddress(bad, mac));
+        EXPECT_FALSE(Platform::GetIpv4Address(bad, ip));
+    }
+}
+
+TEST(PlatformCommands, CommandsAreRecordedAndOnlyActedOutInTheBoardRoot)
+{
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    root.WriteFile("platform.fail", "run mount -r\n");
+
+    struct
+    {
+        QString program;
+        QStringList args;
+        bool ok;
+        const char* record;
+    } cases[] = {
+        {"ifconfig", {"eth0", "10.0.0.1"}, true, "run ifconfig eth0 10.0.0.1"},
+        {"ifconfig", {"eth9", "10.0.0.1"}, false, "run ifconfig eth9 10.0.0.1 -> failed: no such interface"},
+        {"ifconfig", {"eth0", "10.0.0.300"}, false, "run ifconfig eth0 10.0.0.300 -> failed: bad address"},
+        {"mount", {"-w", "-o", "remount", "/"}, true, "run mount -w -o remount /"},
+        {"mount", {"-r", "-o", "remount", "/"}, false, "run mount -r -o remount / -> failed: exit code 1"},
+        {"halt", {}, true, "run halt"},
+        {"reboot", {}, true, "run reboot"},
+        {"rm", {"-rf", "/"}, false, "run rm -rf / -> failed: not available on the host"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        EXPECT_EQ(Platform::RunCommand(c.program, c.args), c.ok);
+        expected.push_back(c.record);
+    }
+    EXPECT_EQ(Record(root), expected);
+    EXPECT_EQ(root.ReadFile("sys/class/net/eth0/inet"), "10.0.0.1\n");
+}
+
+TEST(PlatformCommands, HaltAndRebootAreRecordedOnly)
+{
+    BoardRoot root;
+    EXPECT_TRUE(Platform::Halt());
+    EXPECT_TRUE(Platform::Reboot());
+    EXPECT_EQ(Record(root), (std::vector<std::string>{"run halt", "run reboot"}));
+}
+
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+TEST(PlatformCommands, TimedCommandsAreActedOutLikeTheOthers)
+{
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    EXPECT_TRUE(Platform::RunCommand("mount", {"-w", "-o", "remount", "/"}, 3000));
+    EXPECT_TRUE(Platform::RunCommand("ifconfig", {"eth0", "10.0.0.2"}, 3000));
+    EXPECT_EQ(Record(root),
+              (std::vector<std::string>{"run mount -w -o remount /", "run ifconfig eth0 10.0.0.2"}));
+    EXPECT_EQ(root.ReadFile("sys/class/net/eth0/inet"), "10.0.0.2\n");
+}
+#endif
+
+TEST(PlatformClock, TheTimeIsRecordedOnlyWhenTheClockDeviceTakesIt)
+{
+    BoardRoot root;
+    const std::tm t = Utc(2024, 5, 1, 11, 0, 0);
+    EXPECT_FALSE(Platform::SetRtcTime(t)); // no clock device
+    root.WriteFile("dev/rtc0", "");
+    EXPECT_TRUE(Platform::SetRtcTime(t));
+    EXPECT_TRUE(Platform::SetSystemTime(1714561200u));
+    root.WriteFile("platform.fail", "rtc\nsettimeofday\n");
+    EXPECT_FALSE(Platform::SetRtcTime(t));
+    EXPECT_FALSE(Platform::SetSystemTime(1714561200u));
+
+    const std::vector<std::string> expected = {
+        "rtc 2024-05-01 11:00:00 -> failed: No such file or directory",
+        "rtc 2024-05-01 11:00:00",
+        "settimeofday 1714561200",
+        "rtc 2024-05-01 11:00:00 -> failed: Invalid argument",
+        "settimeofday 1714561200 -> failed: Operation not permitted",
+    };
+    EXPECT_EQ(Record(root), expected);
+    EXPECT_EQ(root.ReadFile("dev/rtc0"), "");
+}
+
+TEST(PlatformStorage, AFolderStandsForAReadyWritableFileSystem)
+{
+    BoardRoot root;
+    EXPECT_FALSE(Platform::StorageIsReady("/mnt/isdcard/"));
+    EXPECT_TRUE(Platform::StorageIsReadOnly("/mnt/isdcard/"));
+    root.MakeDir("mnt/isdcard");
+    EXPECT_TRUE(Platform::StorageIsReady("/mnt/isdcard/"));
+    EXPECT_FALSE(Platform::StorageIsReadOnly("/mnt/isdcard/"));
+}
