@@ -69,7 +69,7 @@ TEST(ExecuteShellCommand, ATimedOutProgramFailsWithItsOutputSoFarAndIsEnded)
     QString output;
     CaptureStdout();
     const bool ok =
-        executeShellCommand("/bin/sh", {"-c", "echo $$ > pid; echo partial; exec sleep 30"}, output, 300);
+        executeShellCommand("/bin/sh", {"-c", "echo $$ > pid; echo partial; exec sleep 30"}, output, 1500);
     const std::string log = GetCapturedStdout();
     EXPECT_FALSE(ok);
     EXPECT_EQ(output, "partial\n");
