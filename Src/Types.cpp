@@ -4,7 +4,13 @@
 
 namespace {
 
-const VZ::FixPnt3 Invalid3 = VZ::FixPnt3::Inlay(VZ::INVALID);
+// A function, not a constant object: quantities are also built during the
+// static initialisation of other units (the build-time constants), possibly
+// before any object of this unit exists.
+VZ::FixPnt3 Invalid3()
+{
+    return VZ::FixPnt3::Inlay(VZ::INVALID);
+}
 
 } // namespace
 
@@ -16,7 +22,7 @@ const VZ::FixPnt3 Invalid3 = VZ::FixPnt3::Inlay(VZ::INVALID);
 Pressure::Pressure()
 {
     for (VZ::FixPnt3& v : value)
-        v = Invalid3;
+        v = Invalid3();
 }
 
 Pressure::Pressure(VZ::FixPnt3 bar, VZ::FixPnt3 kPa, VZ::FixPnt3 psi, VZ::FixPnt3 MPa)
@@ -42,7 +48,7 @@ VZ::FixPnt3& Pressure::operator[](Unit index)
 Humidity::Humidity()
 {
     for (VZ::FixPnt3& v : value)
-        v = Invalid3;
+        v = Invalid3();
 }
 
 Humidity::Humidity(VZ::FixPnt3 cels, VZ::FixPnt3 fahr, VZ::FixPnt3 ppmv, VZ::FixPnt3 ppmw)
@@ -51,8 +57,8 @@ Humidity::Humidity(VZ::FixPnt3 cels, VZ::FixPnt3 fahr, VZ::FixPnt3 ppmv, VZ::Fix
     value[FAHR] = fahr;
     value[PPMV] = ppmv;
     value[PPMW] = ppmw;
-    value[CELSPR] = Invalid3;
-    value[FAHRPR] = Invalid3;
+    value[CELSPR] = Invalid3();
+    value[FAHRPR] = Invalid3();
 }
 
 const VZ::FixPnt3& Humidity::operator[](Unit index) const
