@@ -1,0 +1,37 @@
+#pragma once
+// The Orvane value set of the build-time constants; included by Conf.h only.
+
+namespace CFG {
+
+// Product identity, shown and stored wherever the program says what it is.
+constexpr char ApplType[] = "Orvane";
+constexpr char ApplVers[] = "V1.81";
+constexpr int BoardType = 10;
+constexpr char LogTag[] = "[Orvane] "; // begins every diagnostic line
+
+constexpr char FontFamily[] = "DejaVu Sans";
+constexpr char SettFileFolder[] = "/mnt/sdcard-i/Settings";
+constexpr char SettFileName[] = "OrvaneSettings.ini";
+constexpr char CalibrTsTrigFile[] = "/root/calibTS.trig";
+constexpr char MeaNameListPath[] = "/mnt/sdcard-i/Settings";
+constexpr char MeaHdrPath[] = "/mnt/sdcard-i/Measurements";
+constexpr char MeaFilesFolder[] = "/mnt/sdcard-i/Measurements";
+constexpr char MeaEntryIdent[] = "Brenmo-Measurement";
+constexpr char InspKeyFileName[] = "OrvaneInspMode.key";
+
+// Range of the SF6 limit, percent.
+const VZ::FixPnt1 LimitMinSF6Lo = Make::Fix1(0.5);
+const VZ::FixPnt1 LimitMinSF6Hi = Make::Fix1(99.9);
+
+const Pressure LimitInletPressMax = Make::Press(33, 3300, 480, 3.3);
+// Built before the pump-back tables, which copy its bar value.
+const Pressure MeaPumpBackLimit = Make::Press(11, 1100, 160, 1.1);
+
+// Self-test P: times and percentage bands; self-test Q: times and pressures.
+constexpr int JP_t[10] = {0, 1, 50, 10, 10, 60, 60, 3, 30, 5};
+constexpr int JP_s[7] = {0, 97, 102, 60, 90, 40, 70};
+constexpr int JQ_t[19] = {0, 1, 50, 10, 60, 10, 60, 5, 45, 5, 60, 25, 50, 5, 10, 6, 60, 2, 50};
+const VZ::FixPnt3 JQ_p[7] = {Make::Fix3(0),    Make::Fix3(1.2), Make::Fix3(8),  Make::Fix3(0.19),
+                             Make::Fix3(0.21), Make::Fix3(7.3), Make::Fix3(1.2)};
+
+} // namespace CFG

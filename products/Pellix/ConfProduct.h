@@ -1,0 +1,38 @@
+#pragma once
+// The Pellix value set of the build-time constants; included by Conf.h only.
+
+namespace CFG {
+
+// Product identity, shown and stored wherever the program says what it is.
+constexpr char ApplType[] = "Pellix";
+constexpr char ApplVers[] = "V05.00";
+constexpr int BoardType = 20;
+constexpr char LogTag[] = "[Pellix] "; // begins every diagnostic line
+
+constexpr char FontFamily[] = "WenQuanYi Micro Hei";
+constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";
+constexpr char SettFileName[] = "PellixSettings.ini";
+constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
+constexpr char MeaHdrPath[] = "/mnt/isdcard/Measurements";
+constexpr char MeaFilesFolder[] = "/mnt/isdcard/Measurements";
+constexpr char MeaEntryIdent[] = "Pellix-Measurement";
+constexpr char InspKeyFileName[] = "PellixInspMode.key";
+constexpr char GridPointFile1[] = "GridPointFile1.cfg";      // in the settings folder
+constexpr char GridPointFile1E[] = "GridPointFile1_exp.cfg"; // export on the USB stick
+
+// Range of the Novec limit, percent.
+const VZ::FixPnt1 LimitMinNovecLo = Make::Fix1(0.5);
+const VZ::FixPnt1 LimitMinNovecHi = Make::Fix1(15);
+
+const Pressure LimitInletPressMax = Make::Press(13, 1300, 190, 1.3);
+// Built before the pump-back tables, which copy its bar value.
+const Pressure MeaPumpBackLimit = Make::Press(11, 1100, 160, 1.1);
+
+// Self-test P: times and percentage bands; self-test Q: times and pressures.
+constexpr int JP_t[10] = {0, 1, 50, 10, 10, 60, 60, 10, 30, 5};
+constexpr int JP_s[7] = {0, 97, 102, 40, 90, 40, 70};
+constexpr int JQ_t[19] = {0, 1, 50, 10, 60, 20, 60, 5, 45, 30, 60, 25, 50, 5, 10, 6, 60, 2, 50};
+const VZ::FixPnt3 JQ_p[7] = {Make::Fix3(0),    Make::Fix3(1.2), Make::Fix3(8),  Make::Fix3(0.19),
+                             Make::Fix3(0.19), Make::Fix3(7.3), Make::Fix3(1.2)};
+
+} // namespace CFG

@@ -1,0 +1,38 @@
+#pragma once
+// The Tavrin value set of the build-time constants; included by Conf.h only.
+
+namespace CFG {
+
+// Product identity, shown and stored wherever the program says what it is.
+constexpr char ApplType[] = "Tavrin";
+constexpr char ApplVers[] = "V3.00";
+constexpr int BoardType = 20;
+constexpr char LogTag[] = "[Tavrin] "; // begins every diagnostic line
+
+constexpr char FontFamily[] = "WenQuanYi Micro Hei";
+constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";
+constexpr char SettFileName[] = "TavrinSettings.ini";
+constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
+constexpr char MeaHdrPath[] = "/mnt/isdcard/Measurements";
+constexpr char MeaFilesFolder[] = "/mnt/isdcard/Measurements";
+constexpr char MeaEntryIdent[] = "Tavrin-Measurement";
+constexpr char InspKeyFileName[] = "TavrinInspMode.key";
+
+// Ranges of the SF6 and He limits, percent.
+const VZ::FixPnt1 LimitMaxSf6Lo = Make::Fix1(0.1);
+const VZ::FixPnt1 LimitMaxSf6Hi = Make::Fix1(3);
+const VZ::FixPnt1 LimitMaxHeLo = Make::Fix1(0.1);
+const VZ::FixPnt1 LimitMaxHeHi = Make::Fix1(3);
+
+const Pressure LimitInletPressMax = Make::Press(13, 1300, 190, 1.3);
+// Built before the pump-back tables, which copy its bar value.
+const Pressure MeaPumpBackLimit = Make::Press(10, 1000, 145, 1);
+
+// Self-test P: times and percentage bands; self-test Q: times and pressures.
+constexpr int JP_t[10] = {0, 1, 50, 10, 10, 60, 60, 10, 30, 5};
+constexpr int JP_s[7] = {0, 97, 102, 40, 90, 40, 70};
+constexpr int JQ_t[19] = {0, 1, 50, 10, 60, 20, 60, 5, 45, 5, 60, 25, 50, 5, 10, 6, 60, 2, 50};
+const VZ::FixPnt3 JQ_p[7] = {Make::Fix3(0),    Make::Fix3(1.2), Make::Fix3(8),  Make::Fix3(0.19),
+                             Make::Fix3(0.19), Make::Fix3(7.3), Make::Fix3(1.2)};
+
+} // namespace CFG
