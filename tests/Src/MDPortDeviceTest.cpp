@@ -1,0 +1,279 @@
+// The serial link against the simulated device over a real pseudo-terminal:
+// request lines on the wire, the tolerant reading of answers, and clean
+// failure on every fault the device can show.
+#include "BoardRoot.h"
+#include "MDPort.h"
+#include "Platform.h"
+#include "SimDevice.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace std::string_literals;
+using VZ::UInt08;
+using VZ::UInt32;
+
+namespace {
+
+const UInt32 PRESSURES = 0x10000800;
+const UInt32 VALVES = 0x10000600;
+
+class MDPortDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.Started());
+        ASSERT_TRUE(port.Open(Platform::BoardPath("/dev/ttymxc0")));
+    }
+
+    bool Read(UInt32 loc, int n)
+    {
+        msg.Setup(loc, n);
+        return port.Transceive(msg);
+    }
+    bool Write(UInt32 loc, std::initializer_list<UInt08> bytes)
+    {
+        msg.Setup(loc, VZ::SInt32(bytes.size()), bytes.begin());
+        return port.Transceive(msg);
+    }
+    // Control commands, one a line.
+    bool Steer(const std::string& commands)
+    {
+        size_t start = 0, end;
+        do {
+            end = commands.find('\n', start);
+            if (!sim.Do(commands.substr(start, end - start)))
+                return false;
+            start = end + 1;
+        } while (end != std::string::npos);
+        return true;
+    }
+    VZ::SInt32 Long(int offset) const
+    {
+        return VZ::SInt32(VZ::MakeLong(VZ::MakeWord(msg[offset], msg[offset + 1]),
+                                       VZ::MakeWord(msg[offset + 2], msg[offset + 3])));
+    }
+
+    BoardRoot root;
+    SimDevice sim{PRODUCT_NAME, root.Path()};
+    MDPort port;
+    MDMsg msg;
+};
+
+TEST_F(MDPortDevice, RequestLinesCarryHexadecimalFields)
+{
+    struct Case
+    {
+        bool write;
+        UInt32 loc;
+        std::initializer_list<UInt08> bytes;
+        int readCount;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, PRESSURES, {}, 20, "R 10000800 14"},
+        {false, 0xFFFFFFF0, {}, 4, "R FFFFFFF0 04"},
+        {false, 0x10002002, {}, 4, "R 10002002 04"},
+        {true, VALVES, {0x01}, 0, "W 10000600 01 01"},
+        {true,
+         0x10000200,
+         {0x07, 0xE8, 0x0C, 0x1F, 0x17, 0x3B, 0x3A},
+         0,
+         "W 10000200 07 07 E8 0C 1F 17 3B 3A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_TRUE(c.write ? Write(c.loc, c.bytes) : Read(c.loc, c.readCount));
+        EXPECT_EQ(sim.Requests().back(), c.line);
+    }
+}
+
+TEST_F(MDPortDevice, ReadsAndWritesTheDevicesMemory)
+{
+    ASSERT_TRUE(sim.Do("physics off"));
+    const char* values[5] = {"1.25", "-0.5", "0", "12.345", "invalid"};
+    const VZ::SInt32 raw[5] = {1250, -500, 0, 12345, VZ::INVALID};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(sim.Do("set p" + std::to_string(i + 1) + " " + values[i]));
+    ASSERT_TRUE(Read(PRESSURES, 20));
+    EXPECT_FALSE(msg.IsDiscarded());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Long(4 * i), raw[i]) << "P" << i + 1;
+
+    ASSERT_TRUE(Write(VALVES + 2, {0x01}));
+    // The acknowledged message still holds what was written.
+    EXPECT_FALSE(msg.IsDiscarded());
+    EXPECT_EQ(msg.GetType(), MDMsg::WRITE);
+    EXPECT_EQ(msg.GetNum(), 1);
+    EXPECT_EQ(msg[0], 0x01);
+    EXPECT_EQ(sim.Get("valve3"), "1");
+    ASSERT_TRUE(Read(VALVES, 6));
+    EXPECT_EQ(msg[2], 0x01);
+}
+
+TEST_F(MDPortDevice, ProgramLoaderTakesFullRecords)
+{
+    ASSERT_TRUE(sim.Do("mode pgmldr"));
+    ASSERT_TRUE(sim.Idle());
+    UInt08 record[MDMsg::CAPACITY];
+    for (int i = 0; i < MDMsg::CAPACITY; ++i)
+        record[i] = UInt08(0xC0 ^ i);
+    msg.Setup(0x1FC0, MDMsg::CAPACITY, record);
+    ASSERT_TRUE(port.Transceive(msg));
+    const std::string line = sim.Requests().back();
+    EXPECT_EQ(line.size(), 205u); // the longest request
+    EXPECT_EQ(line.substr(0, 20), "W 00001FC0 40 C0 C1 ");
+    ASSERT_TRUE(Read(0x1FC0, MDMsg::CAPACITY));
+    for (int i = 0; i < MDMsg::CAPACITY; ++i)
+        EXPECT_EQ(msg[i], record[i]) << i;
+}
+
+// A matching answer to a read of 4 pressure bytes, of total characters,
+// stretched with leading zeros of the location.
+std::string Stretched(size_t total, const std::string& gap = " ")
+{
+    const std::string tail = "10000800 04 01 02 03 04";
+    return "r" + gap + std::string(total - 2 - tail.size(), '0') + tail + "\r";
+}
+
+std::string Values(int n, const char* value)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += " "s + value;
+    return s;
+}
+
+TEST_F(MDPortDevice, AcceptsOnlyMatchingAnswerLines)
+{
+    // Every candidate is followed by a second, matching answer whose bytes are
+    // EE: a skipped candidate shows as EE, an accepted one as its own first
+    // byte. Write answers carry no bytes, so a skipped one shows as silence.
+    enum Req
+    {
+        READ4,
+        READ20,
+        WRITE1
+    };
+    struct Case
+    {
+        Req req;
+        std::string text;
+        bool accepted;
+        UInt08 first;
+    };
+    const Case cases[] = {
+        {READ4, "r 10000800 04 01 02 03 04\r", true, 0x01},
+        {READ4, "r10000800 04 01 02 03 04\r", true, 0x01},
+        {READ4, "r 0010000800 0004 001 2 3 4\r", true, 0x01},
+        {READ4, "r 10000800 04 ab Cd ef 00\r", true, 0xAB},
+        {READ4, "  \t r \t10000800   04\t\t01 02  03 04 \t \r", true, 0x01},
+        {READ4, "r 10000800 04 01 02 03 04\n", true, 0x01},
+        {READ4, "r 10000800 04 01 02 03 04\v", true, 0x01},
+        {READ4, "r 10000800 04 01 02 03 04\f", true, 0x01},
+        {READ4, "r 10000800 04 01 02 03 04\0"s, true, 0x01},
+        {READ4, "\r\n\n\v\r  \rr 10000800 04 05 02 03 04\r", true, 0x05},
+        {READ4, "R 10000800 04 01 02 03 04\r", false, 0},
+        {READ4, "r 10000801 04 01 02 03 04\r", false, 0},
+        {READ4, "r 110000800 04 01 02 03 04\r", false, 0}, // beyond 32 bits, 10000800 when cut
+        {READ4, "r 10000800 05 01 02 03 04\r", false, 0},
+        {READ4, "r 10000800 04 01 02 03\r", false, 0},
+        {READ4, "r 10000800 04 01 02 03 04 05\r", false, 0},
+        {READ4, "r 10000800 04 01 02 03 100\r", false, 0},
+        {READ4, "r 10000800 04 01 02 0G 04\r", false, 0},
+        {READ4, "r 10000800 04 01 02 03 04 x\r", false, 0},
+        {READ4, "r 10000800 04 01 02 03 04x\r", false, 0},
+        {READ4, "w 10000800 04\r", false, 0},
+        {READ4, Stretched(240), true, 0x01},
+        {READ4, Stretched(241), false, 0},
+        {READ4, Stretched(240, "  \t\t  "), true, 0x01}, // blank runs count once
+        {READ20, "r 10000800 14" + Values(20, "7") + "\r", true, 0x07},
+        {READ20, "r 10000800 14" + Values(19, "7") + "\r", false, 0},
+        {READ20, "r 10000800 14" + Values(21, "7") + "\r", false, 0},
+        {WRITE1, "w 10000600 01\r", true, 0},
+        {WRITE1, "w10000600 1 \r", true, 0},
+        {WRITE1, "w 10000600 01 01\r", false, 0},
+        {WRITE1, "W 10000600 01\r", false, 0},
+        {WRITE1, "r 10000600 01\r", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SimDevice::Escape(c.text));
+        const int n = c.req == READ4 ? 4 : c.req == READ20 ? 20 : 1;
+        const std::string fallback =
+            c.req == WRITE1 ? "" : "r 10000800 " + std::string(n == 4 ? "04" : "14") + Values(n, "EE") + "\r";
+        ASSERT_TRUE(sim.Reply(c.text + fallback));
+        const bool ok = c.req == WRITE1 ? Write(VALVES, {0x01}) : Read(PRESSURES, n);
+        if (c.req == WRITE1) {
+            EXPECT_EQ(ok, c.accepted);
+            EXPECT_EQ(msg.IsDiscarded(), !c.accepted);
+        } else {
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(msg[0], c.accepted ? c.first : 0xEE);
+        }
+    }
+}
+
+TEST_F(MDPortDevice, FailsCleanlyOnEveryDeviceFault)
+{
+    struct Case
+    {
+        const char* fault;
+        bool answered; // a matching answer comes after all
+    };
+    const Case cases[] = {
+        {"silent 1", false},
+        {"garble 1", false},
+        {"truncate 1", false},
+        {"late 400 1", false},
+        {"disconnect", false},
+        {"silent on\nflood on", false},   // never a matching line, never a pause
+        {"silent on\ndribble on", false}, // bytes that never end a line
+        {"junk 6 1", true},
+        {"flood on", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_TRUE(Steer(c.fault));
+        EXPECT_EQ(Read(PRESSURES, 20), c.answered);
+        EXPECT_EQ(msg.IsDiscarded(), !c.answered);
+        ASSERT_TRUE(Steer("silent off\nflood off\ndribble off\nconnect\nidle"));
+        EXPECT_TRUE(Read(PRESSURES, 20)) << "no recovery";
+    }
+}
+
+// An answer that comes after its exchange gave up stays in the input; it
+// must not pass for the answer of the next, identical request.
+TEST_F(MDPortDevice, LateAnswerIsNotTakenForTheNextOne)
+{
+    ASSERT_TRUE(sim.Do("physics off"));
+    ASSERT_TRUE(sim.Do("set p1 1"));
+    ASSERT_TRUE(sim.Do("late 400 1"));
+    EXPECT_FALSE(Read(PRESSURES, 20));
+    ASSERT_TRUE(sim.Do("set p1 2"));
+    ASSERT_TRUE(sim.Idle()); // the stale answer is now waiting in the input
+    ASSERT_TRUE(Read(PRESSURES, 20));
+    EXPECT_EQ(Long(0), 2000);
+}
+
+TEST_F(MDPortDevice, DiscardedMessageSendsNothing)
+{
+    MDMsg nothing;
+    EXPECT_FALSE(port.Transceive(nothing));
+    EXPECT_TRUE(nothing.IsDiscarded());
+    ASSERT_TRUE(sim.Idle());
+    EXPECT_TRUE(sim.Requests().empty());
+}
+
+TEST_F(MDPortDevice, ClosedPortSendsNothing)
+{
+    port.Close();
+    EXPECT_FALSE(Read(PRESSURES, 20));
+    EXPECT_TRUE(msg.IsDiscarded());
+    // Open again, the line works as before.
+    ASSERT_TRUE(port.Open(Platform::BoardPath("/dev/ttymxc0")));
+    EXPECT_TRUE(Read(PRESSURES, 20));
+    EXPECT_EQ(sim.Requests().size(), 1u);
+}
+
+} // namespace

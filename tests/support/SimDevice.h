@@ -1,0 +1,66 @@
+#pragma once
+// The simulated Marlo device for one test: started in a board root, so that
+// the program finds it at dev/ttymxc0 there, steered over its control socket,
+// and its request log read back. Stopped when the object goes.
+//
+//     BoardRoot root;
+//     SimDevice sim("Orvane", root.Path());
+//     ASSERT_TRUE(sim.Started());
+//     sim.Do("set p1 1.25");
+//     ... the program under test talks to "dev/ttymxc0" ...
+//     EXPECT_EQ(sim.Requests().back(), "W 10000600 01 01");
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#ifdef MARLOSIM_PATH
+#define SIMDEVICE_PROGRAM MARLOSIM_PATH
+#else
+#define SIMDEVICE_PROGRAM ""
+#endif
+
+class SimDevice
+{
+public:
+    // scenario: control commands, one a line, run before the device is
+    // linked. program defaults to the simulator built with the tests.
+    SimDevice(const std::string& product, const std::string& root, const std::string& scenario = "",
+              const std::string& program = SIMDEVICE_PROGRAM);
+    ~SimDevice();
+    SimDevice(const SimDevice&) = delete;
+    SimDevice& operator=(const SimDevice&) = delete;
+
+    // The device is linked and listens for commands.
+    bool Started() const { return control >= 0; }
+    // Absolute path of the link to the device's line.
+    std::string LinkPath() const { return root + "/dev/ttymxc0"; }
+
+    // One control command; returns its reply ("ok", "ok <value>",
+    // "error <reason>"), or "error no device" when the device does not answer.
+    std::string Command(const std::string& command);
+    // The command succeeded.
+    bool Do(const std::string& command);
+    // Value of a "get"; empty when the key is unknown.
+    std::string Get(const std::string& key);
+    // Waits until the device has sent everything it had queued (answers
+    // held back by "late" included).
+    bool Idle() { return Do("idle"); }
+    // Answers the next request with these bytes instead of its own answer.
+    bool Reply(const std::string& raw) { return Do("reply " + Escape(raw)); }
+    // Writes these bytes to the line now.
+    bool Send(const std::string& raw) { return Do("send " + Escape(raw)); }
+
+    // Every line the device received so far, in order; bytes outside
+    // printable ASCII appear as \r, \t, \xHH and so on.
+    std::vector<std::string> Requests() const;
+
+    // The control channel's escaped form of raw bytes.
+    static std::string Escape(const std::string& raw);
+
+private:
+    void Stop();
+
+    std::string root;
+    pid_t pid = -1;
+    int control = -1;
+};

@@ -1,0 +1,255 @@
+// The simulated device on its own, over a raw pseudo-terminal: what it
+// answers, what it refuses, how its state moves, and how it is steered.
+#include "BoardRoot.h"
+#include "SimDevice.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// The program's end of the line, without any of the program's code.
+class RawLine
+{
+public:
+    explicit RawLine(const std::string& path) : fd(::open(path.c_str(), O_RDWR | O_NOCTTY))
+    {
+        termios tio;
+        if (fd >= 0 && ::tcgetattr(fd, &tio) == 0) {
+            ::cfmakeraw(&tio);
+            ::tcsetattr(fd, TCSANOW, &tio);
+        }
+    }
+    ~RawLine()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool IsOpen() const { return fd >= 0; }
+    void Write(const std::string& s) { ASSERT_EQ(::write(fd, s.data(), s.size()), ssize_t(s.size())); }
+    // Everything that arrives until the line has been quiet for ms.
+    std::string Drain(int ms)
+    {
+        std::string s;
+        char buf[256];
+        pollfd p = {fd, POLLIN, 0};
+        while (::poll(&p, 1, ms) > 0) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            s.append(buf, size_t(n));
+        }
+        return s;
+    }
+
+private:
+    int fd;
+};
+
+class MarloSimDevice : public ::testing::Test
+{
+protected:
+    void Start(const std::string& product, const std::string& scenario = "")
+    {
+        line.reset();
+        sim.reset();
+        sim.reset(new SimDevice(product, root.Path(), scenario));
+        ASSERT_TRUE(sim->Started());
+        line.reset(new RawLine(sim->LinkPath()));
+        ASSERT_TRUE(line->IsOpen());
+    }
+    // Sends one request and returns what the device sent back once it has
+    // dealt with it ("" when it stayed silent).
+    std::string Ask(const std::string& request)
+    {
+        const size_t before = sim->Requests().size();
+        line->Write(request + "\r");
+        for (int i = 0; i < 2000 && sim->Requests().size() == before; ++i)
+            ::poll(nullptr, 0, 1);
+        EXPECT_TRUE(sim->Idle());
+        return line->Drain(20);
+    }
+
+    BoardRoot root;
+    std::unique_ptr<SimDevice> sim;
+    std::unique_ptr<RawLine> line;
+};
+
+TEST_F(MarloSimDevice, StartsForEveryProductWithItsIdentity)
+{
+    // The product decides the identity and the entries beyond the common map:
+    // the Novec 4710 record, the He record and the calibration-table byte.
+    struct Case
+    {
+        const char* product;
+        const char* identity;
+        bool novec, he, calibration;
+    };
+    const Case cases[] = {
+        {"Orvane", "r FFFFFFF0 04 10 54 11 20\r\n", false, false, false},
+        {"Pellix", "r FFFFFFF0 04 37 63 11 20\r\n", true, false, false},
+        {"Tavrin", "r FFFFFFF0 04 37 63 11 20\r\n", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        Start(c.product);
+        EXPECT_EQ(Ask("R FFFFFFF0 04"), c.identity);
+        EXPECT_EQ(Ask("R 10001B00 01"), c.novec ? "r 10001B00 01 0A\r\n" : "");
+        EXPECT_EQ(Ask("R 10001D00 01"), c.he ? "r 10001D00 01 0C\r\n" : "");
+        EXPECT_EQ(Ask("R 10000A20 01"), c.calibration ? "r 10000A20 01 00\r\n" : "");
+    }
+}
+
+TEST_F(MarloSimDevice, RefusesWhatTheDeviceWouldNotAccept)
+{
+    Start("Orvane");
+    std::string spareRecord = "W 10001600 20 05";
+    for (int i = 1; i < 32; ++i)
+        spareRecord += " 00";
+    const std::string refused[] = {
+        "r 10000800 14",                      // lower-case command
+        "R 10000800 20",                      // 32 bytes: past the end of the pressures
+        "R 10000800 00",                      // no bytes
+        "R 10000800 41",                      // more than a message carries
+        "R 1000080 14",                       // seven digits
+        "R  10000800 14",                     // two blanks
+        "R 10000800 14 00",                   // data on a read
+        "R 10000a00 02",                      // lower-case digits
+        "W 10000100 01 00",                   // read-only supply
+        "R 10000300 01",                      // write-only command
+        "W 10000600 01 02",                   // a valve is open or closed
+        "W 10000600 02 01",                   // one data byte short
+        "W 10000600 01 01 01",                // one too many
+        "W 10000300 01 41",                   // home positions take only '^'
+        "W 10000200 07 07 E8 02 1E 00 00 00", // 30 February
+        "R 10000A20 01",                      // a gap in this product
+        spareRecord,                          // the spare sensor is not plugged
+    };
+    for (const std::string& r : refused) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Ask(r), "");
+    }
+    // Still answering, and every line is in the request log.
+    EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
+    EXPECT_EQ(sim->Requests().size(), std::size(refused) + 1);
+    EXPECT_EQ(sim->Requests()[4], "R 1000080 14");
+}
+
+TEST_F(MarloSimDevice, CommandsActOnTheDevice)
+{
+    Start("Orvane");
+    struct Step
+    {
+        const char* request;
+        const char* answer;
+    };
+    const Step steps[] = {
+        {"W 10000600 06 01 01 00 01 00 01", "w 10000600 06\r\n"},
+        {"W 10000700 01 01", "w 10000700 01\r\n"},
+        {"W 10000A00 02 01 01", "w 10000A00 02\r\n"},
+        // Home: every valve closed, compressor and the fan-driven valve off.
+        {"W 10000300 01 5E", "w 10000300 01\r\n"},
+        {"R 10000600 06", "r 10000600 06 00 00 00 00 00 00\r\n"},
+        {"R 10000700 01", "r 10000700 01 00\r\n"},
+        {"R 10000A00 02", "r 10000A00 02 00 01\r\n"},
+        // A sensor profile is taken, the measured value stays the device's.
+        {"W 10001300 20 02 21 00 00 FF C4 00 14 07 E7 03 0E 41 42 00 00 00 00 00 00 0E 42 07 E8 01 02 01 6D "
+         "00 00 00 00",
+         "w 10001300 20\r\n"},
+        {"R 10001300 20", "r 10001300 20 02 21 00 00 FF C4 00 14 07 E7 03 0E 41 42 00 00 00 00 00 00 0E 42 "
+                          "07 E8 01 02 01 6D FF FF 63 C0\r\n"},
+        // A cleared clock reads as unknown until it is set again.
+        {"W 10000200 07 FF FF FF FF FF FF FF", "w 10000200 07\r\n"},
+        {"R 10000200 07", "r 10000200 07 FF FF FF FF FF FF FF\r\n"},
+        {"W 10002002 04 00 00 00 00", "w 10002002 04\r\n"},
+        {"R 10002000 06", "r 10002000 06 00 0C 00 00 00 00\r\n"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.request);
+        EXPECT_EQ(Ask(s.request), s.answer);
+    }
+    EXPECT_EQ(sim->Get("rtc"), "invalid");
+}
+
+TEST_F(MarloSimDevice, ProgramLoaderWritesTheImageAndStartsIt)
+{
+    Start("Pellix", "set applvers 6.1\nset imagevers 6.3");
+    EXPECT_EQ(Ask("W FFFFFFF9 01 5E"), "w FFFFFFF9 01\r\nMarlo program loader V1.2\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 04"), "r FFFFFFF0 04 0E 12 11 20\r\n");
+    EXPECT_EQ(Ask("R 10000800 04"), ""); // no memory map in the loader
+    EXPECT_EQ(Ask("W 00000040 03 11 22 33"), "w 00000040 03\r\n");
+    EXPECT_EQ(Ask("R 0000003F 05"), "r 0000003F 05 FF 11 22 33 FF\r\n");
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\nMarlo application V6.3\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 04"), "r FFFFFFF0 04 37 63 11 20\r\n");
+
+    // Without a valid application the loader says so and stays.
+    ASSERT_TRUE(sim->Do("set appvalid 0"));
+    ASSERT_TRUE(sim->Do("mode pgmldr"));
+    line->Drain(20);
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0F\r\n");
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\n");
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+
+    // Without a loader module the start command changes nothing.
+    ASSERT_TRUE(sim->Do("set loader 0"));
+    ASSERT_TRUE(sim->Do("mode appl"));
+    line->Drain(20);
+    EXPECT_EQ(Ask("W FFFFFFF9 01 5E"), "w FFFFFFF9 01\r\n");
+    EXPECT_EQ(sim->Get("mode"), "appl");
+}
+
+TEST_F(MarloSimDevice, PowersDownAndComesBack)
+{
+    Start("Tavrin");
+    EXPECT_EQ(Ask("W FFFFFFFA 01 00"), "w FFFFFFFA 01\r\n");
+    for (int i = 0; i < 1000 && sim->Get("mode") != "off"; ++i)
+        ::poll(nullptr, 0, 2);
+    EXPECT_EQ(Ask("R 10000900 01"), "");
+    ASSERT_TRUE(sim->Do("connect"));
+    EXPECT_EQ(line->Drain(50), "Marlo application V6.3\r\n");
+    EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
+}
+
+TEST_F(MarloSimDevice, ValvesAndCompressorMoveThePressures)
+{
+    Start("Orvane", "set compartment 3\nset p4 1.0");
+    EXPECT_EQ(Ask("W 10000600 01 01"), "w 10000600 01\r\n"); // V1 to the compartment
+    EXPECT_EQ(Ask("W 10000603 01 01"), "w 10000603 01\r\n"); // V4 to the depot
+    EXPECT_EQ(Ask("W 10000700 01 01"), "w 10000700 01\r\n"); // compressor pumps from the back line
+    ::poll(nullptr, 0, 600);
+    const double p1 = std::stod(sim->Get("p1"));
+    const double p4 = std::stod(sim->Get("p4"));
+    EXPECT_GT(p1, 2.5);
+    EXPECT_LT(p4, 1.0);
+}
+
+TEST_F(MarloSimDevice, ScenarioAndControlSetTheReadings)
+{
+    Start("Orvane", "set p2 -0.25\nunplug 2\nset sensor.2.serial X1\n# a comment\nset voltage invalid");
+    EXPECT_EQ(sim->Get("p2"), "-0.250");
+    EXPECT_EQ(Ask("R 10001300 01"), "r 10001300 01 FF\r\n");
+    ASSERT_TRUE(sim->Do("plug 2"));
+    EXPECT_EQ(Ask("R 1000130C 03"), "r 1000130C 03 58 31 00\r\n");
+    EXPECT_EQ(Ask("R 10000101 02"), "r 10000101 02 80 00\r\n");
+    EXPECT_EQ(sim->Command("set nothing 1"), "error unknown key \"nothing\"");
+    EXPECT_EQ(sim->Command("set depot 256"), "error bad value \"256\"");
+    EXPECT_EQ(sim->Command("fly"), "error unknown command \"fly\"");
+    ASSERT_TRUE(sim->Do("poke 10000600 07"));
+    EXPECT_EQ(Ask("R 10000600 01"), "r 10000600 01 07\r\n");
+    EXPECT_EQ(sim->Command("peek 10000600 2"), "ok 07 00");
+}
+
+TEST(MarloSim, RefusesToStartOnABadScenario)
+{
+    BoardRoot root;
+    SimDevice sim("Orvane", root.Path(), "set p1 lots");
+    EXPECT_FALSE(sim.Started());
+    SimDevice other("Quorn", root.Path());
+    EXPECT_FALSE(other.Started());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// The simulated Marlo device: its memory map with its own memory image, the
+// program loader with its firmware image, and a small pneumatic model that
+// moves the pressures when valves and the compressor are switched.
+#include "Codec.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace MarloSim {
+
+enum class Product
+{
+    Orvane,
+    Pellix,
+    Tavrin
+};
+bool ParseProduct(const std::string& name, Product& product);
+
+// The entries of the memory map, as the device knows them.
+enum Kind
+{
+    SUPPLY,
+    RTC,
+    HOME,
+    CLIMATE,
+    VALVES,
+    COMPRESSOR,
+    PRESSURES,
+    DEPOT,
+    FANS,
+    CALTABLE,
+    SENSOR,
+    STORINGS,
+    DEVINFO,
+    ENTER_APPL,
+    ENTER_PGMLDR,
+    POWERDOWN
+};
+
+// The device's reaction to one request.
+struct Reaction
+{
+    bool answered = false; // false: refused; the device stays silent
+    std::string answer;    // without line end
+    std::string notice;    // a line sent shortly after the answer (start-up banner), or empty
+};
+
+class Device
+{
+public:
+    explicit Device(Product product);
+
+    Reaction Execute(const Request& req);
+    // Lets the given number of seconds pass: clock, counters, battery,
+    // pneumatics, a pending power-down.
+    void Tick(double seconds);
+
+    bool IsOn() const { return on; }
+    void PowerOff();
+    // Switches the device on as after plugging it in: outputs off, the
+    // application running when it is valid. Returns the start-up banner.
+    std::string PowerOn();
+    // Starts the program loader or the application; returns the banner.
+    std::string EnterMode(bool loader);
+
+    // Control channel. Keys and value forms are listed in the README.
+    bool Set(const std::string& key, const std::string& value, std::string& error);
+    bool Get(const std::string& key, std::string& value, std::string& error);
+    // Raw bytes of the memory map (application) or the firmware image
+    // (program loader), bypassing every rule of the device.
+    bool Poke(std::uint32_t loc, const std::vector<std::uint8_t>& bytes);
+    bool Peek(std::uint32_t loc, int count, std::vector<std::uint8_t>& bytes);
+    bool Plug(int sensor, bool plugged);
+    void SetDrain(double tenthsPerSecond) { drainRate = tenthsPerSecond; }
+    void SetPhysics(bool enabled) { physics = enabled; }
+
+private:
+    struct Region
+    {
+        Kind kind;
+        std::uint32_t loc;
+        std::uint32_t size;
+        bool readable;
+        bool writable;
+        int sensor; // sensor number of a sensor record, else -1
+        std::vector<std::uint8_t> bytes;
+    };
+    struct Slot
+    {
+        bool plugged = true;
+        std::array<std::uint8_t, 32> stored{}; // the record while unplugged
+    };
+
+    Region* Find(Kind kind, int sensor = -1);
+    Region* Containing(std::uint32_t loc, int count);
+    Slot* SlotOf(int sensor);
+    std::uint8_t* SensorBytes(int sensor);
+    void AddRegion(Kind kind, std::uint32_t loc, std::uint32_t size, bool readable, bool writable,
+                   int sensor = -1);
+    void DefaultSensor(int sensor, const std::uint8_t* bytes);
+    Reaction ExecuteAppl(const Request& req);
+    Reaction ExecuteLoader(const Request& req);
+    bool ApplyWrite(Region& r, std::vector<std::uint8_t>& next, std::string& banner);
+    void Home();
+    void RefreshClock();
+    bool SetClock(const std::uint8_t* b);
+    void Pneumatics(double dt);
+    std::uint8_t LoaderType() const { return appValid ? 14 : 15; }
+
+    Product product;
+    std::vector<Region> map;
+    std::vector<std::pair<int, Slot>> slots;
+    std::vector<std::uint8_t> flash; // program-loader address space
+    bool on = true;
+    bool loader = false;
+    bool hasLoader = true;
+    bool appValid = true;
+    bool imageWritten = false;
+    bool bootline = true;
+    std::uint8_t imageVers;
+    std::uint8_t loaderVers = 0x12;
+    bool clockValid = true;
+    long long clockOffset = 0; // device clock minus host clock, seconds
+    double powerDownIn = -1;   // seconds until a requested power-down, < 0: none
+    double drainRate = 0;      // tenths of a volt per second on battery
+    double drainRest = 0, compRest = 0;
+    bool physics = true;
+    double compartment = 0;                   // bar at port 1
+    std::array<double, 5> press{};            // P1 to P5, bar
+    std::array<std::int32_t, 5> pressShown{}; // as last written into the map
+    double depotLevel = 0;
+    int depotShown = -1;
+};
+
+} // namespace MarloSim

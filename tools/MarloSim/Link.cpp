@@ -1,0 +1,153 @@
+#include "Link.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace MarloSim {
+
+Link::~Link()
+{
+    // Only our own link: another device may have taken the place since.
+    char target[256];
+    const ssize_t n = link.empty() ? -1 : ::readlink(link.c_str(), target, sizeof target - 1);
+    if (n > 0 && master >= 0 && std::string(target, size_t(n)) == ::ptsname(master))
+        ::unlink(link.c_str());
+    if (slave >= 0)
+        ::close(slave);
+    if (master >= 0)
+        ::close(master);
+}
+
+bool Link::Open(const std::string& linkPath, std::string& error)
+{
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        error = "no pseudo-terminal";
+        return false;
+    }
+    const char* name = ::ptsname(master);
+    if (!name) {
+        error = "no pseudo-terminal name";
+        return false;
+    }
+    slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave < 0) {
+        error = std::string("cannot open ") + name;
+        return false;
+    }
+    // Raw until the program sets its own attributes: no echo of what the
+    // device sends back into its own input.
+    termios tio;
+    if (::tcgetattr(slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(slave, TCSANOW, &tio);
+    }
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    ::unlink(linkPath.c_str());
+    if (::symlink(name, linkPath.c_str()) != 0) {
+        error = "cannot link " + linkPath;
+        return false;
+    }
+    link = linkPath;
+    return true;
+}
+
+void Link::Pace(long b)
+{
+    baud = b > 0 ? b : 0;
+}
+
+Clock::duration Link::CharTime() const
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(10 * 1000000000LL / baud));
+}
+
+void Link::Receive(const std::function<void(const std::string&, Clock::time_point)>& onLine)
+{
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n <= 0)
+            return;
+        const Clock::time_point now = Clock::now();
+        for (ssize_t i = 0; i < n; ++i) {
+            if (pending.empty())
+                pendingStart = now;
+            if (buf[i] != '\r' && buf[i] != '\n') {
+                if (pending.size() < 4096)
+                    pending += buf[i];
+                continue;
+            }
+            if (pending.empty())
+                continue;
+            // On a paced line the request is complete only when its last
+            // character could have arrived.
+            Clock::time_point end = now;
+            if (baud > 0)
+                end = std::max(now, pendingStart + CharTime() * long(pending.size() + 1));
+            std::string line;
+            line.swap(pending);
+            onLine(line, end);
+        }
+    }
+}
+
+void Link::Send(const std::string& bytes, Clock::time_point notBefore)
+{
+    if (bytes.empty())
+        return;
+    Output o;
+    o.bytes = bytes;
+    o.due = notBefore;
+    queue.push_back(o);
+}
+
+void Link::Clear()
+{
+    queue.clear();
+    blocked = false;
+}
+
+Clock::time_point Link::Transmit(Clock::time_point now)
+{
+    blocked = false;
+    while (!queue.empty()) {
+        Output& o = queue.front();
+        if (!o.started) {
+            const Clock::time_point start = std::max(o.due, lineFree);
+            if (now < start)
+                return start;
+            o.started = true;
+            o.start = start;
+        }
+        size_t target = o.bytes.size();
+        if (baud > 0) {
+            // A character is handed over once its stop bit is through.
+            const long done = long((now - o.start) / CharTime());
+            target = std::min(target, size_t(std::max(0L, done)));
+        }
+        if (target > o.sent) {
+            const ssize_t w = ::write(master, o.bytes.data() + o.sent, target - o.sent);
+            if (w > 0)
+                o.sent += size_t(w);
+            else if (w < 0 && errno != EAGAIN && errno != EINTR)
+                o.sent = o.bytes.size(); // nobody listens: drop it
+        }
+        if (o.sent < target) {
+            blocked = true;
+            return Clock::time_point::max();
+        }
+        if (o.sent < o.bytes.size())
+            return o.start + CharTime() * long(o.sent + 1);
+        lineFree = baud > 0 ? o.start + CharTime() * long(o.bytes.size()) : now;
+        queue.pop_front();
+    }
+    return Clock::time_point::max();
+}
+
+} // namespace MarloSim

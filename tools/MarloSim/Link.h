@@ -1,0 +1,70 @@
+#pragma once
+// The device's end of the serial line: a pseudo-terminal whose slave side is
+// linked where the program expects its serial device. Output leaves in order,
+// either at once or paced at the line's character rate.
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace MarloSim {
+
+typedef std::chrono::steady_clock Clock;
+
+class Link
+{
+public:
+    Link() = default;
+    ~Link();
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    // Opens the pseudo-terminal and links its slave side at linkPath.
+    bool Open(const std::string& linkPath, std::string& error);
+    int Fd() const { return master; }
+
+    // baud 0: every output leaves at once; otherwise each character takes ten
+    // bit times, and a request counts as received when its last character
+    // would have arrived.
+    void Pace(long baud);
+    long Baud() const { return baud; }
+
+    // Reads what the program sent; calls onLine for every complete line
+    // (ended by CR or LF, empty lines dropped) with the time its end arrived.
+    void Receive(const std::function<void(const std::string&, Clock::time_point)>& onLine);
+
+    // Queues bytes to leave not before the given time, after everything
+    // queued earlier.
+    void Send(const std::string& bytes, Clock::time_point notBefore);
+    void Clear();
+    bool Empty() const { return queue.empty(); }
+    // Writes whatever is due; returns when the next byte is due
+    // (time_point::max() when nothing waits or the line is blocked).
+    Clock::time_point Transmit(Clock::time_point now);
+    // The program does not read: wait until the line takes bytes again.
+    bool Blocked() const { return blocked; }
+
+private:
+    struct Output
+    {
+        std::string bytes;
+        Clock::time_point due;
+        bool started = false;
+        Clock::time_point start;
+        size_t sent = 0;
+    };
+
+    Clock::duration CharTime() const;
+
+    int master = -1;
+    int slave = -1; // kept open so that the line stays up while the program has it closed
+    std::string link;
+    long baud = 0;
+    std::deque<Output> queue;
+    Clock::time_point lineFree;
+    bool blocked = false;
+    std::string pending; // received part of a line
+    Clock::time_point pendingStart;
+};
+
+} // namespace MarloSim

@@ -1,0 +1,213 @@
+#include "Sim.h"
+
+#include <unistd.h>
+
+namespace MarloSim {
+
+namespace {
+
+// "on" and "all": for ever; "off": no more; a number: that many times.
+bool ParseCount(const std::string& word, long& n)
+{
+    long long v;
+    if (word == "on" || word == "all")
+        n = -1;
+    else if (word == "off")
+        n = 0;
+    else if (ParseInt(word, v) && v >= 0)
+        n = long(v);
+    else
+        return false;
+    return true;
+}
+
+// Lines a device may send besides its answers: an echo of the request, a
+// status text, the answer to some other request.
+std::string JunkLine(const std::string& request, long n)
+{
+    switch (n % 3) {
+    case 0:
+        return request;
+    case 1:
+        return "# Marlo: status " + std::to_string(n);
+    default:
+        return "r 0000FFF0 01 00";
+    }
+}
+
+// The text after the first occurrence of word and one blank: the free-text
+// argument of a command.
+std::string After(const std::string& text, const std::string& word)
+{
+    size_t at = text.find(word) + word.size();
+    if (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    return text.substr(at);
+}
+
+} // namespace
+
+void Sim::OnLine(const std::string& line, Clock::time_point end)
+{
+    const std::string entry = Escape(line) + "\n";
+    if (::write(logFd, entry.data(), entry.size()) < 0) {
+        // the log is for the tests; the device goes on without it
+    }
+    if (!device.IsOn() || silent.Take())
+        return;
+    Clock::time_point due = end + turnaround;
+    if (!replies.empty()) {
+        link.Send(replies.front(), due);
+        replies.pop_front();
+        return;
+    }
+    Request req;
+    Reaction r;
+    if (ParseRequest(line, req))
+        r = device.Execute(req);
+    if (!r.answered)
+        return; // refused: a real device stays silent
+    if (late.Take())
+        due += lateBy;
+    if (junk.Take()) {
+        for (int k = 0; k < junkLines; ++k)
+            link.Send(JunkLine(line, noise++) + Eol(), due);
+    }
+    std::string answer = r.answer;
+    if (garble.Take())
+        answer[answer.size() / 2] = '#';
+    if (truncate.Take())
+        answer.resize(answer.size() / 2);
+    else
+        answer += Eol();
+    link.Send(answer, due);
+    Banner(r.notice, due + std::chrono::milliseconds(20));
+}
+
+void Sim::Banner(const std::string& text, Clock::time_point at)
+{
+    if (!text.empty())
+        link.Send(text + Eol(), at);
+}
+
+void Sim::Tick(Clock::time_point now)
+{
+    const std::chrono::duration<double> dt = now - lastTick;
+    if (dt.count() >= 0.1) {
+        lastTick = now;
+        device.Tick(dt.count());
+    }
+    if (flood && link.Empty())
+        link.Send("# Marlo: noise " + std::to_string(noise++) + Eol(), now);
+    if (dribble && link.Empty() && now - lastDribble >= std::chrono::milliseconds(50)) {
+        link.Send("x", now);
+        lastDribble = now;
+    }
+}
+
+std::string Sim::Command(const std::string& line, bool& quit, bool& waitIdle)
+{
+    quit = false;
+    waitIdle = false;
+    const std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#')
+        return "ok";
+    return Steer(w, After(line, w[0]), quit, waitIdle);
+}
+
+std::string Sim::Steer(const std::vector<std::string>& w, const std::string& rest, bool& quit, bool& waitIdle)
+{
+    const std::string& cmd = w[0];
+    const size_t n = w.size();
+    std::string error = "bad arguments";
+    long long v = 0;
+    long count = 1;
+    const Clock::time_point now = Clock::now();
+    if (cmd == "set" && n >= 3) {
+        if (device.Set(w[1], After(rest, w[1]), error))
+            return "ok";
+    } else if (cmd == "get" && n == 2) {
+        std::string value;
+        if (device.Get(w[1], value, error))
+            return "ok " + value;
+    } else if (cmd == "poke" && n >= 3) {
+        std::vector<std::uint8_t> bytes;
+        if (ParseInt("0x" + w[1], v) && ParseHexBytes(After(rest, w[1]), bytes) &&
+            device.Poke(std::uint32_t(v), bytes))
+            return "ok";
+        error = "no such bytes";
+    } else if (cmd == "peek" && n == 3) {
+        std::vector<std::uint8_t> bytes;
+        long long c;
+        if (ParseInt("0x" + w[1], v) && ParseInt(w[2], c) && device.Peek(std::uint32_t(v), int(c), bytes))
+            return "ok " + Hex(bytes);
+        error = "no such bytes";
+    } else if ((cmd == "plug" || cmd == "unplug") && n == 2) {
+        if (ParseInt(w[1], v) && device.Plug(int(v), cmd == "plug"))
+            return "ok";
+        error = "no such sensor";
+    } else if (cmd == "mode" && n == 2 && (w[1] == "appl" || w[1] == "pgmldr")) {
+        Banner(device.EnterMode(w[1] == "pgmldr"), now);
+        return "ok";
+    } else if (cmd == "disconnect" && n == 1) {
+        device.PowerOff();
+        link.Clear();
+        return "ok";
+    } else if (cmd == "connect" && n == 1) {
+        Banner(device.PowerOn(), now);
+        return "ok";
+    } else if ((cmd == "silent" || cmd == "garble" || cmd == "truncate") && n <= 2 &&
+               (n == 1 || ParseCount(w[1], count))) {
+        (cmd == "silent" ? silent : cmd == "garble" ? garble : truncate).left = count;
+        return "ok";
+    } else if (cmd == "late" && (n == 2 || n == 3) && ParseInt(w[1], v) && v >= 0 &&
+               (n == 2 || ParseCount(w[2], count))) {
+        lateBy = std::chrono::milliseconds(v);
+        late.left = v ? count : 0;
+        return "ok";
+    } else if (cmd == "junk" && (n == 2 || n == 3) && ParseInt(w[1], v) && v >= 0 &&
+               (n == 2 || ParseCount(w[2], count))) {
+        junkLines = int(v);
+        junk.left = v ? count : 0;
+        return "ok";
+    } else if ((cmd == "reply" || cmd == "send") && n >= 2) {
+        std::string raw;
+        if (Unescape(rest, raw)) {
+            if (cmd == "reply")
+                replies.push_back(raw);
+            else
+                link.Send(raw, now);
+            return "ok";
+        }
+        error = "bad escape";
+    } else if ((cmd == "flood" || cmd == "dribble" || cmd == "physics") && n == 2 &&
+               (w[1] == "on" || w[1] == "off")) {
+        if (cmd == "flood")
+            flood = w[1] == "on";
+        else if (cmd == "dribble")
+            dribble = w[1] == "on";
+        else
+            device.SetPhysics(w[1] == "on");
+        return "ok";
+    } else if (cmd == "pace" && n == 2 && ParseInt(w[1], v) && v >= 0) {
+        link.Pace(long(v));
+        return "ok";
+    } else if (cmd == "turnaround" && n == 2 && ParseInt(w[1], v) && v >= 0) {
+        turnaround = std::chrono::microseconds(v * 1000);
+        return "ok";
+    } else if (cmd == "drain" && n == 2 && ParseInt(w[1], v) && v >= 0) {
+        device.SetDrain(double(v));
+        return "ok";
+    } else if (cmd == "idle" && n == 1) {
+        waitIdle = true;
+        return "ok";
+    } else if (cmd == "quit" && n == 1) {
+        quit = true;
+        return "ok";
+    } else {
+        error = "unknown command \"" + cmd + "\"";
+    }
+    return "error " + error;
+}
+
+} // namespace MarloSim

@@ -1,0 +1,59 @@
+#pragma once
+// The simulated device at work: requests from the line go to the device, its
+// answers go back through the faults that the control channel switched on,
+// and every received line is written to the request log.
+#include "Device.h"
+#include "Link.h"
+
+#include <deque>
+#include <string>
+
+namespace MarloSim {
+
+class Sim
+{
+public:
+    Sim(Device& device, Link& link, int logFd) : device(device), link(link), logFd(logFd) {}
+
+    void OnLine(const std::string& line, Clock::time_point end);
+    // Runs one control command; the reply is "ok", "ok <value>" or
+    // "error <reason>". waitIdle asks the caller to reply only once Idle().
+    std::string Command(const std::string& line, bool& quit, bool& waitIdle);
+    // Time passes: the device's own course, streams of noise.
+    void Tick(Clock::time_point now);
+    bool Idle() const { return link.Empty(); }
+
+private:
+    struct Countdown
+    {
+        long left = 0; // < 0: for ever
+        bool Take()
+        {
+            if (left == 0)
+                return false;
+            if (left > 0)
+                --left;
+            return true;
+        }
+    };
+
+    std::string Eol() const { return "\r\n"; }
+    void Banner(const std::string& text, Clock::time_point at);
+    std::string Steer(const std::vector<std::string>& w, const std::string& rest, bool& quit, bool& waitIdle);
+
+    Device& device;
+    Link& link;
+    int logFd;
+    Clock::duration turnaround{0};
+    Countdown silent, late, garble, truncate, junk;
+    Clock::duration lateBy{0};
+    int junkLines = 0;
+    std::deque<std::string> replies;
+    bool flood = false;
+    bool dribble = false;
+    long noise = 0;
+    Clock::time_point lastTick = Clock::now();
+    Clock::time_point lastDribble = Clock::now();
+};
+
+} // namespace MarloSim
