@@ -128,6 +128,8 @@ bool StorageIsReadOnly(const QString& path)
 
 #else // host
 
+#include "Conf.h"
+
 #include <QFileInfo>
 #include <arpa/inet.h>
 #include <climits>
@@ -164,7 +166,7 @@ void Record(const std::string& action, const std::string& failure)
     std::string line = action;
     if (!failure.empty())
         line += " -> failed: " + failure;
-    std::printf("[%s] Host: %s\n", PRODUCT_NAME, line.c_str());
+    std::printf("%sHost: %s\n", CFG::LogTag, line.c_str());
     std::fflush(stdout);
     if (FILE* f = std::fopen(RecordFile, "a")) {
         std::fprintf(f, "%s\n", line.c_str());
@@ -347,9 +349,9 @@ bool GetIpv4Address(const char* interface, std::string& address)
 
 bool SetRtcTime(const std::tm& utc)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "rtc %04d-%02d-%02d %02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    char text[96];
+    std::snprintf(text, sizeof text, "rtc %04d-%02d-%02d %02d:%02d:%02d wday %d yday %d", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, utc.tm_wday, utc.tm_yday);
     const std::string action = text;
     const int fd = ::open(BoardPath("/dev/rtc0"), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -9,7 +9,7 @@
 //   - Every action is logged to standard output with the product tag and
 //     appended as one line to "platform.log", the record of what the board
 //     would have done (for example "mount /dev/sda1 /mnt/usb-storage/ vfat
-//     sync", "rtc 2024-05-01 11:00:00", "run ifconfig eth0 10.0.0.1").
+//     sync", "rtc 2024-05-01 11:00:00 wday 3 yday 121", "run ifconfig eth0 10.0.0.1").
 //   - Each line of an optional file "platform.fail" is a prefix of such a
 //     record line; a matching action fails (its record line gets
 //     " -> failed: <reason>"), so tests can play a failing device.

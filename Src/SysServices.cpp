@@ -1,9 +1,15 @@
 #include "SysServices.h"
 
+#include "Conf.h"
 #include "Platform.h"
+#include "VZFile.h"
+#include <QFileInfo>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,7 +44,7 @@ void StatusMsg(const QString& msg)
 
 void SetDsplBrightness(VZ::SInt32 /*b*/)
 {
-    std::printf("[%s] Error: No backlight device found\n", PRODUCT_NAME);
+    std::printf("%sError: No backlight device found\n", CFG::LogTag);
     std::fflush(stdout);
 }
 
@@ -163,7 +169,7 @@ void SetDsplBrightness(VZ::SInt32 b)
     const int fd = ::open(Platform::BoardPath("/sys/class/backlight/pwm-backlight.2/brightness"),
                           O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
-        std::printf("[%s] Error: No backlight device found\n", PRODUCT_NAME);
+        std::printf("%sError: No backlight device found\n", CFG::LogTag);
         std::fflush(stdout);
         return;
     }
@@ -176,3 +182,163 @@ void SetDsplBrightness(VZ::SInt32 b)
 }
 
 #endif
+
+namespace {
+
+const char* const NetConfigFile = "/etc/config_eth";
+const int MaxInterfaceName = 16; // including the terminator, as the system counts
+
+bool InterfaceNameUsable(const char* interface)
+{
+    return interface && std::strlen(interface) < std::size_t(MaxInterfaceName);
+}
+
+} // namespace
+
+#if PRODUCT_ORVANE
+
+bool MMCAvailable()
+{
+    return VZ::FILE_IsPresent(Platform::BoardPath("/dev/mmcblk0p1"));
+}
+
+bool MMCReadWritable()
+{
+    return VZ::FILE_IsReadWritable(Platform::BoardPath(CFG::MeaFilesFolder));
+}
+
+#else
+
+namespace {
+
+const QString& CardMountPoint()
+{
+    static const QString path = QStringLiteral("/mnt/isdcard/");
+    return path;
+}
+
+} // namespace
+
+bool MMCAvailable()
+{
+    static const QString device = QStringLiteral("/dev/mmcblk0");
+    return QFileInfo::exists(Platform::BoardPath(device)) && Platform::StorageIsReady(CardMountPoint());
+}
+
+bool MMCReadWritable()
+{
+    return !Platform::StorageIsReadOnly(CardMountPoint());
+}
+
+#endif
+
+VZ::String MountUSBStorage(const char* devNode)
+{
+    VZ_ASSERT(devNode);
+    static bool firstCall = true;
+    if (firstCall) {
+        firstCall = false;
+        if (!VZ::DIR_Create(Platform::BoardPath(CFG::UsbMountPoint)))
+            std::printf("%sUnable to create mount point \"%s\"\n", CFG::LogTag, CFG::UsbMountPoint);
+    }
+    const int err = Platform::Mount(devNode, CFG::UsbMountPoint, "vfat", MS_SYNCHRONOUS, "");
+    if (err != 0) {
+        std::printf("%sMount failed: \"%s\"\n", CFG::LogTag, std::strerror(err));
+        std::fflush(stdout);
+        return VZ::String();
+    }
+    std::printf("%sDevice \"%s\" mounted to \"%s\"\n", CFG::LogTag, devNode, CFG::UsbMountPoint);
+    std::fflush(stdout);
+    return VZ::String(CFG::UsbMountPoint);
+}
+
+void Unmount(const VZ::String& mntPoint)
+{
+    if (!mntPoint.IsEmpty())
+        Platform::Unmount(mntPoint, MNT_FORCE);
+}
+
+VZ::String GetMacAdr(const char* interface)
+{
+    VZ::UInt08 mac[6];
+    if (!InterfaceNameUsable(interface) || !Platform::GetHardwareAddress(interface, mac))
+        return VZ::String();
+    char text[18];
+    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4],
+                  mac[5]);
+    return VZ::String(text);
+}
+
+VZ::String GetIpAdr(const char* interface)
+{
+    std::string address;
+    if (!InterfaceNameUsable(interface) || !Platform::GetIpv4Address(interface, address))
+        return VZ::String();
+    return VZ::String(address.c_str());
+}
+
+bool SetIpAdr(const VZ::String& ipStr, const char* interface)
+{
+    if (!InterfaceNameUsable(interface) || !*interface)
+        return false;
+    VZ::List<VZ::String> parts;
+    ipStr.Split(".", parts, false);
+    if (parts.GetCount() != 4)
+        return false;
+    VZ::String address;
+    for (VZ::List<VZ::String>::Handle h = parts.First(); !h.IsNil(); h.Next()) {
+        VZ::SInt32 v;
+        if (!VZ::String::Parse(h.Entry(), v) || v < 0 || v > 255)
+            return false;
+        if (!address.IsEmpty())
+            address += ".";
+        address += VZ::String::Print(v);
+    }
+    const QString qInterface = QString::fromLatin1(interface);
+    const QString qAddress = QString::fromLatin1(address);
+    // Stored only once the interface took it: the board applies the stored
+    // line at every start.
+    if (!Platform::RunCommand(QStringLiteral("ifconfig"), {qInterface, qAddress}))
+        return false;
+    const VZ::String line = VZ::String("ifconfig ") + interface + " " + address + "\n";
+#if PRODUCT_ORVANE
+    return VZ::FILE_Write(Platform::BoardPath(NetConfigFile), line);
+#else
+    // The root file system is kept read-only; it is opened for this one write.
+    const int timeout = 3000;
+    if (!Platform::RunCommand(QStringLiteral("mount"), {"-w", "-o", "remount", "/"}, timeout))
+        return false;
+    const bool written = VZ::FILE_Write(Platform::BoardPath(NetConfigFile), line);
+    if (written)
+        Platform::RunCommand(QStringLiteral("ifconfig"), {qInterface, qAddress}, timeout);
+    if (!Platform::RunCommand(QStringLiteral("mount"), {"-r", "-o", "remount", "/"}, timeout)) {
+        std::printf("%sRoot file system stays writable: remount read-only failed\n", CFG::LogTag);
+        std::fflush(stdout);
+    }
+    return written;
+#endif
+}
+
+bool SetClock(const VZ::DateTime& dt)
+{
+    if (!dt.IsValid())
+        return false;
+    VZ::DateTime utc = dt;
+    utc.Universalize();
+    VZ::UInt32 secs;
+    // Both clocks get the same time or neither: the seconds are computed
+    // before anything is set.
+    if (!utc.IsValid() || !utc.Export(secs))
+        return false;
+    std::tm t = {};
+    t.tm_sec = utc.GetSecond();
+    t.tm_min = utc.GetMinute();
+    t.tm_hour = utc.GetHour();
+    t.tm_mday = utc.GetDay();
+    t.tm_mon = utc.GetMonth() - 1;
+    t.tm_year = utc.GetYear() - 1900;
+    t.tm_wday = int(utc.CalcWeekDay()) % 7;
+    t.tm_yday = utc.CalcYearDay() - 1;
+    t.tm_isdst = 0;
+    return Platform::SetRtcTime(t) && Platform::SetSystemTime(secs);
+}

@@ -1,5 +1,8 @@
 #pragma once
-// System services: the status line and the display.
+// System services: the status line and the display, the internal memory card,
+// USB sticks, the network address and the clock.
+#include "VZDateTime.h"
+#include "VZString.h"
 #include "VZTypeDefs.h"
 #include <QString>
 
@@ -30,3 +33,29 @@ void LightenScreen();
 void DsplHalfbright();
 void DsplShowHourglass();
 #endif
+
+// The internal memory card is present (and mounted and ready where the board
+// mounts it), and can be written.
+bool MMCAvailable();
+bool MMCReadWritable();
+
+// Mounts a USB stick at CFG::UsbMountPoint; the mount point on success, the
+// empty string on failure.
+VZ::String MountUSBStorage(const char* devNode);
+
+// Forced unmount; nothing for an empty path.
+void Unmount(const VZ::String& mntPoint);
+
+// Hardware address as six upper-case hexadecimal pairs joined by ":", and the
+// IPv4 address as dotted decimal text; empty when unknown.
+VZ::String GetMacAdr(const char* interface);
+VZ::String GetIpAdr(const char* interface);
+
+// Applies the IPv4 address ipStr (four numbers 0 to 255 joined by ".") to the
+// interface and, only when that worked, stores it in "/etc/config_eth" for the
+// next start; true when both were done.
+bool SetIpAdr(const VZ::String& ipStr, const char* interface);
+
+// Sets the real-time clock and the system clock to the local time dt; true
+// when both were set.
+bool SetClock(const VZ::DateTime& dt);

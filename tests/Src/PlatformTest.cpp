@@ -35,6 +35,8 @@ std::tm Utc(int y, int mo, int d, int h, int mi, int s)
     t.tm_hour = h;
     t.tm_min = mi;
     t.tm_sec = s;
+    t.tm_wday = 3;
+    t.tm_yday = 121;
     return t;
 }
 
@@ -198,10 +200,10 @@ TEST(PlatformClock, TheTimeIsRecordedOnlyWhenTheClockDeviceTakesIt)
     EXPECT_FALSE(Platform::SetSystemTime(1714561200u));
 
     const std::vector<std::string> expected = {
-        "rtc 2024-05-01 11:00:00 -> failed: No such file or directory",
-        "rtc 2024-05-01 11:00:00",
+        "rtc 2024-05-01 11:00:00 wday 3 yday 121 -> failed: No such file or directory",
+        "rtc 2024-05-01 11:00:00 wday 3 yday 121",
         "settimeofday 1714561200",
-        "rtc 2024-05-01 11:00:00 -> failed: Invalid argument",
+        "rtc 2024-05-01 11:00:00 wday 3 yday 121 -> failed: Invalid argument",
         "settimeofday 1714561200 -> failed: Operation not permitted",
     };
     EXPECT_EQ(Record(root), expected);

@@ -1,8 +1,14 @@
 #include "SysServices.h"
 
 #include "BoardRoot.h"
+#include "Platform.h"
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +30,48 @@ void RecordStatus(WndMain* wnd, const QString& msg, VZ::SInt32 time)
     statusCalls.push_back({wnd, msg, time});
 }
 
+// What the host layer recorded in the board root, line by line.
+std::vector<std::string> Record(const BoardRoot& root)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(root.ReadFile("platform.log"));
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+const std::string Tag = "[" PRODUCT_NAME "] ";
+
 } // namespace
+
+// Runs first: the mount point is looked after on the first mount of the run only.
+TEST(MountUSBStorage, FirstMountCreatesTheMountPointLaterOnesDoNot)
+{
+    BoardRoot root;
+    root.WriteFile("dev/sda1/Measurements/a.mea", "a");
+    CaptureStdout();
+    EXPECT_EQ(std::string(MountUSBStorage("/dev/sda1")), "/mnt/usb-storage/");
+    const std::string mounted = GetCapturedStdout();
+    EXPECT_NE(mounted.find(Tag + "Device \"/dev/sda1\" mounted to \"/mnt/usb-storage/\"\n"),
+              std::string::npos)
+        << mounted;
+    EXPECT_EQ(root.ReadFile("mnt/usb-storage/Measurements/a.mea"), "a");
+    Unmount("/mnt/usb-storage/");
+    EXPECT_FALSE(root.Exists("mnt/usb-storage/Measurements"));
+
+    root.WriteFile("platform.log", "");
+    std::filesystem::remove(root("mnt/usb-storage"));
+    CaptureStdout();
+    EXPECT_EQ(std::string(MountUSBStorage("/dev/sda1")), "");
+    const std::string failed = GetCapturedStdout();
+    EXPECT_NE(failed.find(Tag + "Mount failed: \"No such file or directory\"\n"), std::string::npos)
+        << failed;
+    EXPECT_FALSE(root.Exists("mnt/usb-storage"));
+    EXPECT_EQ(Record(root),
+              std::vector<std::string>{
+                  "mount /dev/sda1 /mnt/usb-storage/ vfat sync -> failed: No such file or directory"});
+}
 
 TEST(StatusMsg, ReachesTheStatusLineOnlyWhileTheMainWindowExists)
 {
@@ -170,3 +217,273 @@ TEST(SetDsplBrightness, AMissingBacklightIsReportedAndNotCreated)
 }
 
 #endif
+
+TEST(Unmount, AnEmptyPathDoesNothingAndAFailureIsSilent)
+{
+    BoardRoot root;
+    root.MakeDir("mnt/usb-storage");
+    CaptureStdout();
+    Unmount("");
+    Unmount("/mnt/usb-storage/");
+    const std::string out = GetCapturedStdout();
+    EXPECT_EQ(out.find(Tag + "Unmount"), std::string::npos);
+    EXPECT_EQ(Record(root),
+              std::vector<std::string>{"umount /mnt/usb-storage/ force -> failed: Invalid argument"});
+    EXPECT_TRUE(root.Exists("mnt/usb-storage"));
+}
+
+TEST(MemoryCard, PresenceAndWritabilityFollowTheBoardRoot)
+{
+#if PRODUCT_ORVANE
+    const char* device = "dev/mmcblk0p1";
+    const char* folder = "mnt/sdcard-i/Measurements";
+#else
+    const char* device = "dev/mmcblk0";
+    const char* folder = "mnt/isdcard";
+#endif
+    struct
+    {
+        bool device, folder;
+        bool available, writable;
+    } cases[] = {
+        {false, false, false, false},
+        {true, true, true, true},
+#if PRODUCT_ORVANE
+        {true, false, true, false},
+        {false, true, false, true},
+#else
+        // The card counts only once it is mounted at its folder.
+        {true, false, false, false},
+        {false, true, false, true},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.device) + std::to_string(c.folder));
+        BoardRoot root;
+        if (c.device)
+            root.WriteFile(device, "");
+        if (c.folder)
+            root.MakeDir(folder);
+        EXPECT_EQ(MMCAvailable(), c.available);
+        EXPECT_EQ(MMCReadWritable(), c.writable);
+    }
+}
+
+TEST(NetworkAddress, AddressesOfAnInterfaceAsText)
+{
+    BoardRoot root;
+    root.WriteFile("sys/class/net/eth0/address", "00:1a:2b:3c:4d:ef\n");
+    root.WriteFile("sys/class/net/eth0/inet", "192.168.1.10\n");
+    root.WriteFile("sys/class/net/abcdefghijklmno/address", "00:00:00:00:00:01\n");
+    root.WriteFile("sys/class/net/abcdefghijklmnop/address", "00:00:00:00:00:02\n");
+    EXPECT_EQ(std::string(GetMacAdr("eth0")), "00:1A:2B:3C:4D:EF");
+    EXPECT_EQ(std::string(GetIpAdr("eth0")), "192.168.1.10");
+    EXPECT_EQ(std::string(GetMacAdr("abcdefghijklmno")), "00:00:00:00:00:01");
+    // Names of 16 characters and more are no interface names.
+    EXPECT_EQ(std::string(GetMacAdr("abcdefghijklmnop")), "");
+    EXPECT_EQ(std::string(GetMacAdr("eth1")), "");
+    EXPECT_EQ(std::string(GetIpAdr("eth1")), "");
+    EXPECT_EQ(std::string(GetMacAdr(nullptr)), "");
+    EXPECT_EQ(std::string(GetIpAdr(nullptr)), "");
+}
+
+TEST(SetIpAdr, RefusesMalformedAddressesWithoutRunningAnything)
+{
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    for (const char* bad : {"10.0.0", "10.0.0.0.1", "10.0.0.256", "10.0.0.-1", "10.0.a.1", "", "10..0.1",
+                            "10.0.0.1.", "1e1.0.0.1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(SetIpAdr(bad, "eth0"));
+    }
+    EXPECT_FALSE(SetIpAdr("10.0.0.1", nullptr));
+    EXPECT_FALSE(root.Exists("platform.log"));
+    EXPECT_FALSE(root.Exists("etc/config_eth"));
+}
+
+TEST(SetIpAdr, AppliesTheNormalisedAddressAndStoresItForTheNextStart)
+{
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    root.MakeDir("etc");
+    EXPECT_TRUE(SetIpAdr("010.000.000.001", "eth0"));
+    EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.0.0.1\n");
+    EXPECT_EQ(std::string(GetIpAdr("eth0")), "10.0.0.1");
+#if PRODUCT_ORVANE
+    const std::vector<std::string> expected = {"run ifconfig eth0 10.0.0.1"};
+#else
+    const std::vector<std::string> expected = {"run ifconfig eth0 10.0.0.1", "run mount -w -o remount /",
+                                               "run ifconfig eth0 10.0.0.1", "run mount -r -o remount /"};
+#endif
+    EXPECT_EQ(Record(root), expected);
+}
+
+TEST(SetIpAdr, AnAddressTheInterfaceRefusesIsNotStored)
+{
+    BoardRoot root;
+    root.WriteFile("etc/config_eth", "ifconfig eth0 192.168.1.10\n");
+    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0")); // no such interface
+    root.MakeDir("sys/class/net/eth0");
+    root.WriteFile("platform.fail", "run ifconfig\n");
+    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+    EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 192.168.1.10\n");
+    EXPECT_EQ(Record(root).size(), 2u);
+}
+
+TEST(SetIpAdr, AFailedWriteOfTheNetworkLineIsAFailure)
+{
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    root.WriteFile("etc", "a file where the folder should be");
+    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+}
+
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+TEST(SetIpAdr, TheRootFileSystemMustOpenForTheWriteAndItsClosingFailureIsLogged)
+{
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    root.MakeDir("etc");
+    root.WriteFile("platform.fail", "run mount -w\n");
+    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+    EXPECT_FALSE(root.Exists("etc/config_eth"));
+
+    root.WriteFile("platform.fail", "run mount -r\n");
+    CaptureStdout();
+    EXPECT_TRUE(SetIpAdr("10.0.0.1", "eth0"));
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find(Tag + "Root file system stays writable: remount read-only failed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.0.0.1\n");
+}
+#endif
+
+namespace {
+
+// The board's time zone for one test.
+class TimeZone
+{
+public:
+    explicit TimeZone(const char* tz)
+    {
+        if (const char* old = std::getenv("TZ"))
+            saved = old, hadOne = true;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~TimeZone()
+    {
+        if (hadOne)
+            ::setenv("TZ", saved.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::string saved;
+    bool hadOne = false;
+};
+
+} // namespace
+
+TEST(SetClock, SetsBothClocksToTheUniversalTime)
+{
+    TimeZone cet("CET-1");
+    BoardRoot root;
+    root.WriteFile("dev/rtc0", "");
+    EXPECT_TRUE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
+    const std::vector<std::string> expected = {"rtc 2024-03-01 11:00:00 wday 5 yday 60",
+                                               "settimeofday 1709290800"};
+    EXPECT_EQ(Record(root), expected);
+}
+
+TEST(SetClock, SetsNothingWhenTheTimeCannotBeSetWhole)
+{
+    struct
+    {
+        const char* what;
+        VZ::DateTime dt;
+        const char* fail;
+        bool rtcDevice;
+    } cases[] = {
+        {"invalid date-time", VZ::DateTime(), "", true},
+        {"local time beyond the seconds range", VZ::DateTime(1, 1, 2200, 0, 0, 0), "", true},
+        {"universal time before 1970", VZ::DateTime(1, 1, 1970, 0, 30, 0), "", true},
+        {"no clock device", VZ::DateTime(1, 3, 2024, 12, 0, 0), "", false},
+    };
+    TimeZone cet("CET-1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot root;
+        if (c.rtcDevice)
+            root.WriteFile("dev/rtc0", "");
+        EXPECT_FALSE(SetClock(c.dt));
+        for (const std::string& line : Record(root))
+            EXPECT_EQ(line.find("settimeofday"), std::string::npos) << line;
+        for (const std::string& line : Record(root))
+            EXPECT_NE(line.find("-> failed"), std::string::npos) << line;
+    }
+}
+
+TEST(SetClock, AFailingClockCallIsAFailure)
+{
+    TimeZone utc("UTC0");
+    BoardRoot root;
+    root.WriteFile("dev/rtc0", "");
+    root.WriteFile("platform.fail", "rtc\n");
+    EXPECT_FALSE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
+    root.WriteFile("platform.fail", "settimeofday\n");
+    EXPECT_FALSE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
+    const std::vector<std::string> expected = {
+        "rtc 2024-03-01 12:00:00 wday 5 yday 60 -> failed: Invalid argument",
+        "rtc 2024-03-01 12:00:00 wday 5 yday 60",
+        "settimeofday 1709294400 -> failed: Operation not permitted",
+    };
+    EXPECT_EQ(Record(root), expected);
+}
+
+namespace {
+
+std::string ReadWhole(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(HostBuild, ClockNetworkMountAndHaltLeaveTheMachineUntouched)
+{
+    const std::string mountsBefore = ReadWhole("/proc/self/mounts");
+    const std::string netConfigBefore = ReadWhole("/etc/config_eth");
+    const bool netConfigExisted = std::ifstream("/etc/config_eth").good();
+
+    BoardRoot root;
+    root.WriteFile("dev/rtc0", "");
+    root.MakeDir("sys/class/net/eth0");
+    root.MakeDir("etc");
+    root.MakeDir("dev/sda1");
+    root.MakeDir("mnt/usb-storage");
+    EXPECT_TRUE(SetClock(VZ::DateTime(1, 1, 2001, 0, 0, 0)));
+    EXPECT_TRUE(SetIpAdr("10.9.8.7", "eth0"));
+    EXPECT_EQ(std::string(MountUSBStorage("/dev/sda1")), "/mnt/usb-storage/");
+    EXPECT_TRUE(Platform::Halt());
+
+    EXPECT_EQ(ReadWhole("/proc/self/mounts"), mountsBefore);
+    EXPECT_EQ(std::ifstream("/etc/config_eth").good(), netConfigExisted);
+    EXPECT_EQ(ReadWhole("/etc/config_eth"), netConfigBefore);
+    EXPECT_GT(std::time(nullptr), std::time_t(1700000000)); // still now, not 2001
+
+    const std::vector<std::string> record = Record(root);
+    ASSERT_GE(record.size(), 5u);
+    EXPECT_EQ(record[0].rfind("rtc 2001-", 0), 0u) << record[0];
+    EXPECT_EQ(record[1].rfind("settimeofday 978", 0), 0u) << record[1];
+    EXPECT_EQ(record[2], "run ifconfig eth0 10.9.8.7");
+    EXPECT_EQ(record[record.size() - 2], "mount /dev/sda1 /mnt/usb-storage/ vfat sync");
+    EXPECT_EQ(record.back(), "run halt");
+    EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.9.8.7\n");
+}
