@@ -1,0 +1,206 @@
+#include "Settings.h"
+
+#include "BiC.h"
+#include "Conf.h"
+#include "Platform.h"
+#include "SysServices.h"
+#include "VZFile.h"
+#include "VZKeyValue.h"
+#include <cstdio>
+
+Settings settings;
+
+namespace {
+
+// Every field with its key, in the order of the file's description; f gets
+// the key, the field of s and the field of the defaults.
+template <class S, class F> void ForEachField(S& s, const Settings& d, F&& f)
+{
+    f("DisplayAutoDimTime", s.dsplAutoDimTime, d.dsplAutoDimTime);
+    f("ApplLanguage", s.applLanguage, d.applLanguage);
+    f("UnitHumidity", s.unitHumidity, d.unitHumidity);
+    f("UnitPressure", s.unitPressure, d.unitPressure);
+    f("UnitTemperature", s.unitTemperature, d.unitTemperature);
+    f("DelOldestMea", s.delOldestMea, d.delOldestMea);
+#if PRODUCT_ORVANE
+    f("ShowAvailSensOnly", s.showAvailSensOnly, d.showAvailSensOnly);
+#endif
+    f("FlowChartView", s.flowChartView, d.flowChartView);
+#if PRODUCT_ORVANE
+    f("LimitMinSF6", s.limitMinSF6, d.limitMinSF6);
+    f("LimitMaxSO2", s.limitMaxSO2, d.limitMaxSO2);
+    f("LimitMaxHF", s.limitMaxHF, d.limitMaxHF);
+#elif PRODUCT_PELLIX
+    f("LimitMinNovec", s.limitMinNovec, d.limitMinNovec);
+    f("LimitMinO2", s.limitMinO2, d.limitMinO2);
+#elif PRODUCT_TAVRIN
+    f("LimitMaxSf6", s.limitMaxSf6, d.limitMaxSf6);
+    f("LimitMaxHe", s.limitMaxHe, d.limitMaxHe);
+    f("LimitMaxO2", s.limitMaxO2, d.limitMaxO2);
+#endif
+    f("LimitMaxHumidity", s.limitMaxHumidity, d.limitMaxHumidity);
+    f("LimitMinInletPress", s.limitMinInletPress, d.limitMinInletPress);
+    f("LimitMaxInletPress", s.limitMaxInletPress, d.limitMaxInletPress);
+    f("LimitMaxBkPress", s.limitMaxBkPress, d.limitMaxBkPress);
+    f("MeaSaveNumber", s.meaSaveNumber, d.meaSaveNumber);
+    f("MeaRecentName", s.meaRecentName, d.meaRecentName);
+    f("SensorPassageTime", s.sensPassageTime, d.sensPassageTime);
+    f("InspJobNo", s.inspJobNo, d.inspJobNo);
+    f("InspJobPasses", s.inspJobPasses, d.inspJobPasses);
+    f("InspJobPassTime", s.inspJobPassTime, d.inspJobPassTime);
+    f("SaveOneMsgAs", s.saveOneMsgAs, d.saveOneMsgAs);
+    f("SaveAllMsgAs", s.saveAllMsgAs, d.saveAllMsgAs);
+    f("ShowSensorValuesAfter", s.showSensorValuesAfter, d.showSensorValuesAfter);
+    f("AutoPumpBack", s.autoPumpBack, d.autoPumpBack);
+    f("AutoMeaBEnabled", s.autoMeaBEnabled, d.autoMeaBEnabled);
+    f("AutoMeaBCount", s.autoMeaBCount, d.autoMeaBCount);
+    f("AutoMeaBInterval", s.autoMeaBInterval, d.autoMeaBInterval);
+    f("AutoMeaCEnabled", s.autoMeaCEnabled, d.autoMeaCEnabled);
+    f("AutoMeaCCount", s.autoMeaCCount, d.autoMeaCCount);
+    f("AutoMeaCInterval", s.autoMeaCInterval, d.autoMeaCInterval);
+#if PRODUCT_PELLIX
+    f("InfluenceO2Novec", s.influenceO2Novec, d.influenceO2Novec);
+#endif
+}
+
+// The settings file as the board names it.
+VZ::String FilePath()
+{
+    return VZ::PATH_Merge(CFG::SettFileFolder, CFG::SettFileName);
+}
+
+VZ::String Headline()
+{
+    const VZ::String title = VZ::String(" ") + CFG::ApplType + " Application settings";
+    VZ::String rule;
+    rule.SetLen(title.GetLen(), '-');
+    return rule + "\n" + title + "\n" + rule + "\n";
+}
+
+VZ::FixPnt1 Fix1(double v)
+{
+    return VZ::FixPnt1(v, VZ::ROUND);
+}
+VZ::FixPnt3 Fix3(double v)
+{
+    return VZ::FixPnt3(v, VZ::ROUND);
+}
+
+} // namespace
+
+Settings Settings::Factory()
+{
+    Settings s;
+    s.dsplAutoDimTime = 20;
+    s.applLanguage = LangCC("DE");
+    s.unitHumidity = Humidity::CELS;
+    s.unitPressure = Pressure::BAR;
+    s.unitTemperature = Temperature::CELS;
+    s.delOldestMea = false;
+    s.flowChartView = false;
+    s.limitMinInletPress = Pressure(Fix3(1.2), Fix3(120), Fix3(17), Fix3(0.12));
+    s.limitMaxBkPress = Pressure(Fix3(0.015), Fix3(1.5), Fix3(0.2), Fix3(0.001));
+    s.meaSaveNumber = 1;
+    s.meaRecentName = QString();
+    s.inspJobNo = IJ_BD;
+    s.inspJobPasses = 1;
+    s.inspJobPassTime = 450;
+    s.saveOneMsgAs = MTF_SAVE_NATIVE;
+    s.saveAllMsgAs = MTF_SAVE_NATIVE;
+    s.showSensorValuesAfter = 75;
+    s.autoPumpBack = false;
+    s.autoMeaBEnabled = false;
+    s.autoMeaBCount = 2;
+    s.autoMeaBInterval = 30;
+    s.autoMeaCEnabled = false;
+    s.autoMeaCCount = 2;
+    s.autoMeaCInterval = 30;
+#if PRODUCT_ORVANE
+    s.showAvailSensOnly = true;
+    s.limitMinSF6 = Fix1(97.0);
+    s.limitMaxSO2 = Fix3(12.0);
+    s.limitMaxHF = Fix3(0.0);
+    s.limitMaxHumidity = Humidity(Fix3(-36), Fix3(-32), Fix3(198), Fix3(24));
+    s.limitMaxInletPress = Pressure(Fix3(33), Fix3(3300), Fix3(480), Fix3(3.3));
+    s.sensPassageTime = 450;
+#else
+    s.limitMaxHumidity = Humidity(Fix3(-5), Fix3(-25), Fix3(4000), Fix3(500));
+    s.limitMaxInletPress = Pressure(Fix3(12), Fix3(1200), Fix3(170), Fix3(1.2));
+    s.sensPassageTime = 420;
+#endif
+#if PRODUCT_PELLIX
+    s.limitMinNovec = Fix1(6.0);
+    s.limitMinO2 = VZ::FixPnt2(5.0, VZ::ROUND);
+    s.influenceO2Novec = InfluenceMatrix(Fix3(0), Fix3(0), Fix3(3), Fix3(0), Fix3(5), Fix3(0), Fix3(8),
+                                         Fix3(0), Fix3(25), Fix3(0));
+#elif PRODUCT_TAVRIN
+    s.limitMaxSf6 = Fix1(0.3);
+    s.limitMaxHe = Fix1(0.3);
+    s.limitMaxO2 = VZ::FixPnt2(0.5, VZ::ROUND);
+#endif
+    return s;
+}
+
+void Settings::Load()
+{
+    *this = def;
+    const VZ::String path = FilePath();
+    const char* const file = Platform::BoardPath(path);
+    VZ::KeyValue kv;
+    VZ::SInt32 syntaxRow = VZ::INVALID;
+    VZ::SInt32 duplicateRow = VZ::INVALID;
+    if (!kv.Load(file, syntaxRow, duplicateRow)) {
+        std::printf("%s%s: ", CFG::LogTag, static_cast<const char*>(path));
+        if (syntaxRow == VZ::INVALID && duplicateRow == VZ::INVALID) {
+            std::printf("file open failure (default settings applied)\n");
+            if (!MMCAvailable() || !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
+                std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::SettFileFolder);
+        } else if (duplicateRow != VZ::INVALID) {
+            // What is left is the duplicated key with its second value.
+            const VZ::KeyValue::Entry first = kv.First();
+            std::printf("%d: duplicate key '%s'\n", int(duplicateRow),
+                        first.IsValid() ? static_cast<const char*>(first.GetKey()) : "");
+        } else {
+            std::printf("%d: syntax error\n", int(syntaxRow));
+        }
+    } else if (VZ::FILE_ReadSize(file) == 0) {
+        std::printf("%sSettings file empty\n", CFG::LogTag);
+    } else if (kv(".ApplType") != CFG::ApplType) {
+        std::printf("%sSettings file rejected (application type mismatch)\n", CFG::LogTag);
+        kv.SetEmpty();
+    }
+    std::fflush(stdout);
+    ForEachField(*this, def, [&kv](const char* key, auto& field, const auto& fallback) {
+        BiC(kv(key), field, fallback);
+    });
+}
+
+void Settings::Save() const
+{
+    VZ::KeyValue kv;
+    kv(".ApplType", CFG::ApplType);
+    kv(".ApplVers", CFG::ApplVers);
+    kv(".BoardType", VZ::String::Print(VZ::SInt32(CFG::BoardType)));
+    // A text the file cannot hold, or an empty one, is left out.
+    ForEachField(*this, def, [&kv](const char* key, const auto& field, const auto&) { kv(key, BiC(field)); });
+
+    const VZ::String path = FilePath();
+    const char* const file = Platform::BoardPath(path);
+    VZ::KeyValue stored;
+    stored.Load(file);
+    if (kv == stored)
+        return;
+
+    // The file is replaced whole: a failed write leaves the old settings.
+    kv.headline = Headline();
+    if (!kv.Save(file)) {
+        std::printf("%sError writing settings file\n", CFG::LogTag);
+        std::fflush(stdout);
+    }
+}
+
+void Settings::Reset()
+{
+    *this = def;
+    Save();
+}

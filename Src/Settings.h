@@ -1,0 +1,80 @@
+#pragma once
+// The operator's persistent settings: one live instance, settings, read from
+// the settings file once at start-up and written back at the orderly end and
+// on a factory reset; def holds the factory defaults.
+#include "Types.h"
+#include "VZFixPnt.h"
+#include "VZTypeDefs.h"
+#include <QString>
+
+#if PRODUCT_PELLIX
+#include "InfluenceMatrix.h"
+#endif
+
+class Settings
+{
+public:
+    // Fills the object from the settings file; a field whose key is missing
+    // or does not convert, or every field when the file is unusable, takes
+    // its factory default. Problems are logged, never returned.
+    void Load();
+    // Writes the object to the settings file unless the file already holds
+    // exactly these values. A failed write leaves the file as it was.
+    void Save() const;
+    // Back to the factory defaults, saved.
+    void Reset();
+
+    // The factory defaults (each unit's def is built from this).
+    static Settings Factory();
+
+    VZ::SInt32 dsplAutoDimTime = 0; // seconds without touch before dimming
+    LangCC applLanguage;
+    Humidity::Unit unitHumidity = Humidity::CELS;
+    Pressure::Unit unitPressure = Pressure::BAR;
+    Temperature::Unit unitTemperature = Temperature::CELS;
+    bool delOldestMea = false; // at capacity a new measurement deletes the oldest
+#if PRODUCT_ORVANE
+    bool showAvailSensOnly = false;
+#endif
+    bool flowChartView = false;
+#if PRODUCT_ORVANE
+    VZ::FixPnt1 limitMinSF6; // percent by volume
+    VZ::FixPnt3 limitMaxSO2; // ppm by volume
+    VZ::FixPnt3 limitMaxHF;  // ppm by volume; VZ::INVALID: no HF limit
+#elif PRODUCT_PELLIX
+    VZ::FixPnt1 limitMinNovec; // percent
+    VZ::FixPnt2 limitMinO2;    // percent
+#elif PRODUCT_TAVRIN
+    VZ::FixPnt1 limitMaxSf6; // percent
+    VZ::FixPnt1 limitMaxHe;  // percent
+    VZ::FixPnt2 limitMaxO2;  // percent
+#endif
+    Humidity limitMaxHumidity;
+    Pressure limitMinInletPress;
+    Pressure limitMaxInletPress;
+    Pressure limitMaxBkPress;
+    VZ::SInt32 meaSaveNumber = 0; // running number of series measurements
+    QString meaRecentName;
+    VZ::SInt32 sensPassageTime = 0; // seconds
+    VZ::SInt32 inspJobNo = 0;       // an InspJobType
+    VZ::SInt32 inspJobPasses = 0;
+    VZ::SInt32 inspJobPassTime = 0; // seconds; VZ::INVALID for sequences without one
+    MeaTransFormat saveOneMsgAs = MTF_SAVE_NATIVE;
+    MeaTransFormat saveAllMsgAs = MTF_SAVE_NATIVE;
+    VZ::SInt32 showSensorValuesAfter = 0; // job progress in percent
+    bool autoPumpBack = false;
+    bool autoMeaBEnabled = false;
+    int autoMeaBCount = 0;
+    int autoMeaBInterval = 0; // minutes
+    bool autoMeaCEnabled = false;
+    int autoMeaCCount = 0;
+    int autoMeaCInterval = 0; // minutes
+#if PRODUCT_PELLIX
+    InfluenceMatrix influenceO2Novec;
+#endif
+};
+
+extern Settings settings;
+
+// Built by every unit that includes this header, before that unit's code runs.
+const Settings def = Settings::Factory();

@@ -1,0 +1,386 @@
+#include "Settings.h"
+
+#include "BiC.h"
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "VZKeyValue.h"
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+const std::string Tag = CFG::LogTag;
+const std::string Folder = CFG::SettFileFolder;
+const std::string File = Folder + "/" + CFG::SettFileName;
+
+// The board root with the internal memory card in place.
+class SettingsFile : public testing::Test
+{
+protected:
+    SettingsFile()
+    {
+#if PRODUCT_ORVANE
+        root.WriteFile("dev/mmcblk0p1", "");
+#else
+        root.WriteFile("dev/mmcblk0", "");
+        root.MakeDir("mnt/isdcard");
+#endif
+    }
+
+    void Write(const std::string& content) const
+    {
+        root.WriteFile(File, content);
+    }
+    std::string Content() const
+    {
+        return root.ReadFile(File);
+    }
+
+    std::map<std::string, std::string> Entries() const
+    {
+        VZ::KeyValue kv;
+        EXPECT_TRUE(kv.Load(root(File).c_str()));
+        std::map<std::string, std::string> entries;
+        for (VZ::KeyValue::Entry e = kv.First(); e.IsValid(); e.Next())
+            entries[std::string(e.GetKey())] = std::string(e.GetValue());
+        return entries;
+    }
+
+    // Sets the file's modification time far back, so that any write shows.
+    void Age() const
+    {
+        utimbuf times{978307200, 978307200};
+        ASSERT_EQ(::utime(root(File).c_str(), &times), 0);
+    }
+    bool Untouched() const
+    {
+        struct stat st;
+        return ::stat(root(File).c_str(), &st) == 0 && st.st_mtime == 978307200;
+    }
+
+    // A file of the product with the given entries after the identification.
+    static std::string Valid(const std::string& entries)
+    {
+        return std::string(".ApplType = \"") + CFG::ApplType + "\"\r\n" + entries;
+    }
+
+    BoardRoot root;
+};
+
+const std::map<std::string, std::string> FactoryEntries = {
+    {".ApplType", CFG::ApplType},
+    {".ApplVers", CFG::ApplVers},
+    {".BoardType", std::to_string(CFG::BoardType)},
+    {"DisplayAutoDimTime", "20"},
+    {"ApplLanguage", "DE"},
+    {"UnitHumidity", "cels"},
+    {"UnitPressure", "bar"},
+    {"UnitTemperature", "cels"},
+    {"DelOldestMea", "no"},
+    {"FlowChartView", "no"},
+    {"LimitMinInletPress", "1.200,120.000,17.000,0.120"},
+    {"LimitMaxBkPress", "0.015,1.500,0.200,0.001"},
+    {"MeaSaveNumber", "1"},
+    {"MeaRecentName", "0"},
+    {"InspJobNo", "0"},
+    {"InspJobPasses", "1"},
+    {"InspJobPassTime", "450"},
+    {"SaveOneMsgAs", "NAT"},
+    {"SaveAllMsgAs", "NAT"},
+    {"ShowSensorValuesAfter", "75"},
+    {"AutoPumpBack", "no"},
+    {"AutoMeaBEnabled", "no"},
+    {"AutoMeaBCount", "2"},
+    {"AutoMeaBInterval", "30"},
+    {"AutoMeaCEnabled", "no"},
+    {"AutoMeaCCount", "2"},
+    {"AutoMeaCInterval", "30"},
+#if PRODUCT_ORVANE
+    {"ShowAvailSensOnly", "yes"},
+    {"LimitMinSF6", "97.0"},
+    {"LimitMaxSO2", "12.000"},
+    {"LimitMaxHF", "0.000"},
+    {"LimitMaxHumidity", "-36.000,-32.000,198.000,24.000,---,---"},
+    {"LimitMaxInletPress", "33.000,3300.000,480.000,3.300"},
+    {"SensorPassageTime", "450"},
+#else
+    {"LimitMaxHumidity", "-5.000,-25.000,4000.000,500.000,---,---"},
+    {"LimitMaxInletPress", "12.000,1200.000,170.000,1.200"},
+    {"SensorPassageTime", "420"},
+#endif
+#if PRODUCT_PELLIX
+    {"LimitMinNovec", "6.0"},
+    {"LimitMinO2", "5.00"},
+    {"InfluenceO2Novec", "0.000,0.000,3.000,0.000,5.000,0.000,8.000,0.000,25.000,0.000"},
+#elif PRODUCT_TAVRIN
+    {"LimitMaxSf6", "0.3"},
+    {"LimitMaxHe", "0.3"},
+    {"LimitMaxO2", "0.50"},
+#endif
+};
+
+} // namespace
+
+TEST_F(SettingsFile, WithoutAFileTheDefaultsApplyAndTheEndWritesTheFactoryFile)
+{
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file open failure (default settings applied)\n");
+    EXPECT_TRUE(root.Exists(Folder));
+    EXPECT_FALSE(root.Exists(File));
+
+    s.Save();
+    EXPECT_EQ(Entries(), FactoryEntries);
+    const std::string title = std::string(" ") + CFG::ApplType + " Application settings";
+    const std::string rule(title.size(), '-');
+    EXPECT_EQ(Content().substr(0, 4 * 2 + 3 * (2 + title.size()) + 2),
+              "# " + rule + "\r\n# " + title + "\r\n# " + rule + "\r\n# \r\n");
+}
+
+TEST_F(SettingsFile, WithoutTheCardNoFolderIsMade)
+{
+    BoardRoot bare;
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file open failure (default settings applied)\n" + Tag +
+                                       "Error creating folder \"" + Folder + "\"\n");
+    EXPECT_FALSE(bare.Exists(Folder));
+}
+
+TEST_F(SettingsFile, EachFieldFallsBackOnItsOwn)
+{
+    Write(Valid("DisplayAutoDimTime = \"30\"\r\n"
+                "DelOldestMea = \"YES\"\r\n"
+                "FlowChartView = \"maybe\"\r\n"
+                "SensorPassageTime = \"45x\"\r\n"
+                "InspJobPassTime = \"---\"\r\n"
+                "UnitPressure = \"psi\"\r\n"
+                "UnitHumidity = \"Cels\"\r\n"
+                "MeaRecentName = \"80,252,102,0\"\r\n"
+                "LimitMinInletPress = \"1.500,---,22.000,0.150\"\r\n"
+                "AutoMeaCCount = \"0x10\"\r\n"));
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(s.dsplAutoDimTime, 30);
+    EXPECT_TRUE(s.delOldestMea);
+    EXPECT_EQ(s.flowChartView, def.flowChartView);
+    EXPECT_EQ(s.sensPassageTime, def.sensPassageTime);
+    EXPECT_EQ(s.inspJobPassTime, 450);
+    EXPECT_EQ(s.unitPressure, Pressure::PSI);
+    EXPECT_EQ(s.unitHumidity, Humidity::CELS);
+    EXPECT_EQ(s.meaRecentName, QString::fromUtf8("P\u00fcf"));
+    EXPECT_EQ(std::string(BiC(s.limitMinInletPress)), "1.500,---,22.000,0.150");
+    EXPECT_EQ(s.autoMeaCCount, 16);
+    // Missing keys take their defaults.
+    EXPECT_EQ(std::string(BiC(s.limitMaxInletPress)), std::string(BiC(def.limitMaxInletPress)));
+    EXPECT_EQ(s.applLanguage, LangCC("DE"));
+    EXPECT_EQ(s.autoMeaBInterval, 30);
+}
+
+TEST_F(SettingsFile, UnusableFilesGiveAllDefaults)
+{
+    const std::string other = std::string(CFG::ApplType) == "Orvane" ? "Pellix" : "Orvane";
+    const std::string foreign = ".ApplType = \"" + other + "\"\r\nDisplayAutoDimTime = \"30\"\r\n";
+    struct
+    {
+        const char* what;
+        std::string content;
+        std::string log;
+    } cases[] = {
+        {"empty", "", Tag + "Settings file empty\n"},
+        {"comments only", "# a comment\r\n\r\n",
+         Tag + "Settings file rejected (application type mismatch)\n"},
+        {"no identification", "DisplayAutoDimTime = \"30\"\r\n",
+         Tag + "Settings file rejected (application type mismatch)\n"},
+        {"another product", foreign, Tag + "Settings file rejected (application type mismatch)\n"},
+        {"syntax error", Valid("# c\r\nDisplayAutoDimTime = 30\r\n"), Tag + File + ": 3: syntax error\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.content);
+        Settings s;
+        s.dsplAutoDimTime = 99;
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout(), c.log);
+        EXPECT_EQ(s.dsplAutoDimTime, 20);
+    }
+}
+
+TEST_F(SettingsFile, ADuplicateKeyLeavesOnlyItsSecondValue)
+{
+    Write(Valid("DisplayAutoDimTime = \"30\"\r\nDelOldestMea = \"yes\"\r\nDisplayAutoDimTime = \"40\"\r\n"));
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 4: duplicate key 'DisplayAutoDimTime'\n");
+    EXPECT_EQ(s.dsplAutoDimTime, 40);
+    EXPECT_FALSE(s.delOldestMea);
+}
+
+TEST_F(SettingsFile, OtherVersionsAndBoardsAreAccepted)
+{
+    Write(Valid(".ApplVers = \"V0.01\"\r\n.BoardType = \"99\"\r\nDisplayAutoDimTime = \"30\"\r\n"));
+    Settings s;
+    s.Load();
+    EXPECT_EQ(s.dsplAutoDimTime, 30);
+}
+
+TEST_F(SettingsFile, SavesOnlyWhatDiffersFromTheFile)
+{
+    Settings s;
+    s.Load();
+    s.Save();
+    const std::string factory = Content();
+
+    // Unchanged settings leave the file alone.
+    Age();
+    s.Load();
+    s.Save();
+    EXPECT_TRUE(Untouched());
+
+    // Comments and headline are not part of the settings.
+    Write("# another headline\r\n" + factory + "# trailing comment\r\n");
+    Age();
+    s.Load();
+    s.Save();
+    EXPECT_TRUE(Untouched());
+
+    // Keys that name no field are dropped by the next save.
+    Write(factory + "Obsolete = \"1\"\r\n");
+    Age();
+    s.Load();
+    s.Save();
+    EXPECT_FALSE(Untouched());
+    EXPECT_EQ(Content(), factory);
+
+    Age();
+    s.dsplAutoDimTime = 30;
+    s.Save();
+    EXPECT_FALSE(Untouched());
+    EXPECT_EQ(Entries().at("DisplayAutoDimTime"), "30");
+}
+
+TEST_F(SettingsFile, ChangedSettingsReadBackAsSaved)
+{
+    Settings s = def;
+    s.applLanguage = LangCC("FR");
+    s.unitHumidity = Humidity::FAHRPR;
+    s.unitTemperature = Temperature::FAHR;
+    s.flowChartView = true;
+    s.limitMaxHumidity = Humidity(VZ::FixPnt3(-40), VZ::FixPnt3(-40), VZ::FixPnt3(127), VZ::FixPnt3(16));
+    s.limitMaxBkPress = Pressure(VZ::FixPnt3(0.02, VZ::ROUND), VZ::FixPnt3(2), VZ::FixPnt3(0.3, VZ::ROUND),
+                                 VZ::FixPnt3(0.002, VZ::ROUND));
+    s.meaSaveNumber = 9999;
+    s.meaRecentName = QString::fromUtf8("Schaltfeld \u00c4 \"7\", 8");
+    s.saveAllMsgAs = MTF_EXPORT_CSV;
+    s.autoMeaCInterval = 120;
+#if PRODUCT_ORVANE
+    s.limitMaxSO2 = VZ::FixPnt3(2.5, VZ::ROUND);
+#elif PRODUCT_PELLIX
+    s.limitMinO2 = VZ::FixPnt2(4.25, VZ::ROUND);
+    s.influenceO2Novec.y2 = VZ::FixPnt3(-0.4, VZ::ROUND);
+#elif PRODUCT_TAVRIN
+    s.limitMaxHe = VZ::FixPnt1(2.5, VZ::ROUND);
+#endif
+    root.MakeDir(Folder);
+    s.Save();
+
+    Settings back;
+    back.Load();
+    EXPECT_EQ(back.applLanguage, LangCC("FR"));
+    EXPECT_EQ(back.unitHumidity, Humidity::FAHRPR);
+    EXPECT_EQ(back.unitTemperature, Temperature::FAHR);
+    EXPECT_TRUE(back.flowChartView);
+    EXPECT_EQ(std::string(BiC(back.limitMaxHumidity)), "-40.000,-40.000,127.000,16.000,---,---");
+    EXPECT_EQ(std::string(BiC(back.limitMaxBkPress)), "0.020,2.000,0.300,0.002");
+    EXPECT_EQ(back.meaSaveNumber, 9999);
+    EXPECT_EQ(back.meaRecentName, s.meaRecentName);
+    EXPECT_EQ(back.saveAllMsgAs, MTF_EXPORT_CSV);
+    EXPECT_EQ(back.autoMeaCInterval, 120);
+#if PRODUCT_ORVANE
+    EXPECT_EQ(std::string(BiC(back.limitMaxSO2)), "2.500");
+#elif PRODUCT_PELLIX
+    EXPECT_EQ(std::string(BiC(back.limitMinO2)), "4.25");
+    EXPECT_EQ(std::string(BiC(back.influenceO2Novec)),
+              "0.000,0.000,3.000,0.000,5.000,-0.400,8.000,0.000,25.000,0.000");
+#elif PRODUCT_TAVRIN
+    EXPECT_EQ(std::string(BiC(back.limitMaxHe)), "2.5");
+#endif
+    // Read back whole: saving again finds nothing to write.
+    Age();
+    back.Save();
+    EXPECT_TRUE(Untouched());
+}
+
+TEST_F(SettingsFile, AnInvalidPassageTimeIsStoredAsMissingAndReadsAsItsDefault)
+{
+    Settings s = def;
+    s.inspJobPassTime = VZ::INVALID;
+    root.MakeDir(Folder);
+    s.Save();
+    EXPECT_EQ(Entries().at("InspJobPassTime"), "---");
+    Settings back;
+    back.Load();
+    EXPECT_EQ(back.inspJobPassTime, 450);
+}
+
+TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile)
+{
+    Settings s;
+    s.Load();
+    s.Save();
+    const std::string before = Content();
+    ASSERT_GT(before.size(), 512u);
+
+    // The card fills up after 512 bytes of any new file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    s.dsplAutoDimTime = 30;
+    CaptureStdout();
+    s.Save();
+    const std::string log = GetCapturedStdout();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_EQ(log, Tag + "Error writing settings file\n");
+    EXPECT_EQ(Content(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root(Folder)), {}), 1);
+}
+
+TEST_F(SettingsFile, ResetReturnsToTheFactoryFile)
+{
+    Settings s = def;
+    s.dsplAutoDimTime = 600;
+    s.autoPumpBack = true;
+    s.meaRecentName = "Feld 3";
+    root.MakeDir(Folder);
+    s.Save();
+    EXPECT_NE(Entries(), FactoryEntries);
+
+    s.Reset();
+    EXPECT_EQ(Entries(), FactoryEntries);
+    EXPECT_EQ(s.dsplAutoDimTime, 20);
+    EXPECT_FALSE(s.autoPumpBack);
+    EXPECT_TRUE(s.meaRecentName.isEmpty());
+    // The dialog's second save after a reset writes nothing.
+    Age();
+    s.Save();
+    EXPECT_TRUE(Untouched());
+}
