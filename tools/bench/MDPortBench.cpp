@@ -2,11 +2,13 @@
 // simulated device answering at the line's 57600 baud (ten bit times a
 // character) with no turnaround of its own. "ratio" is the time of one
 // exchange over the pure wire time of its request and answer lines: what is
-// above 1 is the program's and the simulator's share.
+// above 1 is the share of the program, the simulator and the scheduler;
+// "best_ratio" is that of the fastest exchange.
 //   MDPortBench [--turnaround MS] [benchmark options]
 #include "MDPort.h"
 #include "SimDevice.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -37,7 +39,7 @@ void ReadExchange(benchmark::State& state)
     const double chars = 14 + 14 + 3.0 * e.size;
     const double wire = chars * 10 / MDPort::BAUDRATE;
     MDMsg msg;
-    double total = 0;
+    double total = 0, best = 1e9;
     for (auto _ : state) {
         msg.Setup(e.loc, e.size);
         const auto t0 = std::chrono::steady_clock::now();
@@ -49,10 +51,14 @@ void ReadExchange(benchmark::State& state)
         }
         state.SetIterationTime(dt.count());
         total += dt.count();
+        best = std::min(best, dt.count());
     }
     state.counters["bytes"] = e.size;
     state.counters["wire_ms"] = wire * 1000;
     state.counters["ratio"] = state.iterations() ? total / double(state.iterations()) / wire : 0;
+    // The fastest exchange: the share that scheduling delays on a busy
+    // machine do not add.
+    state.counters["best_ratio"] = state.iterations() ? best / wire : 0;
 }
 
 BENCHMARK(ReadExchange)
@@ -81,9 +87,7 @@ int main(int argc, char** argv)
     int result = 1;
     {
         SimDevice sim("Orvane", dir);
-        if (sim.Started() &&
-            sim.Do(std::string("pace ") +
-                   (std::getenv("BENCH_BAUD") ? std::getenv("BENCH_BAUD") : "57600")) &&
+        if (sim.Started() && sim.Do("pace " + std::to_string(MDPort::BAUDRATE)) &&
             sim.Do("turnaround " + turnaround) && port.Open((std::string(dir) + "/dev/ttymxc0").c_str())) {
             benchmark::RunSpecifiedBenchmarks();
             result = 0;
