@@ -166,6 +166,8 @@ TEST(Conversions, PressurisedDewPoint)
         // The tenth-degree correction stops strictly above 10600 ppmv.
         {10600.0, 1.0, 7.910, 0.0005},
         {10601.0, 1.0, 7.811, 0.0005},
+        // Below freezing it applies however wet the gas.
+        {20000.0, 0.2, -4.942, 0.0005},
         {30000.0, 100.0, 133.33, 0.005},
         {30001.0, 1.0, INV, 0},
         {100.0, 0.0, INV, 0},
