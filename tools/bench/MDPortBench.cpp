@@ -3,7 +3,8 @@
 // character) with no turnaround of its own. "ratio" is the time of one
 // exchange over the pure wire time of its request and answer lines: what is
 // above 1 is the share of the program, the simulator and the scheduler;
-// "best_ratio" is that of the fastest exchange.
+// "median_ratio" and "best_ratio" are those of the median and the fastest
+// exchange.
 //   MDPortBench [--turnaround MS] [benchmark options]
 #include "MDPort.h"
 #include "SimDevice.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,7 @@ void ReadExchange(benchmark::State& state)
     const double wire = chars * 10 / MDPort::BAUDRATE;
     MDMsg msg;
     double total = 0, best = 1e9;
+    std::vector<double> times;
     for (auto _ : state) {
         msg.Setup(e.loc, e.size);
         const auto t0 = std::chrono::steady_clock::now();
@@ -52,13 +55,16 @@ void ReadExchange(benchmark::State& state)
         state.SetIterationTime(dt.count());
         total += dt.count();
         best = std::min(best, dt.count());
+        times.push_back(dt.count());
     }
     state.counters["bytes"] = e.size;
     state.counters["wire_ms"] = wire * 1000;
     state.counters["ratio"] = state.iterations() ? total / double(state.iterations()) / wire : 0;
-    // The fastest exchange: the share that scheduling delays on a busy
-    // machine do not add.
-    state.counters["best_ratio"] = state.iterations() ? best / wire : 0;
+    // The median and the fastest exchange: the shares that the scheduling
+    // delays of a busy machine hardly touch.
+    std::sort(times.begin(), times.end());
+    state.counters["median_ratio"] = times.empty() ? 0 : times[times.size() / 2] / wire;
+    state.counters["best_ratio"] = times.empty() ? 0 : best / wire;
 }
 
 BENCHMARK(ReadExchange)
