@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>n.v.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
