@@ -20,8 +20,9 @@ typedef std::int64_t SInt64;
 constexpr SInt32 INVALID = -2147483647 - 1;
 
 // Rounding direction of every lossy conversion; values other than FLOOR and
-// CEIL are treated as ROUND (halves away from zero).
-enum Bias { FLOOR = -1, ROUND = 0, CEIL = 1 };
+// CEIL are treated as ROUND (halves away from zero). The fixed underlying type
+// makes every such integer a valid value of the type.
+enum Bias : SInt32 { FLOOR = -1, ROUND = 0, CEIL = 1 };
 
 // Programming errors end the program with the condition and its place.
 [[noreturn]] inline void AssertFailed(const char* cond, const char* file, int line, const char* func)

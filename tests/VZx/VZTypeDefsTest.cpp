@@ -66,9 +66,11 @@ TEST(VZTypeDefs, Raster)
         {14, 10, 99, 10},  {15, 10, 99, 20},   {-15, 10, 99, -20}, {-14, 10, 99, -10}, {7, 0, 99, 7},
         {11, 10, FLOOR, 10}, {-11, 10, FLOOR, -20}, {11, 10, CEIL, 20}, {-11, 10, CEIL, -10},
         {-20, 10, FLOOR, -20}, {20, 10, CEIL, 20}, {15, 10, ROUND, 20}, {7, -1, CEIL, 7},
+        // Any other integer rounds to the nearest multiple.
+        {15, 10, 2, 20}, {-15, 10, -5, -20}, {14, 10, 7, 10},
     };
     for (const auto& c : cases) {
-        const SInt32 got = c.bias == 99 ? Raster(c.v, c.r) : Raster(c.v, c.r, Bias(c.bias));
+        const SInt32 got = c.bias == 99 ? Raster(c.v, c.r) : Raster(c.v, c.r, Bias{c.bias});
         EXPECT_EQ(got, c.expect) << c.v << " raster " << c.r << " bias " << c.bias;
     }
 }
