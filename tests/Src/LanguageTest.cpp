@@ -130,6 +130,18 @@ TEST_F(Language, UnknownLanguageFailsAndChangesNothing)
     }
 }
 
+TEST_F(Language, CompleteCataloguesTranslateTheTexts)
+{
+    for (const char* code : SHIPPED) {
+        const std::string c = code;
+        if (c == "PL" || c == "RU")
+            continue; // placeholders
+        ASSERT_TRUE(SelectLanguage(LangCC(code))) << code;
+        EXPECT_NE(QString("n.v."), NotAvailable()) << code;
+        EXPECT_FALSE(NotAvailable().isEmpty()) << code;
+    }
+}
+
 #if PRODUCT_ORVANE
 TEST_F(Language, PlaceholderCataloguesKeepTheGermanTexts)
 {

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished"></translation>
+        <translation>n.d.</translation>
     </message>
 </context>
 </TS>

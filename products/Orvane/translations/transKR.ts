@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished"></translation>
+        <translation>해당 없음</translation>
     </message>
 </context>
 </TS>
