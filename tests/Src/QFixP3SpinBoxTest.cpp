@@ -84,7 +84,7 @@ TEST(QFixP3SpinBox, RasterNeverFallsBelowOneThousandth)
     EXPECT_EQ(1, box.GetRaster().Eject());
     box.SetRaster(2);
     EXPECT_EQ(2000, box.GetRaster().Eject());
-    box.SetRaster(VZ::FixPnt1(15)); // 1.5 in tenths
+    box.SetRaster(VZ::FixPnt1(15)); // 15.0, given with one decimal
     EXPECT_EQ(15000, box.GetRaster().Eject());
 }
 
