@@ -269,7 +269,7 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
         std::fill(r.bytes.begin(), r.bytes.end(), 0);
     std::uint8_t* supply = Find(SUPPLY)->bytes.data();
     supply[0] = 2; // on line, battery charged
-    PutBE(supply + 1, 2, 126);
+    PutBE(supply + 1, 2, 252); // a charged pack, well above the low-battery warning
     std::uint8_t* climate = Find(CLIMATE)->bytes.data();
     climate[0] = 25;
     climate[1] = 40;
