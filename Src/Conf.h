@@ -42,8 +42,15 @@ inline Humidity Hum(double cels, double fahr, double ppmv, double ppmw)
 }
 } // namespace Make
 
+// Product identity: the name the product is built as, which also names its
+// settings file and inspection key file.
+constexpr char ApplType[] = PRODUCT_NAME;
+constexpr char LogTag[] = "[" PRODUCT_NAME "] "; // begins every diagnostic line
+
 // Paths and file names shared by all products. Board paths stay as the board
 // knows them; Platform::BoardPath maps them where a file is opened.
+constexpr char SettFileName[] = PRODUCT_NAME "Settings.ini";
+constexpr char InspKeyFileName[] = PRODUCT_NAME "InspMode.key"; // in the root folder of a USB stick
 constexpr char MDSerialDevice[] = "/dev/ttymxc0";
 constexpr char MeaNameListFile[] = "MeaNameList.csv";
 constexpr char MeaHdrFile[] = ".meaHdrs.dat";
@@ -80,7 +87,7 @@ const Temperature InsideTempLimit(60, 140);
 
 } // namespace CFG
 
-// Product identity, paths, gas limit ranges, the inlet-pressure maximum, the
+// Version and board type, paths, gas limit ranges, the inlet-pressure maximum, the
 // pump-back limit and the job tables whose values differ between products.
 #include "ConfProduct.h"
 

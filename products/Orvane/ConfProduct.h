@@ -3,21 +3,18 @@
 
 namespace CFG {
 
-// Product identity, shown and stored wherever the program says what it is.
-constexpr char ApplType[] = "Orvane";
+// Product identity besides the name, shown and stored wherever the program
+// says what it is.
 constexpr char ApplVers[] = "V1.81";
 constexpr int BoardType = 10;
-constexpr char LogTag[] = "[Orvane] "; // begins every diagnostic line
 
 constexpr char FontFamily[] = "DejaVu Sans";
 constexpr char SettFileFolder[] = "/mnt/sdcard-i/Settings";
-constexpr char SettFileName[] = "OrvaneSettings.ini";
 constexpr char CalibrTsTrigFile[] = "/root/calibTS.trig";
 constexpr char MeaNameListPath[] = "/mnt/sdcard-i/Settings";
 constexpr char MeaHdrPath[] = "/mnt/sdcard-i/Measurements";
 constexpr char MeaFilesFolder[] = "/mnt/sdcard-i/Measurements";
 constexpr char MeaEntryIdent[] = "Brenmo-Measurement";
-constexpr char InspKeyFileName[] = "OrvaneInspMode.key";
 
 // Range of the SF6 limit, percent.
 const VZ::FixPnt1 LimitMinSF6Lo = Make::Fix1(0.5);

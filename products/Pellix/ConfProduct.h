@@ -3,20 +3,17 @@
 
 namespace CFG {
 
-// Product identity, shown and stored wherever the program says what it is.
-constexpr char ApplType[] = "Pellix";
+// Product identity besides the name, shown and stored wherever the program
+// says what it is.
 constexpr char ApplVers[] = "V05.00";
 constexpr int BoardType = 20;
-constexpr char LogTag[] = "[Pellix] "; // begins every diagnostic line
 
 constexpr char FontFamily[] = "WenQuanYi Micro Hei";
 constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";
-constexpr char SettFileName[] = "PellixSettings.ini";
 constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
 constexpr char MeaHdrPath[] = "/mnt/isdcard/Measurements";
 constexpr char MeaFilesFolder[] = "/mnt/isdcard/Measurements";
 constexpr char MeaEntryIdent[] = "Pellix-Measurement";
-constexpr char InspKeyFileName[] = "PellixInspMode.key";
 constexpr char GridPointFile1[] = "GridPointFile1.cfg";      // in the settings folder
 constexpr char GridPointFile1E[] = "GridPointFile1_exp.cfg"; // export on the USB stick
 

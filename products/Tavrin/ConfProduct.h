@@ -3,20 +3,17 @@
 
 namespace CFG {
 
-// Product identity, shown and stored wherever the program says what it is.
-constexpr char ApplType[] = "Tavrin";
+// Product identity besides the name, shown and stored wherever the program
+// says what it is.
 constexpr char ApplVers[] = "V3.00";
 constexpr int BoardType = 20;
-constexpr char LogTag[] = "[Tavrin] "; // begins every diagnostic line
 
 constexpr char FontFamily[] = "WenQuanYi Micro Hei";
 constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";
-constexpr char SettFileName[] = "TavrinSettings.ini";
 constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
 constexpr char MeaHdrPath[] = "/mnt/isdcard/Measurements";
 constexpr char MeaFilesFolder[] = "/mnt/isdcard/Measurements";
 constexpr char MeaEntryIdent[] = "Tavrin-Measurement";
-constexpr char InspKeyFileName[] = "TavrinInspMode.key";
 
 // Ranges of the SF6 and He limits, percent.
 const VZ::FixPnt1 LimitMaxSf6Lo = Make::Fix1(0.1);
