@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "Conf.h"
 #include "Settings.h"
 #include "VZSkipList.h"
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ bool HasLanguage(LangCC langCC)
                 .entryList(QStringList(QStringLiteral("trans*.qm")), QDir::Files, QDir::Name);
         for (const QString& name : names) {
             const QByteArray code = name.mid(5, 2).toLatin1();
-            std::printf("[%s] Translation %s available\n", PRODUCT_NAME, code.constData());
+            std::printf("%sTranslation %s available\n", CFG::LogTag, code.constData());
             // A name without two letters there names no language.
             LangCC found;
             if (found.Set(code.constData()))
@@ -104,7 +105,7 @@ bool SelectLanguage(LangCC langCC)
     if (app)
         app->installTranslator(&translator);
     settings.applLanguage = langCC;
-    std::printf("[%s] Language set: %s\n", PRODUCT_NAME,
+    std::printf("%sLanguage set: %s\n", CFG::LogTag,
                 QLocale::languageToString(GetLocal().language()).toLatin1().constData());
     return true;
 }
