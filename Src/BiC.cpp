@@ -42,14 +42,19 @@ template <class F> void ReadFix(const VZ::String& text, F& value, const F& def)
     value = VZ::String::Parse(text, v) ? v : def;
 }
 
-// The element parsers of the array reader: false leaves INVALID.
-bool ParsePiece(const VZ::String& piece, VZ::FixPnt3& v)
+// A quantity as its values in unit order, V being the value type.
+template <class V, class Q> VZ::String WriteUnits(const Q& value)
 {
-    return VZ::String::Parse(piece, v);
+    V v[Q::NUM];
+    for (int u = 0; u < Q::NUM; ++u)
+        v[u] = value[typename Q::Unit(u)];
+    return BiC(v, Q::NUM);
 }
-bool ParsePiece(const VZ::String& piece, VZ::SInt32& v)
+
+template <class V, class Q> void StoreUnits(const V* v, Q& value)
 {
-    return VZ::String::Parse(piece, v);
+    for (int u = 0; u < Q::NUM; ++u)
+        value[typename Q::Unit(u)] = v[u];
 }
 
 } // namespace
@@ -140,26 +145,15 @@ VZ::String BiC(Temperature::Unit value)
 
 VZ::String BiC(const Humidity& value)
 {
-    VZ::FixPnt3 v[Humidity::NUM];
-    for (int u = 0; u < Humidity::NUM; ++u)
-        v[u] = value[Humidity::Unit(u)];
-    return BiC(v, Humidity::NUM);
+    return WriteUnits<VZ::FixPnt3>(value);
 }
-
 VZ::String BiC(const Pressure& value)
 {
-    VZ::FixPnt3 v[Pressure::NUM];
-    for (int u = 0; u < Pressure::NUM; ++u)
-        v[u] = value[Pressure::Unit(u)];
-    return BiC(v, Pressure::NUM);
+    return WriteUnits<VZ::FixPnt3>(value);
 }
-
 VZ::String BiC(const Temperature& value)
 {
-    VZ::SInt32 v[Temperature::NUM];
-    for (int u = 0; u < Temperature::NUM; ++u)
-        v[u] = value[Temperature::Unit(u)];
-    return BiC(v, Temperature::NUM);
+    return WriteUnits<VZ::SInt32>(value);
 }
 
 VZ::String BiC(const SVersion& value)
@@ -269,12 +263,10 @@ void BiC(const VZ::String& text, Temperature::Unit& value, const Temperature::Un
 void BiC(const VZ::String& text, Humidity& value, const Humidity& def)
 {
     VZ::FixPnt3 v[Humidity::NUM];
-    if (!BiC(text, v, Humidity::NUM)) {
+    if (BiC(text, v, Humidity::NUM))
+        StoreUnits(v, value);
+    else
         value = def;
-        return;
-    }
-    for (int u = 0; u < Humidity::NUM; ++u)
-        value[Humidity::Unit(u)] = v[u];
 }
 
 // Texts written before the MPa unit existed carry three values.
@@ -288,19 +280,16 @@ void BiC(const VZ::String& text, Pressure& value, const Pressure& def)
         }
         v[Pressure::MPA] = VZ::FixPnt3::Inlay(VZ::INVALID);
     }
-    for (int u = 0; u < Pressure::NUM; ++u)
-        value[Pressure::Unit(u)] = v[u];
+    StoreUnits(v, value);
 }
 
 void BiC(const VZ::String& text, Temperature& value, const Temperature& def)
 {
     VZ::SInt32 v[Temperature::NUM];
-    if (!BiC(text, v, Temperature::NUM)) {
+    if (BiC(text, v, Temperature::NUM))
+        StoreUnits(v, value);
+    else
         value = def;
-        return;
-    }
-    for (int u = 0; u < Temperature::NUM; ++u)
-        value[Temperature::Unit(u)] = v[u];
 }
 
 void BiC(const VZ::String& text, SVersion& value)
@@ -342,7 +331,7 @@ template <class T> bool BiC(const VZ::String& text, T* values, int count)
     bool any = false;
     int i = 0;
     for (VZ::List<VZ::String>::Handle h = pieces.First(); !h.IsNil(); h.Next(), ++i)
-        any |= ParsePiece(h(), values[i]);
+        any |= VZ::String::Parse(h(), values[i]); // a failed piece is INVALID
     return any;
 }
 
