@@ -1,11 +1,7 @@
 #include "SLVersion.h"
+#include "VZString.h"
 
 namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 const char* SkipBlanks(const char* p)
 {
@@ -22,10 +18,10 @@ const char* SkipLetterV(const char* p)
 // Reads one or two decimal digits as a BCD byte; a single digit is the units digit.
 const char* ReadBcdPart(const char* p, VZ::UInt08& bcd)
 {
-    if (!IsDigit(*p))
+    if (!VZ::String::IsDigit(*p))
         return nullptr;
     bcd = VZ::UInt08(*p++ - '0');
-    if (IsDigit(*p))
+    if (VZ::String::IsDigit(*p))
         bcd = VZ::UInt08(bcd << 4 | (*p++ - '0'));
     return p;
 }
@@ -48,7 +44,7 @@ SVersion::SVersion(const char* s) : number(0xFF)
     if (!s)
         return;
     const char* p = SkipBlanks(SkipLetterV(SkipBlanks(s)));
-    if (!IsDigit(p[0]) || p[1] != '.' || !IsDigit(p[2]))
+    if (!VZ::String::IsDigit(p[0]) || p[1] != '.' || !VZ::String::IsDigit(p[2]))
         return;
     if (*SkipBlanks(p + 3) != '\0')
         return;
