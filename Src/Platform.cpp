@@ -147,14 +147,20 @@ namespace {
 const char* const RecordFile = "platform.log";
 const char* const FailFile = "platform.fail";
 
+// A line of a hand-written file without its trailing blanks and carriage return.
+void CutLineEnd(std::string& line)
+{
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+}
+
 // Whether the board root asks for this action to fail.
 bool FailureRequested(const std::string& action)
 {
     std::ifstream in(FailFile);
     std::string line;
     while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.pop_back();
+        CutLineEnd(line);
         if (!line.empty() && action.compare(0, line.size(), line) == 0)
             return true;
     }
@@ -172,6 +178,13 @@ void Record(const std::string& action, const std::string& failure)
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
+}
+
+// Records the action with the system's text for err, 0 being success; returns err.
+int RecordErr(const std::string& action, int err)
+{
+    Record(action, err ? std::strerror(err) : "");
+    return err;
 }
 
 std::string WithoutFinalSlashes(std::string path)
@@ -251,8 +264,7 @@ std::string ReadFirstLine(const std::string& path)
     std::ifstream in(path);
     std::string line;
     std::getline(in, line);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
+    CutLineEnd(line);
     return line;
 }
 
@@ -303,9 +315,7 @@ int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsig
         action += " flags=" + std::to_string(flags & ~static_cast<unsigned long>(MS_SYNCHRONOUS));
     if (options && *options)
         action += std::string(" ") + options;
-    const int err = FailureRequested(action) ? EIO : HostMount(devNode, mountPoint);
-    Record(action, err ? std::strerror(err) : "");
-    return err;
+    return RecordErr(action, FailureRequested(action) ? EIO : HostMount(devNode, mountPoint));
 }
 
 int Unmount(const char* mountPoint, int flags)
@@ -313,9 +323,7 @@ int Unmount(const char* mountPoint, int flags)
     std::string action = std::string("umount ") + mountPoint;
     if (flags & MNT_FORCE)
         action += " force";
-    const int err = FailureRequested(action) ? EIO : HostUnmount(mountPoint);
-    Record(action, err ? std::strerror(err) : "");
-    return err;
+    return RecordErr(action, FailureRequested(action) ? EIO : HostUnmount(mountPoint));
 }
 
 bool GetHardwareAddress(const char* interface, std::uint8_t mac[6])
@@ -355,27 +363,17 @@ bool SetRtcTime(const std::tm& utc)
     const std::string action = text;
     const int fd = ::open(BoardPath("/dev/rtc0"), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        Record(action, std::strerror(errno));
+        RecordErr(action, errno);
         return false;
     }
     ::close(fd);
-    if (FailureRequested(action)) {
-        Record(action, std::strerror(EINVAL));
-        return false;
-    }
-    Record(action, "");
-    return true;
+    return RecordErr(action, FailureRequested(action) ? EINVAL : 0) == 0;
 }
 
 bool SetSystemTime(std::uint32_t secs)
 {
     const std::string action = "settimeofday " + std::to_string(secs);
-    if (FailureRequested(action)) {
-        Record(action, std::strerror(EPERM));
-        return false;
-    }
-    Record(action, "");
-    return true;
+    return RecordErr(action, FailureRequested(action) ? EPERM : 0) == 0;
 }
 
 bool RunCommand(const QString& program, const QStringList& args)
