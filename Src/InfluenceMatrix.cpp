@@ -38,11 +38,12 @@ VZ::FixPnt3 InfluenceMatrix::influenceFor(VZ::FixPnt3 o2) const
     // Raw thousandths: VZ::INVALID is the smallest integer and so lies below
     // every point.
     const VZ::SInt32 v = o2.Eject();
-    const VZ::FixPnt3* const points[5][2] = {{&x0, &y0}, {&x1, &y1}, {&x2, &y2}, {&x3, &y3}, {&x4, &y4}};
-    for (int i = 1; i < 5; ++i) {
-        if (v < points[i][0]->Eject())
-            return VZ::FixPnt3::Inlay(VZ::TransLinear(v, points[i - 1][0]->Eject(), points[i][0]->Eject(),
-                                                      points[i - 1][1]->Eject(), points[i][1]->Eject()));
+    const InfluenceMatrix& t = *this;
+    // Even positions hold the x of a point, the next position its y.
+    for (int x = 2; x < Count; x += 2) {
+        if (v < t[x].Eject())
+            return VZ::FixPnt3::Inlay(
+                VZ::TransLinear(v, t[x - 2].Eject(), t[x].Eject(), t[x - 1].Eject(), t[x + 1].Eject()));
     }
     return y4;
 }
