@@ -265,8 +265,6 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
     AddRegion(ENTER_PGMLDR, 0xFFFFFFF9, 1, false, true);
     AddRegion(POWERDOWN, 0xFFFFFFFA, 1, false, true);
 
-    for (Region& r : map)
-        std::fill(r.bytes.begin(), r.bytes.end(), 0);
     std::uint8_t* supply = Find(SUPPLY)->bytes.data();
     supply[0] = 2; // on line, battery charged
     PutBE(supply + 1, 2, 252); // a charged pack, well above the low-battery warning
@@ -295,7 +293,6 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
         std::uint8_t b[32] = {};
         b[0] = std::uint8_t(d.number);
         b[1] = 0x10;
-        b[2] = 0;
         b[3] = d.unit;
         PutBE(b + 4, 2, std::uint32_t(d.rangeMin));
         PutBE(b + 6, 2, std::uint32_t(d.rangeMax));
@@ -311,7 +308,7 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
         b[25] = std::uint8_t(cal.tm_mday);
         PutBE(b + 26, 2, 365);
         PutBE(b + 28, 4, std::uint32_t(d.value));
-        DefaultSensor(d.number, b);
+        std::copy(b, b + 32, Find(SENSOR, d.number)->bytes.begin());
         if (!d.plugged)
             Plug(d.number, false);
     }
@@ -321,15 +318,7 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
 void Device::AddRegion(Kind kind, std::uint32_t loc, std::uint32_t size, bool readable, bool writable,
                        int sensor)
 {
-    map.push_back(Region{kind, loc, size, readable, writable, sensor, std::vector<std::uint8_t>(size, 0xFF)});
-    if (kind == SENSOR)
-        slots.emplace_back(sensor, Slot());
-}
-
-void Device::DefaultSensor(int sensor, const std::uint8_t* bytes)
-{
-    Region* r = Find(SENSOR, sensor);
-    std::copy(bytes, bytes + 32, r->bytes.begin());
+    map.push_back(Region{kind, loc, size, readable, writable, sensor, std::vector<std::uint8_t>(size, 0)});
 }
 
 Device::Region* Device::Find(Kind kind, int sensor)
@@ -348,38 +337,33 @@ Device::Region* Device::Containing(std::uint32_t loc, int count)
     return nullptr;
 }
 
-Device::Slot* Device::SlotOf(int sensor)
+Device::Region* Device::SensorKey(const std::string& key, std::string& field)
 {
-    for (auto& s : slots)
-        if (s.first == sensor)
-            return &s.second;
-    return nullptr;
-}
-
-std::uint8_t* Device::SensorBytes(int sensor)
-{
-    Slot* slot = SlotOf(sensor);
-    if (!slot)
+    const std::string prefix = "sensor.";
+    const size_t dot = key.find('.', prefix.size());
+    long long n;
+    if (key.compare(0, prefix.size(), prefix) != 0 || dot == std::string::npos ||
+        !ParseInt(key.substr(prefix.size(), dot - prefix.size()), n))
         return nullptr;
-    return slot->plugged ? Find(SENSOR, sensor)->bytes.data() : slot->stored.data();
+    field = key.substr(dot + 1);
+    return Find(SENSOR, int(n));
 }
 
 bool Device::Plug(int sensor, bool plugged)
 {
-    Slot* slot = SlotOf(sensor);
-    if (!slot)
-        return false;
-    if (slot->plugged == plugged)
-        return true;
     Region* r = Find(SENSOR, sensor);
+    if (!r)
+        return false;
+    if (r->plugged == plugged)
+        return true;
     if (plugged) {
-        std::copy(slot->stored.begin(), slot->stored.end(), r->bytes.begin());
+        std::copy(r->stored.begin(), r->stored.end(), r->bytes.begin());
     } else {
         // An empty slot reads as all 0xFF: its type byte is no sensor number.
-        std::copy(r->bytes.begin(), r->bytes.end(), slot->stored.begin());
+        std::copy(r->bytes.begin(), r->bytes.end(), r->stored.begin());
         std::fill(r->bytes.begin(), r->bytes.end(), 0xFF);
     }
-    slot->plugged = plugged;
+    r->plugged = plugged;
     return true;
 }
 
@@ -436,7 +420,7 @@ bool Device::ApplyWrite(Region& r, std::vector<std::uint8_t>& next, std::string&
     case SENSOR:
         // Only a present sensor keeps a profile, and only its own; the
         // measured value belongs to the device.
-        if (!SlotOf(r.sensor)->plugged || next[0] != r.sensor)
+        if (!r.plugged || next[0] != r.sensor)
             return false;
         std::copy(r.bytes.begin() + 28, r.bytes.end(), next.begin() + 28);
         r.bytes = next;
@@ -761,6 +745,19 @@ const Key KEYS[] = {
 
 } // namespace
 
+bool* Device::Flag(const std::string& key)
+{
+    return key == "appvalid"   ? &appValid
+           : key == "loader"   ? &hasLoader
+           : key == "bootline" ? &bootline
+                               : nullptr;
+}
+
+std::uint8_t* Device::Version(const std::string& key)
+{
+    return key == "imagevers" ? &imageVers : key == "loadervers" ? &loaderVers : nullptr;
+}
+
 bool Device::Set(const std::string& key, const std::string& value, std::string& error)
 {
     error = "bad value \"" + value + "\"";
@@ -788,31 +785,19 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
     }
     if (key == "compartment")
         return ParseMilli(value, n) && (compartment = n / 1000.0, true);
-    if (key == "imagevers")
-        return ParseVersion(value, imageVers);
-    if (key == "loadervers")
-        return ParseVersion(value, loaderVers);
-    bool* flag = key == "appvalid"   ? &appValid
-                 : key == "loader"   ? &hasLoader
-                 : key == "bootline" ? &bootline
-                                     : nullptr;
-    if (flag) {
+    if (std::uint8_t* version = Version(key))
+        return ParseVersion(value, *version);
+    if (bool* flag = Flag(key)) {
         if (value != "0" && value != "1")
             return false;
         *flag = value == "1";
         return true;
     }
-    const std::string prefix = "sensor.";
-    if (key.compare(0, prefix.size(), prefix) == 0) {
-        const size_t dot = key.find('.', prefix.size());
-        std::uint8_t* b = nullptr;
-        if (dot != std::string::npos && ParseInt(key.substr(prefix.size(), dot - prefix.size()), n))
-            b = SensorBytes(int(n));
+    std::string field;
+    if (Region* r = SensorKey(key, field)) {
         for (const Field& f : SENSOR_FIELDS)
-            if (b && key.compare(dot + 1, std::string::npos, f.key) == 0)
-                return Encode(f.format, value, b + f.offset, error);
-        error = "unknown key \"" + key + "\"";
-        return false;
+            if (field == f.key)
+                return Encode(f.format, value, r->Record() + f.offset, error);
     }
     for (const Key& k : KEYS) {
         if (key == k.key) {
@@ -848,32 +833,26 @@ bool Device::Get(const std::string& key, std::string& value, std::string& error)
         value = FormatMilli(std::llround(compartment * 1000));
         return true;
     }
-    if (key == "imagevers" || key == "loadervers") {
-        value = FormatVersion(key == "imagevers" ? imageVers : loaderVers);
+    if (const std::uint8_t* version = Version(key)) {
+        value = FormatVersion(*version);
         return true;
     }
-    if (key == "appvalid" || key == "loader" || key == "bootline") {
-        value = (key == "appvalid" ? appValid : key == "loader" ? hasLoader : bootline) ? "1" : "0";
+    if (const bool* flag = Flag(key)) {
+        value = *flag ? "1" : "0";
         return true;
     }
-    const std::string prefix = "sensor.";
-    if (key.compare(0, prefix.size(), prefix) == 0) {
-        const size_t dot = key.find('.', prefix.size());
-        long long n;
-        const std::uint8_t* b = nullptr;
-        if (dot != std::string::npos && ParseInt(key.substr(prefix.size(), dot - prefix.size()), n))
-            b = SensorBytes(int(n));
-        if (b && key.compare(dot + 1, std::string::npos, "plugged") == 0) {
-            value = SlotOf(int(n))->plugged ? "1" : "0";
+    std::string field;
+    if (Region* r = SensorKey(key, field)) {
+        if (field == "plugged") {
+            value = r->plugged ? "1" : "0";
             return true;
         }
         for (const Field& f : SENSOR_FIELDS) {
-            if (b && key.compare(dot + 1, std::string::npos, f.key) == 0) {
-                value = Decode(f.format, b + f.offset);
+            if (field == f.key) {
+                value = Decode(f.format, r->Record() + f.offset);
                 return true;
             }
         }
-        return false;
     }
     for (const Key& k : KEYS) {
         if (key == k.key) {

@@ -87,20 +87,21 @@ private:
         bool writable;
         int sensor; // sensor number of a sensor record, else -1
         std::vector<std::uint8_t> bytes;
-    };
-    struct Slot
-    {
-        bool plugged = true;
+        bool plugged = true;                   // sensor records only
         std::array<std::uint8_t, 32> stored{}; // the record while unplugged
+        std::uint8_t* Record() { return plugged ? bytes.data() : stored.data(); }
     };
 
     Region* Find(Kind kind, int sensor = -1);
     Region* Containing(std::uint32_t loc, int count);
-    Slot* SlotOf(int sensor);
-    std::uint8_t* SensorBytes(int sensor);
+    // The sensor record of a key "sensor.<n>.<field>" and the field's name;
+    // null when n is no sensor of this product.
+    Region* SensorKey(const std::string& key, std::string& field);
+    // The switch or version byte a key of the control channel names, or null.
+    bool* Flag(const std::string& key);
+    std::uint8_t* Version(const std::string& key);
     void AddRegion(Kind kind, std::uint32_t loc, std::uint32_t size, bool readable, bool writable,
                    int sensor = -1);
-    void DefaultSensor(int sensor, const std::uint8_t* bytes);
     Reaction ExecuteAppl(const Request& req);
     Reaction ExecuteLoader(const Request& req);
     bool ApplyWrite(Region& r, std::vector<std::uint8_t>& next, std::string& banner);
@@ -112,7 +113,6 @@ private:
 
     Product product;
     std::vector<Region> map;
-    std::vector<std::pair<int, Slot>> slots;
     std::vector<std::uint8_t> flash; // program-loader address space
     bool on = true;
     bool loader = false;
