@@ -6,6 +6,8 @@ namespace MarloSim {
 
 namespace {
 
+const char EOL[] = "\r\n"; // the device ends its lines with CR LF
+
 // "on" and "all": for ever; "off": no more; a number: that many times.
 bool ParseCount(const std::string& word, long& n)
 {
@@ -71,7 +73,7 @@ void Sim::OnLine(const std::string& line, Clock::time_point end)
         due += lateBy;
     if (junk.Take()) {
         for (int k = 0; k < junkLines; ++k)
-            link.Send(JunkLine(line, noise++) + Eol(), due);
+            link.Send(JunkLine(line, noise++) + EOL, due);
     }
     std::string answer = r.answer;
     if (garble.Take())
@@ -79,7 +81,7 @@ void Sim::OnLine(const std::string& line, Clock::time_point end)
     if (truncate.Take())
         answer.resize(answer.size() / 2);
     else
-        answer += Eol();
+        answer += EOL;
     link.Send(answer, due);
     Banner(r.notice, due + std::chrono::milliseconds(20));
 }
@@ -87,7 +89,7 @@ void Sim::OnLine(const std::string& line, Clock::time_point end)
 void Sim::Banner(const std::string& text, Clock::time_point at)
 {
     if (!text.empty())
-        link.Send(text + Eol(), at);
+        link.Send(text + EOL, at);
 }
 
 void Sim::Tick(Clock::time_point now)
@@ -98,7 +100,7 @@ void Sim::Tick(Clock::time_point now)
         device.Tick(dt.count());
     }
     if (flood && link.Empty())
-        link.Send("# Marlo: noise " + std::to_string(noise++) + Eol(), now);
+        link.Send("# Marlo: noise " + std::to_string(noise++) + EOL, now);
     if (dribble && link.Empty() && now - lastDribble >= std::chrono::milliseconds(50)) {
         link.Send("x", now);
         lastDribble = now;
@@ -193,7 +195,7 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
         link.Pace(long(v));
         return "ok";
     } else if (cmd == "turnaround" && n == 2 && ParseInt(w[1], v) && v >= 0) {
-        turnaround = std::chrono::microseconds(v * 1000);
+        turnaround = std::chrono::milliseconds(v);
         return "ok";
     } else if (cmd == "drain" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         device.SetDrain(double(v));

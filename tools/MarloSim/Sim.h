@@ -37,7 +37,6 @@ private:
         }
     };
 
-    std::string Eol() const { return "\r\n"; }
     void Banner(const std::string& text, Clock::time_point at);
     std::string Steer(const std::vector<std::string>& w, const std::string& rest, bool& quit, bool& waitIdle);
 
