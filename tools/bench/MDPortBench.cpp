@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,6 @@ void ReadExchange(benchmark::State& state)
     const double chars = 14 + 14 + 3.0 * e.size;
     const double wire = chars * 10 / MDPort::BAUDRATE;
     MDMsg msg;
-    double total = 0, best = 1e9;
     std::vector<double> times;
     for (auto _ : state) {
         msg.Setup(e.loc, e.size);
@@ -53,18 +53,18 @@ void ReadExchange(benchmark::State& state)
             break;
         }
         state.SetIterationTime(dt.count());
-        total += dt.count();
-        best = std::min(best, dt.count());
         times.push_back(dt.count());
     }
     state.counters["bytes"] = e.size;
     state.counters["wire_ms"] = wire * 1000;
-    state.counters["ratio"] = state.iterations() ? total / double(state.iterations()) / wire : 0;
+    if (times.empty())
+        return;
+    state.counters["ratio"] = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()) / wire;
     // The median and the fastest exchange: the shares that the scheduling
     // delays of a busy machine hardly touch.
     std::sort(times.begin(), times.end());
-    state.counters["median_ratio"] = times.empty() ? 0 : times[times.size() / 2] / wire;
-    state.counters["best_ratio"] = times.empty() ? 0 : best / wire;
+    state.counters["median_ratio"] = times[times.size() / 2] / wire;
+    state.counters["best_ratio"] = times.front() / wire;
 }
 
 BENCHMARK(ReadExchange)
