@@ -165,18 +165,14 @@ String ResolveTarget(const char* pathFile)
     return String(pathFile);
 }
 
-// The folder of a POSIX path, for syncing it after a rename.
-String FolderOf(const String& path)
-{
-    for (SInt32 i = path.GetLen() - 1; i >= 0; --i)
-        if (path[i] == '/')
-            return i == 0 ? String("/") : path.Left(i);
-    return String(".");
-}
-
+// Syncs the folder of path after a rename; a bare name lies in the working
+// folder.
 void SyncFolder(const String& path)
 {
-    const int fd = open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    String folder = PATH_GetPath(path);
+    if (folder.IsEmpty())
+        folder = ".";
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // some file systems cannot sync a folder; the rename stands
         close(fd);
