@@ -92,6 +92,12 @@ SInt32 Field2(char tens, char ones, bool blankTens)
     return UInt08(10 * Code(tens) + Code(ones));
 }
 
+// Four characters as a year, taken modulo 65536 like the field it fills.
+SInt32 Field4(const char* p)
+{
+    return UInt16(1000 * Code(p[0]) + 100 * Code(p[1]) + 10 * Code(p[2]) + Code(p[3]));
+}
+
 SInt32 YearLength(SInt32 y)
 {
     return Date::IsLeapYear(y) ? 366 : 365;
@@ -440,9 +446,7 @@ bool Date::Import(const char* text)
     if (static_cast<unsigned char>(text[0]) <= '9') {
         if (!HasChars(text, 10))
             return false;
-        const SInt32 y =
-            UInt16(1000 * Code(text[0]) + 100 * Code(text[1]) + 10 * Code(text[2]) + Code(text[3]));
-        return Set(Field2(text[8], text[9], true), Field2(text[5], text[6], true), y);
+        return Set(Field2(text[8], text[9], true), Field2(text[5], text[6], true), Field4(text));
     }
     if (!HasChars(text, 11))
         return false;
@@ -453,8 +457,7 @@ bool Date::Import(const char* text)
             !std::memcmp(name, MONTH_IMPORT_GER + 3 * (m - 1), 3))
             break;
     }
-    const SInt32 y = UInt16(1000 * Code(text[7]) + 100 * Code(text[8]) + 10 * Code(text[9]) + Code(text[10]));
-    return Set(Field2(text[4], text[5], true), m, y);
+    return Set(Field2(text[4], text[5], true), m, Field4(text + 7));
 }
 
 bool Date::Export(char* text) const
