@@ -194,7 +194,7 @@ protected:
         else if (bias == CEIL)
             out = SInt32(std::ceil(w));
         else
-            out = w < 0 ? SInt32(w - 0.5) : SInt32(w + 0.5);
+            out = Round(w);
         return true;
     }
 
