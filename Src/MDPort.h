@@ -4,67 +4,15 @@
 // there is no checksum, sequence number or repetition at this level. The unit
 // knows nothing of what the locations mean and holds no lock: its one user
 // serialises every exchange.
-#include "VZTypeDefs.h"
-
-// One request and, after the exchange, its response.
-class MDMsg
-{
-public:
-    enum Type
-    {
-        READ = 1,
-        WRITE = 2
-    };
-    static constexpr VZ::SInt32 CAPACITY = 64; // most data bytes of one message
-    typedef VZ::UInt08 Bytes[CAPACITY];
-
-    // Discarded, READ, location 0xFFFFFFFF, no bytes; the data bytes stay
-    // uninitialised.
-    MDMsg() : discarded(true), type(READ), loc(0xFFFFFFFFu), num(0) {}
-    MDMsg(const MDMsg& other);
-    MDMsg& operator=(const MDMsg& other);
-
-    // A read request of n bytes at loc.
-    void Setup(VZ::UInt32 loc, VZ::SInt32 n);
-    // A write request of n bytes at loc; the bytes are copied from data
-    // unless it is null.
-    void Setup(VZ::UInt32 loc, VZ::SInt32 n, const VZ::UInt08* data);
-
-    bool IsDiscarded() const { return discarded; }
-    void Discard() { discarded = true; }
-    Type GetType() const { return type; }
-    VZ::UInt32 GetLoc() const { return loc; }
-    VZ::UInt08 GetNum() const { return num; }
-
-    // The bound is the capacity, not the number of bytes in use.
-    const VZ::UInt08& operator[](int index) const
-    {
-        VZ_ASSERT(index >= 0 && index < CAPACITY);
-        return data[index];
-    }
-    VZ::UInt08& operator[](int index)
-    {
-        VZ_ASSERT(index >= 0 && index < CAPACITY);
-        return data[index];
-    }
-    const Bytes& Data() const { return data; }
-    Bytes& Data() { return data; }
-
-private:
-    bool discarded;
-    Type type;
-    VZ::UInt32 loc;
-    VZ::UInt08 num;
-    Bytes data;
-};
+#include "MDMsg.h"
 
 // The open serial device and the exchange over it.
 class MDPort
 {
 public:
-    static constexpr int TIMEOUT = 200;       // ms without a byte that ends a receive
-    static constexpr int BAUDRATE = 57600;    // 8N1
-    static constexpr int LINE_CAPACITY = 240; // characters of a received line
+    static constexpr int TIMEOUT = 200;                    // ms without a byte that ends a receive
+    static constexpr int BAUDRATE = 57600;                 // 8N1
+    static constexpr int LINE_CAPACITY = MDLine::CAPACITY; // characters of a received line
     // An exchange that has not found its answer after this long fails like a
     // silent one, so that a device that keeps sending other lines cannot hold
     // the port (and its user's lock) for ever.
@@ -90,4 +38,7 @@ public:
 
 private:
     int serFd;
+    // The line being received. Not part of the port's value: a const
+    // exchange collects into it, and one exchange at a time uses a port.
+    mutable MDLine line;
 };

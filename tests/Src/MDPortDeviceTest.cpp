@@ -6,8 +6,10 @@
 #include "Platform.h"
 #include "SimDevice.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 using namespace std::string_literals;
 using VZ::UInt08;
@@ -274,6 +276,38 @@ TEST_F(MDPortDevice, ClosedPortSendsNothing)
     ASSERT_TRUE(port.Open(Platform::BoardPath("/dev/ttymxc0")));
     EXPECT_TRUE(Read(PRESSURES, 20));
     EXPECT_EQ(sim.Requests().size(), 1u);
+}
+
+// Two ports on two devices, exchanging at the same time on two threads: each
+// port receives its lines into its own buffer.
+TEST(MDPortDevices, TwoPortsExchangeAtTheSameTime)
+{
+    BoardRoot root;
+    root.MakeDir("a");
+    root.MakeDir("b");
+    SimDevice simA(PRODUCT_NAME, root("a"), "physics off\nset p1 1.111");
+    SimDevice simB(PRODUCT_NAME, root("b"), "physics off\nset p1 2.222");
+    ASSERT_TRUE(simA.Started());
+    ASSERT_TRUE(simB.Started());
+    MDPort a, b;
+    ASSERT_TRUE(a.Open(simA.LinkPath().c_str()));
+    ASSERT_TRUE(b.Open(simB.LinkPath().c_str()));
+    auto run = [](const MDPort& port, VZ::SInt32 p1, int& good) {
+        for (int i = 0; i < 100; ++i) {
+            MDMsg msg;
+            msg.Setup(PRESSURES, 20);
+            if (port.Transceive(msg) &&
+                VZ::SInt32(VZ::MakeLong(VZ::MakeWord(msg[0], msg[1]), VZ::MakeWord(msg[2], msg[3]))) == p1)
+                ++good;
+        }
+    };
+    int goodA = 0, goodB = 0;
+    std::thread ta(run, std::cref(a), 1111, std::ref(goodA));
+    std::thread tb(run, std::cref(b), 2222, std::ref(goodB));
+    ta.join();
+    tb.join();
+    EXPECT_EQ(goodA, 100);
+    EXPECT_EQ(goodB, 100);
 }
 
 } // namespace

@@ -1,67 +1,19 @@
-// The message value and the port's behaviour without a device; everything
-// that crosses the line is in MDPortDeviceTest.
+// The port without the simulated device: a closed port, and what an open
+// port leaves to the processes the program starts. Everything that crosses
+// the line is in MDPortDeviceTest.
 #include "MDPort.h"
 #include "BoardRoot.h"
 
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
-TEST(MDMsg, DefaultIsADiscardedEmptyRead)
-{
-    const MDMsg m;
-    EXPECT_TRUE(m.IsDiscarded());
-    EXPECT_EQ(m.GetType(), MDMsg::READ);
-    EXPECT_EQ(m.GetLoc(), 0xFFFFFFFFu);
-    EXPECT_EQ(m.GetNum(), 0);
-}
-
-TEST(MDMsg, SetupBuildsReadAndWriteRequests)
-{
-    MDMsg m;
-    m.Setup(0x10000800, 20);
-    EXPECT_FALSE(m.IsDiscarded());
-    EXPECT_EQ(m.GetType(), MDMsg::READ);
-    EXPECT_EQ(m.GetLoc(), 0x10000800u);
-    EXPECT_EQ(m.GetNum(), 20);
-
-    const VZ::UInt08 bytes[3] = {0x01, 0x7F, 0xFF};
-    m.Setup(0x10000600, 3, bytes);
-    EXPECT_EQ(m.GetType(), MDMsg::WRITE);
-    EXPECT_EQ(m[0], 0x01);
-    EXPECT_EQ(m[2], 0xFF);
-    // A null source keeps the bytes: a write answer leaves the written data.
-    m.Discard();
-    m.Setup(0x10000600, 3, nullptr);
-    EXPECT_FALSE(m.IsDiscarded());
-    EXPECT_EQ(m[1], 0x7F);
-}
-
-TEST(MDMsg, CopiesCarryTheBytesInUse)
-{
-    MDMsg a;
-    const VZ::UInt08 bytes[2] = {0xA1, 0xA2};
-    a.Setup(0x10002000, 2, bytes);
-    MDMsg b;
-    b.Setup(0, 4);
-    b[2] = 0x55;
-    b = a;
-    EXPECT_EQ(b.GetType(), MDMsg::WRITE);
-    EXPECT_EQ(b.GetLoc(), 0x10002000u);
-    EXPECT_EQ(b.GetNum(), 2);
-    EXPECT_EQ(b[0], 0xA1);
-    EXPECT_EQ(b[1], 0xA2);
-    const MDMsg c(b);
-    EXPECT_FALSE(c.IsDiscarded());
-    EXPECT_EQ(c[1], 0xA2);
-}
-
-TEST(MDMsgDeathTest, SizesBeyondTheCapacityAreProgrammingErrors)
-{
-    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
-    MDMsg m;
-    EXPECT_DEATH(m.Setup(0, MDMsg::CAPACITY + 1), "n >= 0 && n <= CAPACITY");
-    EXPECT_DEATH(m.Setup(0, -1, nullptr), "n >= 0 && n <= CAPACITY");
-    EXPECT_DEATH(m[MDMsg::CAPACITY], "index >= 0 && index < CAPACITY");
-}
+namespace {
 
 TEST(MDPort, ClosedPortExchangesNothing)
 {
@@ -78,3 +30,45 @@ TEST(MDPort, ClosedPortExchangesNothing)
     port.Close();
     EXPECT_FALSE(port.IsOpen());
 }
+
+// The descriptors of this process that lead to path.
+std::vector<int> DescriptorsOf(const std::string& path)
+{
+    std::vector<int> fds;
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return fds;
+    while (const dirent* e = ::readdir(dir)) {
+        char target[PATH_MAX];
+        const std::string link = std::string("/proc/self/fd/") + e->d_name;
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n > 0 && std::string(target, size_t(n)) == path)
+            fds.push_back(std::atoi(e->d_name));
+    }
+    ::closedir(dir);
+    return fds;
+}
+
+TEST(MDPort, LineIsClosedInChildProcesses)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string slave = ::ptsname(master);
+    {
+        MDPort port;
+        ASSERT_TRUE(port.Open(slave.c_str()));
+        const std::vector<int> fds = DescriptorsOf(slave);
+        ASSERT_EQ(fds.size(), 1u);
+        EXPECT_NE(::fcntl(fds[0], F_GETFD) & FD_CLOEXEC, 0);
+        // Opening again replaces the descriptor, with the same flag.
+        ASSERT_TRUE(port.Open(slave.c_str()));
+        ASSERT_EQ(DescriptorsOf(slave).size(), 1u);
+        EXPECT_NE(::fcntl(DescriptorsOf(slave)[0], F_GETFD) & FD_CLOEXEC, 0);
+    }
+    EXPECT_TRUE(DescriptorsOf(slave).empty()); // the port closed it
+    ::close(master);
+}
+
+} // namespace

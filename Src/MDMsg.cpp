@@ -1,0 +1,185 @@
+#include "MDMsg.h"
+
+#include <cstring>
+
+using namespace VZ;
+
+namespace {
+
+const char HEX[] = "0123456789ABCDEF";
+
+void Print(char c, char*& p)
+{
+    *p++ = c;
+    *p = 0;
+}
+
+void Print(UInt08 b, char*& p)
+{
+    Print(HEX[HiNibble(b)], p);
+    Print(HEX[LoNibble(b)], p);
+}
+
+void Print(UInt32 v, char*& p)
+{
+    for (int shift = 28; shift >= 0; shift -= 4)
+        Print(HEX[(v >> shift) & 0x0F], p);
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        c = char(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A run of hexadecimal digits of any length after optional blanks, ended by a
+// blank or the end of the text. The position moves only on success.
+bool Parse(const char*& text, UInt32& value)
+{
+    const char* p = text;
+    while (*p == ' ')
+        ++p;
+    if (*p == 0)
+        return false;
+    UInt64 v = 0;
+    for (; *p != ' ' && *p != 0; ++p) {
+        const int d = HexValue(*p);
+        if (d < 0)
+            return false;
+        v = v * 16u + UInt64(d);
+        if (v > 0xFFFFFFFFu)
+            return false;
+    }
+    value = UInt32(v);
+    text = p;
+    return true;
+}
+
+bool Parse(const char*& text, UInt08& value)
+{
+    const char* p = text;
+    UInt32 v;
+    if (!Parse(p, v) || v > 0xFF)
+        return false;
+    value = UInt08(v);
+    text = p;
+    return true;
+}
+
+} // namespace
+
+MDMsg::MDMsg(const MDMsg& other)
+    : discarded(other.discarded), type(other.type), loc(other.loc), num(other.num)
+{
+    std::memcpy(data, other.data, num);
+}
+
+MDMsg& MDMsg::operator=(const MDMsg& other)
+{
+    discarded = other.discarded;
+    type = other.type;
+    loc = other.loc;
+    num = other.num;
+    std::memmove(data, other.data, num);
+    return *this;
+}
+
+void MDMsg::Setup(UInt32 l, SInt32 n)
+{
+    VZ_ASSERT(n >= 0 && n <= CAPACITY);
+    discarded = false;
+    type = READ;
+    loc = l;
+    num = UInt08(n);
+}
+
+void MDMsg::Setup(UInt32 l, SInt32 n, const UInt08* bytes)
+{
+    VZ_ASSERT(n >= 0 && n <= CAPACITY);
+    discarded = false;
+    type = WRITE;
+    loc = l;
+    num = UInt08(n);
+    if (bytes)
+        std::memmove(data, bytes, size_t(n));
+}
+
+void ExportMsgReq(const MDMsg& msg, char* text)
+{
+    char* p = text;
+    *p = 0;
+    Print(msg.GetType() == MDMsg::WRITE ? 'W' : 'R', p);
+    Print(' ', p);
+    Print(msg.GetLoc(), p);
+    Print(' ', p);
+    Print(msg.GetNum(), p);
+    if (msg.GetType() == MDMsg::WRITE) {
+        for (int i = 0; i < msg.GetNum(); ++i) {
+            Print(' ', p);
+            Print(msg[i], p);
+        }
+    }
+}
+
+bool ImportMsgRsp(const char* text, MDMsg& msg)
+{
+    msg.Discard();
+    if (!text)
+        return false;
+    const char* p = text;
+    while (*p == ' ')
+        ++p;
+    if (*p != (msg.GetType() == MDMsg::READ ? 'r' : 'w'))
+        return false;
+    ++p;
+    UInt32 loc;
+    UInt08 num;
+    if (!Parse(p, loc) || loc != msg.GetLoc())
+        return false;
+    if (!Parse(p, num) || num != msg.GetNum())
+        return false;
+    if (msg.GetType() == MDMsg::READ) {
+        for (int i = 0; i < num; ++i)
+            if (!Parse(p, msg[i]))
+                return false;
+    }
+    while (*p == ' ')
+        ++p;
+    if (*p != 0)
+        return false;
+    if (msg.GetType() == MDMsg::READ)
+        msg.Setup(loc, num);
+    else
+        msg.Setup(loc, num, nullptr);
+    return true;
+}
+
+bool MDLine::Take(char c)
+{
+    if (ended)
+        Clear();
+    const bool end = c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0;
+    if (c == '\t')
+        c = ' ';
+    if (count == 0 && (end || c == ' '))
+        return false;
+    if (c == ' ' && text[count - 1] == ' ')
+        return false;
+    if (end) {
+        if (text[count - 1] == ' ')
+            --count;
+        text[count] = 0;
+        ended = true;
+        return true;
+    }
+    if (count < CAPACITY)
+        text[count++] = c;
+    else
+        text[0] = 0; // too long: the line ends up empty and is skipped
+    return false;
+}

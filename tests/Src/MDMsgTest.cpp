@@ -1,0 +1,228 @@
+// The message value and its texts on the wire, without a line: request
+// lines, the assembly of received characters into lines, and which response
+// lines answer which request. MDPortDeviceTest checks the same exchange over
+// a pseudo-terminal against the simulated device.
+#include "MDMsg.h"
+
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+using VZ::UInt08;
+using VZ::UInt32;
+
+namespace {
+
+TEST(MDMsg, DefaultIsADiscardedEmptyRead)
+{
+    const MDMsg m;
+    EXPECT_TRUE(m.IsDiscarded());
+    EXPECT_EQ(m.GetType(), MDMsg::READ);
+    EXPECT_EQ(m.GetLoc(), 0xFFFFFFFFu);
+    EXPECT_EQ(m.GetNum(), 0);
+}
+
+TEST(MDMsg, SetupBuildsReadAndWriteRequests)
+{
+    MDMsg m;
+    m.Setup(0x10000800, 20);
+    EXPECT_FALSE(m.IsDiscarded());
+    EXPECT_EQ(m.GetType(), MDMsg::READ);
+    EXPECT_EQ(m.GetLoc(), 0x10000800u);
+    EXPECT_EQ(m.GetNum(), 20);
+
+    const UInt08 bytes[3] = {0x01, 0x7F, 0xFF};
+    m.Setup(0x10000600, 3, bytes);
+    EXPECT_EQ(m.GetType(), MDMsg::WRITE);
+    EXPECT_EQ(m[0], 0x01);
+    EXPECT_EQ(m[2], 0xFF);
+    // A null source keeps the bytes: a write answer leaves the written data.
+    m.Discard();
+    m.Setup(0x10000600, 3, nullptr);
+    EXPECT_FALSE(m.IsDiscarded());
+    EXPECT_EQ(m[1], 0x7F);
+}
+
+TEST(MDMsg, CopiesCarryTheBytesInUse)
+{
+    MDMsg a;
+    const UInt08 bytes[2] = {0xA1, 0xA2};
+    a.Setup(0x10002000, 2, bytes);
+    MDMsg b;
+    b.Setup(0, 4);
+    b[2] = 0x55;
+    b = a;
+    EXPECT_EQ(b.GetType(), MDMsg::WRITE);
+    EXPECT_EQ(b.GetLoc(), 0x10002000u);
+    EXPECT_EQ(b.GetNum(), 2);
+    EXPECT_EQ(b[0], 0xA1);
+    EXPECT_EQ(b[1], 0xA2);
+    const MDMsg c(b);
+    EXPECT_FALSE(c.IsDiscarded());
+    EXPECT_EQ(c[1], 0xA2);
+}
+
+TEST(MDMsgDeathTest, SizesBeyondTheCapacityAreProgrammingErrors)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    MDMsg m;
+    EXPECT_DEATH(m.Setup(0, MDMsg::CAPACITY + 1), "n >= 0 && n <= CAPACITY");
+    EXPECT_DEATH(m.Setup(0, -1, nullptr), "n >= 0 && n <= CAPACITY");
+    EXPECT_DEATH(m[MDMsg::CAPACITY], "index >= 0 && index < CAPACITY");
+}
+
+TEST(MDMsgText, RequestLinesCarryHexadecimalFields)
+{
+    std::vector<UInt08> longest(MDMsg::CAPACITY);
+    std::string longestText = "W 00001FC0 40";
+    for (int i = 0; i < MDMsg::CAPACITY; ++i) {
+        longest[size_t(i)] = UInt08(0xC0 ^ i);
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02X", 0xC0 ^ i);
+        longestText += hex;
+    }
+    struct Case
+    {
+        bool write;
+        UInt32 loc;
+        std::vector<UInt08> bytes;
+        int readCount;
+        std::string line;
+    };
+    const Case cases[] = {
+        {false, 0x10000800, {}, 20, "R 10000800 14"}, // the count is hexadecimal
+        {false, 0xFFFFFFF0, {}, 4, "R FFFFFFF0 04"},
+        {false, 0x00000040, {}, 64, "R 00000040 40"}, // leading zeros written
+        {true, 0x10000600, {0x01}, 0, "W 10000600 01 01"},
+        {true,
+         0x10000200,
+         {0x07, 0xE8, 0x0C, 0x1F, 0x17, 0x3B, 0x3A},
+         0,
+         "W 10000200 07 07 E8 0C 1F 17 3B 3A"},
+        {true, 0x00001FC0, longest, 0, longestText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        MDMsg msg;
+        if (c.write)
+            msg.Setup(c.loc, VZ::SInt32(c.bytes.size()), c.bytes.data());
+        else
+            msg.Setup(c.loc, c.readCount);
+        char text[MD_REQUEST_CAPACITY + 1];
+        std::memset(text, 'x', sizeof text);
+        ExportMsgReq(msg, text);
+        EXPECT_EQ(text, c.line);
+    }
+    EXPECT_EQ(longestText.size(), size_t(MD_REQUEST_CAPACITY)); // 205 characters
+}
+
+// The lines that the characters of received give, in order.
+std::vector<std::string> Lines(const std::string& received)
+{
+    MDLine line;
+    std::vector<std::string> lines;
+    for (char c : received)
+        if (line.Take(c))
+            lines.push_back(line.Text());
+    return lines;
+}
+
+TEST(MDMsgText, ReceivedLinesAreNormalised)
+{
+    const std::string digits238(238, '7');
+    struct Case
+    {
+        std::string received;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"r 10000800 04 01 02 03 04\r", {"r 10000800 04 01 02 03 04"}},
+        {"  \t r \t10000800   04\t\t01  02 \t \r", {"r 10000800 04 01 02"}},
+        {"a\nb\vc\fd\0e\r"s, {"a", "b", "c", "d", "e"}},
+        {"\r\n\n\v\r  \r\0\tr 1 1\r\n"s, {"r 1 1"}},          // empty lines vanish
+        {"r 1 1", {}},                                        // no line end, no line
+        {"x " + digits238 + "\r", {"x " + digits238}},        // 240 characters
+        {"xy " + digits238 + "\rr 2 1\r", {"", "r 2 1"}},     // 241: empty, then on
+        {"x \t  \t " + digits238 + "\r", {"x " + digits238}}, // blank runs count once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.received));
+        EXPECT_EQ(Lines(c.received), c.lines);
+    }
+}
+
+TEST(MDMsgText, AcceptsOnlyMatchingResponseLines)
+{
+    enum Req
+    {
+        READ4,
+        READ20,
+        WRITE1
+    };
+    const std::string n20 = " 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7";
+    struct Case
+    {
+        Req req;
+        std::string line;
+        bool accepted;
+        UInt08 first;
+    };
+    const Case cases[] = {
+        {READ4, "r 10000800 04 01 02 03 04", true, 0x01},
+        {READ4, "r10000800 04 01 02 03 04", true, 0x01}, // no blank after the letter
+        {READ4, "r 0010000800 0004 001 2 3 4", true, 0x01},
+        {READ4, "r 10000800 04 ab Cd ef 00", true, 0xAB},
+        {READ4, " r 10000800 04 01 02 03 04 ", true, 0x01},
+        {READ4, "R 10000800 04 01 02 03 04", false, 0},
+        {READ4, "r 10000801 04 01 02 03 04", false, 0},
+        {READ4, "r 110000800 04 01 02 03 04", false, 0}, // beyond 32 bits, 10000800 when cut
+        {READ4, "r 10000800 104 01 02 03 04", false, 0}, // a count above FF, 04 when cut
+        {READ4, "r 10000800 05 01 02 03 04", false, 0},
+        {READ4, "r 10000800 04 01 02 03", false, 0},
+        {READ4, "r 10000800 04 01 02 03 04 05", false, 0},
+        {READ4, "r 10000800 04 01 02 03 100", false, 0},
+        {READ4, "r 10000800 04 01 02 0G 04", false, 0},
+        {READ4, "r 10000800 04 01 02 03 04 x", false, 0},
+        {READ4, "r 10000800 04 01 02 03 04x", false, 0},
+        {READ4, "r 10000800", false, 0},
+        {READ4, "r", false, 0},
+        {READ4, "", false, 0},
+        {READ4, "w 10000800 04", false, 0},
+        {READ20, "r 10000800 14" + n20 + " 7", true, 0x07},
+        {READ20, "r 10000800 14" + n20, false, 0},
+        {READ20, "r 10000800 14" + n20 + " 7 7", false, 0},
+        {WRITE1, "w 10000600 01", true, 0x01},
+        {WRITE1, "w10000600 1", true, 0x01},
+        {WRITE1, "w 10000600 01 01", false, 0}, // a write answer carries no data
+        {WRITE1, "W 10000600 01", false, 0},
+        {WRITE1, "r 10000600 01", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        MDMsg msg;
+        const UInt08 on = 0x01;
+        if (c.req == WRITE1)
+            msg.Setup(0x10000600, 1, &on);
+        else
+            msg.Setup(0x10000800, c.req == READ4 ? 4 : 20);
+        const UInt08 num = msg.GetNum();
+        const MDMsg::Type type = msg.GetType();
+        EXPECT_EQ(ImportMsgRsp(c.line.c_str(), msg), c.accepted);
+        EXPECT_EQ(msg.IsDiscarded(), !c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(msg.GetType(), type);
+            EXPECT_EQ(msg.GetLoc(), c.req == WRITE1 ? 0x10000600u : 0x10000800u);
+            EXPECT_EQ(msg.GetNum(), num);
+            EXPECT_EQ(msg[0], c.first); // a write keeps the byte it sent
+        }
+    }
+    MDMsg msg;
+    msg.Setup(0x10000800, 4);
+    EXPECT_FALSE(ImportMsgRsp(nullptr, msg));
+    EXPECT_TRUE(msg.IsDiscarded());
+}
+
+} // namespace
