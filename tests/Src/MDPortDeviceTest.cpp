@@ -87,7 +87,8 @@ TEST_F(MDPortDevice, RequestLinesCarryHexadecimalFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_TRUE(c.write ? Write(c.loc, c.bytes) : Read(c.loc, c.readCount));
-        EXPECT_EQ(sim.Requests().back(), c.line);
+        // Exactly as the device received it: one CR ends the request.
+        EXPECT_EQ(sim.Received().back(), c.line + "\\r"s);
     }
 }
 
@@ -264,7 +265,7 @@ TEST_F(MDPortDevice, DiscardedMessageSendsNothing)
     EXPECT_FALSE(port.Transceive(nothing));
     EXPECT_TRUE(nothing.IsDiscarded());
     ASSERT_TRUE(sim.Idle());
-    EXPECT_TRUE(sim.Requests().empty());
+    EXPECT_TRUE(sim.Received().empty());
 }
 
 TEST_F(MDPortDevice, ClosedPortSendsNothing)

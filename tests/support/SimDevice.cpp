@@ -131,7 +131,7 @@ std::string SimDevice::Get(const std::string& key)
     return reply.compare(0, 3, "ok ") == 0 ? reply.substr(3) : std::string();
 }
 
-std::vector<std::string> SimDevice::Requests() const
+std::vector<std::string> SimDevice::Received() const
 {
     std::vector<std::string> lines;
     std::ifstream in(root + "/marlosim.log");
@@ -139,6 +139,29 @@ std::vector<std::string> SimDevice::Requests() const
     while (std::getline(in, line))
         lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> SimDevice::Requests() const
+{
+    std::vector<std::string> requests;
+    for (const std::string& line : Received()) {
+        // The pieces of the escaped line, one character each (\r, \x0B, \\, R):
+        // the line is a request when its last piece is a CR and the one
+        // before it neither CR nor LF.
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < line.size(); ++i) {
+            starts.push_back(i);
+            if (line[i] == '\\')
+                i += line.compare(i, 2, "\\x") == 0 ? 3 : 1;
+        }
+        const size_t n = starts.size();
+        auto piece = [&](size_t k) {
+            return line.substr(starts[k], k + 1 < n ? starts[k + 1] - starts[k] : std::string::npos);
+        };
+        if (n >= 2 && piece(n - 1) == "\\r" && piece(n - 2) != "\\r" && piece(n - 2) != "\\n")
+            requests.push_back(line.substr(0, starts[n - 1]));
+    }
+    return requests;
 }
 
 std::string SimDevice::Escape(const std::string& raw)

@@ -50,8 +50,12 @@ public:
     // Writes these bytes to the line now.
     bool Send(const std::string& raw) { return Do("send " + Escape(raw)); }
 
-    // Every line the device received so far, in order; bytes outside
-    // printable ASCII appear as \r, \t, \xHH and so on.
+    // Every line the device received so far, in order, exactly as it came:
+    // line end included (a partial line that fell stale has none), bytes
+    // outside printable ASCII as \r, \n, \t, \xHH and so on.
+    std::vector<std::string> Received() const;
+    // The lines the device took as requests, those ended by one CR, without
+    // their CR: "W 10000600 01 01".
     std::vector<std::string> Requests() const;
 
     // The control channel's escaped form of raw bytes.

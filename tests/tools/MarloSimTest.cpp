@@ -9,6 +9,7 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -64,14 +65,25 @@ protected:
     }
     // Sends one request and returns what the device sent back once it has
     // dealt with it ("" when it stayed silent).
-    std::string Ask(const std::string& request)
+    std::string Ask(const std::string& request) { return AskRaw(request + "\r"); }
+    // The same for bytes that end a line in any way.
+    std::string AskRaw(const std::string& bytes)
     {
-        const size_t before = sim->Requests().size();
-        line->Write(request + "\r");
-        for (int i = 0; i < 2000 && sim->Requests().size() == before; ++i)
-            ::poll(nullptr, 0, 1);
+        const size_t before = sim->Received().size();
+        line->Write(bytes);
+        EXPECT_TRUE(Logged(before));
         EXPECT_TRUE(sim->Idle());
         return line->Drain(20);
+    }
+    // Waits until the request log holds more than before lines.
+    bool Logged(size_t before)
+    {
+        for (int i = 0; i < 2000; ++i) {
+            if (sim->Received().size() > before)
+                return true;
+            ::poll(nullptr, 0, 1);
+        }
+        return false;
     }
 
     BoardRoot root;
@@ -212,6 +224,47 @@ TEST_F(MarloSimDevice, PowersDownAndComesBack)
     ASSERT_TRUE(sim->Do("connect"));
     EXPECT_EQ(line->Drain(50), "Marlo application V6.3\r\n");
     EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
+}
+
+TEST_F(MarloSimDevice, AnswersOnlyRequestsEndedByOneCR)
+{
+    Start("Orvane");
+    struct Case
+    {
+        std::string sent;
+        const char* logged;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"R 10000900 01\r", "R 10000900 01\\r", true},
+        {"R 10000900 01\n", "R 10000900 01\\n", false},
+        {"R 10000900 01\r\n", "R 10000900 01\\r\\n", false},
+        {"R 10000900 01\n\r", "R 10000900 01\\n\\r", false},
+        {"R 10000900 01\r\r", "R 10000900 01\\r\\r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        EXPECT_EQ(AskRaw(c.sent), c.answered ? "r 10000900 01 0A\r\n" : "");
+        EXPECT_EQ(sim->Received().back(), c.logged);
+    }
+    EXPECT_EQ(sim->Requests(), std::vector<std::string>{"R 10000900 01"});
+}
+
+TEST_F(MarloSimDevice, DropsAStalePartialLine)
+{
+    Start("Orvane");
+    // Parts of one line that follow each other closely make one request.
+    line->Write("R 1000");
+    ::poll(nullptr, 0, 100);
+    EXPECT_EQ(AskRaw("0900 01\r"), "r 10000900 01 0A\r\n");
+    // A part followed by silence is dropped (and logged without line end);
+    // the next whole request is answered.
+    const size_t before = sim->Received().size();
+    line->Write("W 10000600 01");
+    ASSERT_TRUE(Logged(before));
+    EXPECT_EQ(sim->Received().back(), "W 10000600 01");
+    EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
+    EXPECT_EQ(sim->Requests(), (std::vector<std::string>{"R 10000900 01", "R 10000900 01"}));
 }
 
 TEST_F(MarloSimDevice, ValvesAndCompressorMoveThePressures)

@@ -67,34 +67,51 @@ Clock::duration Link::CharTime() const
     return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(10 * 1000000000LL / baud));
 }
 
-void Link::Receive(const std::function<void(const std::string&, Clock::time_point)>& onLine)
+void Link::Receive(const LineHandler& onLine)
 {
+    // On a paced line a line is complete only when its last character could
+    // have arrived.
+    auto complete = [&](Clock::time_point now) {
+        Clock::time_point end = now;
+        if (baud > 0)
+            end = std::max(now, pendingStart + CharTime() * long(pending.size() + ending.size()));
+        std::string text, lineEnd;
+        text.swap(pending);
+        lineEnd.swap(ending);
+        onLine(text, lineEnd, end);
+    };
     char buf[4096];
+    Clock::time_point now = Clock::now();
     for (;;) {
         const ssize_t n = ::read(master, buf, sizeof buf);
         if (n <= 0)
-            return;
-        const Clock::time_point now = Clock::now();
+            break;
+        now = Clock::now();
+        lastByte = now;
         for (ssize_t i = 0; i < n; ++i) {
-            if (pending.empty())
+            const bool end = buf[i] == '\r' || buf[i] == '\n';
+            if (!end && !ending.empty())
+                complete(now);
+            if (pending.empty() && ending.empty())
                 pendingStart = now;
-            if (buf[i] != '\r' && buf[i] != '\n') {
-                if (pending.size() < 4096)
-                    pending += buf[i];
-                continue;
-            }
-            if (pending.empty())
-                continue;
-            // On a paced line the request is complete only when its last
-            // character could have arrived.
-            Clock::time_point end = now;
-            if (baud > 0)
-                end = std::max(now, pendingStart + CharTime() * long(pending.size() + 1));
-            std::string line;
-            line.swap(pending);
-            onLine(line, end);
+            if (end)
+                ending += buf[i];
+            else if (pending.size() < 4096)
+                pending += buf[i];
         }
     }
+    // Nothing more has come: the line end is complete.
+    if (!ending.empty())
+        complete(now);
+}
+
+void Link::DropStale(Clock::time_point now, const LineHandler& onLine)
+{
+    if (pending.empty() || now - lastByte < STALE_AFTER)
+        return;
+    std::string text;
+    text.swap(pending);
+    onLine(text, "", now);
 }
 
 void Link::Send(const std::string& bytes, Clock::time_point notBefore)

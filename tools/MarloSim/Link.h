@@ -29,9 +29,20 @@ public:
     void Pace(long baud);
     long Baud() const { return baud; }
 
-    // Reads what the program sent; calls onLine for every complete line
-    // (ended by CR or LF, empty lines dropped) with the time its end arrived.
-    void Receive(const std::function<void(const std::string&, Clock::time_point)>& onLine);
+    // A received line: its text, its exact line end (the run of CR and LF
+    // after the text; empty for a partial line that fell stale) and the time
+    // its last character arrived.
+    typedef std::function<void(const std::string&, const std::string&, Clock::time_point)> LineHandler;
+    // Reads what the program sent; calls onLine for every complete line. A
+    // line ends at its first CR or LF and takes every CR and LF that came
+    // with it: a request written with CR LF ends in "\r\n", not in "\r".
+    void Receive(const LineHandler& onLine);
+    // A partial line after this long without a character is dropped, as the
+    // device's receiver does, so that it cannot spoil the next request.
+    static constexpr std::chrono::milliseconds STALE_AFTER{500};
+    // Hands a stale partial line to onLine (with an empty line end) and
+    // forgets it.
+    void DropStale(Clock::time_point now, const LineHandler& onLine);
 
     // Queues bytes to leave not before the given time, after everything
     // queued earlier.
@@ -63,8 +74,10 @@ private:
     std::deque<Output> queue;
     Clock::time_point lineFree;
     bool blocked = false;
-    std::string pending; // received part of a line
+    std::string pending; // received text of a line
+    std::string ending;  // the CR and LF after it, while more may follow
     Clock::time_point pendingStart;
+    Clock::time_point lastByte;
 };
 
 } // namespace MarloSim

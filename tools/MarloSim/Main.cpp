@@ -3,8 +3,9 @@
 // Stands in for the Marlo device: links a pseudo-terminal at DIR/dev/ttymxc0,
 // answers the program's requests there, takes control commands on the Unix
 // socket DIR/marlosim.ctl (one command a line, one reply a line) and writes
-// every received request line to DIR/marlosim.log. The link appears last, so
-// once it exists the socket is ready. Ends on "quit", SIGTERM or SIGINT.
+// every received line, line end included, to DIR/marlosim.log. The link
+// appears last, so once it exists the socket is ready. Ends on "quit",
+// SIGTERM or SIGINT.
 #include "Sim.h"
 
 #include <algorithm>
@@ -204,8 +205,11 @@ int main(int argc, char** argv)
             fds.push_back({c.fd, POLLIN, 0});
         if (::ppoll(fds.data(), fds.size(), &timeout, &original) < 0)
             continue;
+        const Link::LineHandler onLine = [&sim](const std::string& line, const std::string& lineEnd,
+                                                Clock::time_point end) { sim.OnLine(line, lineEnd, end); };
         if (fds[0].revents & POLLIN)
-            link.Receive([&sim](const std::string& line, Clock::time_point end) { sim.OnLine(line, end); });
+            link.Receive(onLine);
+        link.DropStale(Clock::now(), onLine);
         if (fds[1].revents & POLLIN) {
             const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0)

@@ -49,12 +49,16 @@ std::string After(const std::string& text, const std::string& word)
 
 } // namespace
 
-void Sim::OnLine(const std::string& line, Clock::time_point end)
+void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::time_point end)
 {
-    const std::string entry = Escape(line) + "\n";
+    const std::string entry = Escape(line + lineEnd) + "\n";
     if (::write(logFd, entry.data(), entry.size()) < 0) {
         // the log is for the tests; the device goes on without it
     }
+    // A request ends with one CR. A line ended otherwise (LF, CR LF, a
+    // partial line dropped) is no request: the device does not take it.
+    if (line.empty() || lineEnd != "\r")
+        return;
     if (!device.IsOn() || silent.Take())
         return;
     Clock::time_point due = end + turnaround;

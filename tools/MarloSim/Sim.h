@@ -1,7 +1,8 @@
 #pragma once
 // The simulated device at work: requests from the line go to the device, its
 // answers go back through the faults that the control channel switched on,
-// and every received line is written to the request log.
+// and every received line is written to the request log as it came, line
+// end included.
 #include "Device.h"
 #include "Link.h"
 
@@ -15,7 +16,10 @@ class Sim
 public:
     Sim(Device& device, Link& link, int logFd) : device(device), link(link), logFd(logFd) {}
 
-    void OnLine(const std::string& line, Clock::time_point end);
+    // A line from the program (see Link::Receive). Every line goes to the
+    // request log with its exact line end; only a request ended by one CR is
+    // answered, as the device does.
+    void OnLine(const std::string& line, const std::string& lineEnd, Clock::time_point end);
     // Runs one control command; the reply is "ok", "ok <value>" or
     // "error <reason>". waitIdle asks the caller to reply only once Idle().
     std::string Command(const std::string& line, bool& quit, bool& waitIdle);
