@@ -38,9 +38,24 @@ TEST_F(MDMapDevice, EveryEntryAnswersAsItsAccessSays)
     // Each entry is read whole, then written whole: with what was read, or
     // for a command with its harmless form. The table ends with the commands
     // that start the program loader and power the device down.
+    auto write = [this](const MDService& e, UInt08 byte) {
+        MDMsg msg;
+        msg.Setup(e.GetLoc(), 1, &byte);
+        return port.Transceive(msg);
+    };
     for (int i = 0; i < SERVICE_COUNT; ++i) {
         const MDService& e = serviceTable[i];
         SCOPED_TRACE(i);
+        if (&e == &srvPowerdown) {
+            // The program loader started by the entry before: the map, and
+            // the power-down command with it, does not apply there. Back to
+            // the application.
+            ASSERT_EQ(sim.Get("mode"), "pgmldr");
+            EXPECT_FALSE(write(e, 5));
+            EXPECT_EQ(sim.Get("mode"), "pgmldr");
+            EXPECT_TRUE(write(srvEnterAppl, MDLayout::COMMAND));
+            EXPECT_EQ(sim.Get("mode"), "appl");
+        }
         MDMsg msg;
         msg.Setup(e.GetLoc(), VZ::SInt32(e.GetSize()));
         const bool read = port.Transceive(msg);
@@ -51,7 +66,6 @@ TEST_F(MDMapDevice, EveryEntryAnswersAsItsAccessSays)
         msg.Setup(e.GetLoc(), VZ::SInt32(e.GetSize()), bytes);
         EXPECT_EQ(port.Transceive(msg), e.IsWritable());
     }
-    EXPECT_EQ(sim.Get("mode"), "pgmldr");
 }
 
 TEST_F(MDMapDevice, NamedEntriesCarryTheirReadings)

@@ -3,6 +3,8 @@
 #include "BoardRoot.h"
 #include "SimDevice.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -94,7 +96,9 @@ protected:
 TEST_F(MarloSimDevice, StartsForEveryProductWithItsIdentity)
 {
     // The product decides the identity and the entries beyond the common map:
-    // the Novec 4710 record, the He record and the calibration-table byte.
+    // the Novec 4710 record, the He record and the calibration-table byte,
+    // which the firmware of Pellix and Tavrin keeps (Pellix writes it though
+    // its own map has no entry for it).
     struct Case
     {
         const char* product;
@@ -103,7 +107,7 @@ TEST_F(MarloSimDevice, StartsForEveryProductWithItsIdentity)
     };
     const Case cases[] = {
         {"Orvane", "r FFFFFFF0 04 10 54 11 20\r\n", false, false, false},
-        {"Pellix", "r FFFFFFF0 04 37 63 11 20\r\n", true, false, false},
+        {"Pellix", "r FFFFFFF0 04 37 63 11 20\r\n", true, false, true},
         {"Tavrin", "r FFFFFFF0 04 37 63 11 20\r\n", false, true, true},
     };
     for (const Case& c : cases) {
@@ -113,6 +117,7 @@ TEST_F(MarloSimDevice, StartsForEveryProductWithItsIdentity)
         EXPECT_EQ(Ask("R 10001B00 01"), c.novec ? "r 10001B00 01 0A\r\n" : "");
         EXPECT_EQ(Ask("R 10001D00 01"), c.he ? "r 10001D00 01 0C\r\n" : "");
         EXPECT_EQ(Ask("R 10000A20 01"), c.calibration ? "r 10000A20 01 00\r\n" : "");
+        EXPECT_EQ(Ask("W 10000A20 01 01"), c.calibration ? "w 10000A20 01\r\n" : "");
     }
 }
 
@@ -187,14 +192,46 @@ TEST_F(MarloSimDevice, CommandsActOnTheDevice)
     EXPECT_EQ(sim->Get("rtc"), "invalid");
 }
 
+// Two records of 64 bytes from location 0: a whole image of 128 bytes.
+std::string Record(int index)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "W %08X 40", index * 64);
+    std::string r = head;
+    for (int i = 0; i < 64; ++i) {
+        char b[4];
+        std::snprintf(b, sizeof b, " %02X", (index * 64 + i) & 0xFF);
+        r += b;
+    }
+    return r;
+}
+
 TEST_F(MarloSimDevice, ProgramLoaderWritesTheImageAndStartsIt)
 {
-    Start("Pellix", "set applvers 6.1\nset imagevers 6.3");
+    Start("Pellix", "set applvers 6.1\nset imagevers 6.3\nset imagesize 128");
     EXPECT_EQ(Ask("W FFFFFFF9 01 5E"), "w FFFFFFF9 01\r\nMarlo program loader V1.2\r\n");
     EXPECT_EQ(Ask("R FFFFFFF0 04"), "r FFFFFFF0 04 0E 12 11 20\r\n");
     EXPECT_EQ(Ask("R 10000800 04"), ""); // no memory map in the loader
     EXPECT_EQ(Ask("W 00000040 03 11 22 33"), "w 00000040 03\r\n");
     EXPECT_EQ(Ask("R 0000003F 05"), "r 0000003F 05 FF 11 22 33 FF\r\n");
+
+    // An interrupted upgrade: part of an image replaced the application, so
+    // the loader stays, also when the device is switched on again.
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0F\r\n");
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\n");
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+    ASSERT_TRUE(sim->Do("disconnect"));
+    ASSERT_TRUE(sim->Do("connect"));
+    EXPECT_EQ(line->Drain(50), "Marlo program loader V1.2\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0F\r\n");
+
+    // The whole image, one record written twice as verifying does: the
+    // application starts and reports the version of the image.
+    EXPECT_EQ(Ask(Record(0)), "w 00000000 40\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0F\r\n");
+    EXPECT_EQ(Ask(Record(1)), "w 00000040 40\r\n");
+    EXPECT_EQ(Ask(Record(1)), "w 00000040 40\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0E\r\n");
     EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\nMarlo application V6.3\r\n");
     EXPECT_EQ(Ask("R FFFFFFF0 04"), "r FFFFFFF0 04 37 63 11 20\r\n");
 
@@ -217,6 +254,14 @@ TEST_F(MarloSimDevice, ProgramLoaderWritesTheImageAndStartsIt)
 TEST_F(MarloSimDevice, PowersDownAndComesBack)
 {
     Start("Tavrin");
+    // The power-down command belongs to the application's map: the program
+    // loader does not take it.
+    ASSERT_TRUE(sim->Do("mode pgmldr"));
+    line->Drain(20);
+    EXPECT_EQ(Ask("W FFFFFFFA 01 00"), "");
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+    ASSERT_TRUE(sim->Do("mode appl"));
+    line->Drain(20);
     EXPECT_EQ(Ask("W FFFFFFFA 01 00"), "w FFFFFFFA 01\r\n");
     for (int i = 0; i < 1000 && sim->Get("mode") != "off"; ++i)
         ::poll(nullptr, 0, 2);
@@ -265,6 +310,64 @@ TEST_F(MarloSimDevice, DropsAStalePartialLine)
     EXPECT_EQ(sim->Received().back(), "W 10000600 01");
     EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
     EXPECT_EQ(sim->Requests(), (std::vector<std::string>{"R 10000900 01", "R 10000900 01"}));
+}
+
+TEST_F(MarloSimDevice, PressuresAtRestAreThoseOfTheAir)
+{
+    Start("Orvane");
+    // P1 and P3 read absolute pressure, the air's 1013 hPa; P2, P4 and P5
+    // read the difference to it.
+    EXPECT_EQ(Ask("R 10000800 14"),
+              "r 10000800 14 00 00 03 F5 00 00 00 00 00 00 03 F5 00 00 00 00 00 00 00 00\r\n");
+    EXPECT_EQ(sim->Get("compartment"), "1.013");
+    // The air pressure falls: the closed volumes keep their pressure, which
+    // now lies above the air's.
+    ASSERT_TRUE(sim->Do("set air 980"));
+    for (int i = 0; i < 100 && sim->Get("p2") == "0.000"; ++i)
+        ::poll(nullptr, 0, 10);
+    EXPECT_EQ(sim->Get("p1"), "1.013");
+    EXPECT_EQ(sim->Get("p2"), "0.033");
+    EXPECT_EQ(sim->Get("p4"), "0.033");
+}
+
+// The time zone of the processes started while it lives.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        const char* old = std::getenv("TZ");
+        hadOld = old != nullptr;
+        if (old)
+            oldZone = old;
+        ::setenv("TZ", zone, 1);
+    }
+    ~ScopedTimeZone()
+    {
+        if (hadOld)
+            ::setenv("TZ", oldZone.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+    }
+
+private:
+    bool hadOld;
+    std::string oldZone;
+};
+
+TEST_F(MarloSimDevice, ClockHoldsLocalTimeAcrossDaylightSaving)
+{
+    // Central European time: clocks go from 02:00 to 03:00 on 2024-03-31.
+    const ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    Start("Orvane");
+    // An hour that this zone skips: the device knows no zones and keeps it.
+    EXPECT_EQ(Ask("W 10000200 07 07 E8 03 1F 02 1E 00"), "w 10000200 07\r\n");
+    EXPECT_EQ(Ask("R 10000200 07").substr(0, 31), "r 10000200 07 07 E8 03 1F 02 1E");
+    // Running across the change, it goes on to 02:00.
+    EXPECT_EQ(Ask("W 10000200 07 07 E8 03 1F 01 3B 3B"), "w 10000200 07\r\n");
+    for (int i = 0; i < 300 && sim->Get("rtc") == "2024-03-31T01:59:59"; ++i)
+        ::poll(nullptr, 0, 10);
+    EXPECT_EQ(sim->Get("rtc").substr(0, 17), "2024-03-31T02:00:");
 }
 
 TEST_F(MarloSimDevice, ValvesAndCompressorMoveThePressures)

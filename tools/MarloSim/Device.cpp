@@ -15,6 +15,33 @@ const std::uint8_t CMD = 0x5E; // '^': the byte of the home-position and start c
 const std::uint32_t MARK32 = 0x80000000u;
 const std::uint32_t MARK16 = 0x8000u;
 const std::uint32_t FLASH_SIZE = 0x10000;
+// The firmware images the programs carry: 25,538 bytes for the application
+// type 16, 22,106 for type 55.
+const std::uint32_t IMAGE_SIZE_16 = 25538;
+const std::uint32_t IMAGE_SIZE_55 = 22106;
+// P1 (inlet) and P3 (operation) measure absolute pressure: the program
+// compares them with the air pressure. P2 (back pressure), P4 (depot) and
+// P5 measure the difference to ambient: their limits of a few hundredths of
+// a bar and the depot's end pressures below zero make sense only so.
+const bool GAUGE[5] = {false, true, false, true, true};
+const double AMBIENT_DEFAULT = 1.013; // bar, when the air pressure is unknown
+
+// Seconds since 1970 of a local date and time taken as it stands, without
+// time zone or daylight saving.
+long long Seconds(const std::tm& tm)
+{
+    std::tm t = tm;
+    return (long long)::timegm(&t);
+}
+
+// The host's local time of this moment, counted like Seconds.
+long long LocalNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm;
+    localtime_r(&now, &tm);
+    return Seconds(tm);
+}
 
 std::uint32_t GetBE(const std::uint8_t* b, int n)
 {
@@ -235,10 +262,11 @@ bool ParseProduct(const std::string& name, Product& product)
     return true;
 }
 
-Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
+Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF), imageDone(FLASH_SIZE)
 {
     const bool orvane = product == Product::Orvane;
     imageVers = orvane ? 0x54 : 0x63;
+    imageSize = orvane ? IMAGE_SIZE_16 : IMAGE_SIZE_55;
     AddRegion(SUPPLY, 0x10000100, 4, true, false);
     AddRegion(RTC, 0x10000200, 7, true, true);
     AddRegion(HOME, 0x10000300, 1, false, true);
@@ -248,7 +276,9 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
     AddRegion(PRESSURES, 0x10000800, 20, true, false);
     AddRegion(DEPOT, 0x10000900, 1, true, false);
     AddRegion(FANS, 0x10000A00, 2, true, true);
-    if (product == Product::Tavrin)
+    // The firmware of Pellix and Tavrin (application type 55) keeps the
+    // active calibration table of the percentage sensor; Orvane's has none.
+    if (!orvane)
         AddRegion(CALTABLE, 0x10000A20, 1, true, true);
     const SensorDefault* sensors = orvane                       ? ORVANE_SENSORS
                                    : product == Product::Pellix ? PELLIX_SENSORS
@@ -283,6 +313,16 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF)
     info[1] = imageVers;
     info[2] = 17;
     info[3] = 0x20;
+
+    // At rest every volume holds the air around the instrument.
+    compartment = Ambient();
+    press.fill(Ambient());
+    std::uint8_t* pb = Find(PRESSURES)->bytes.data();
+    for (int i = 0; i < 5; ++i) {
+        pressShown[size_t(i)] = Shown(i, press[size_t(i)]);
+        PutBE(pb + 4 * i, 4, std::uint32_t(pressShown[size_t(i)]));
+    }
+    clockOffset = LocalNow() - (long long)std::time(nullptr);
 
     // Sensors calibrated two months ago for a year.
     const std::time_t calTime = std::time(nullptr) - 60 * 86400;
@@ -458,19 +498,18 @@ Reaction Device::ExecuteLoader(const Request& req)
         const size_t off = req.loc - 0xFFFFFFF0u;
         re.answer = FormatAnswer(
             req, std::vector<std::uint8_t>(id.begin() + long(off), id.begin() + long(off) + req.count));
-    } else if (req.write && req.count == 1 && req.loc >= 0xFFFFFFF8u && req.loc <= 0xFFFFFFFAu) {
-        if (req.loc == 0xFFFFFFFAu)
-            powerDownIn = req.data[0];
-        else if (req.data[0] != CMD)
+    } else if (req.write && req.count == 1 && (req.loc == 0xFFFFFFF8u || req.loc == 0xFFFFFFF9u)) {
+        // The loader knows its identification, the two start commands and
+        // its image; the application's map, the power-down command with it,
+        // does not apply here.
+        if (req.data[0] != CMD)
             return re;
-        else if (req.loc == 0xFFFFFFF8u && appValid)
+        if (req.loc == 0xFFFFFFF8u && appValid)
             re.notice = EnterMode(false);
         re.answer = FormatAnswer(req, {});
     } else if (end <= FLASH_SIZE) {
         if (req.write) {
-            std::copy(req.data.begin(), req.data.end(), flash.begin() + long(req.loc));
-            imageWritten = true;
-            appValid = true;
+            WriteImage(req.loc, req.data);
             re.answer = FormatAnswer(req, {});
         } else {
             re.answer = FormatAnswer(
@@ -483,9 +522,41 @@ Reaction Device::ExecuteLoader(const Request& req)
     return re;
 }
 
+// The first image write after a start replaces the application: from then
+// on it is invalid, and it is valid again only once every byte of a whole
+// image has been written, so that an interrupted upgrade leaves the device
+// in its program loader. Writing a record again (as verifying does) keeps
+// a whole image whole.
+void Device::WriteImage(std::uint32_t loc, const std::vector<std::uint8_t>& bytes)
+{
+    if (newImage) {
+        newImage = false;
+        appValid = false;
+        imageWritten = false;
+        std::fill(imageDone.begin(), imageDone.end(), false);
+        CountImage();
+    }
+    std::copy(bytes.begin(), bytes.end(), flash.begin() + long(loc));
+    for (std::uint32_t i = loc; i < loc + bytes.size(); ++i) {
+        if (!imageDone[i] && i < imageSize)
+            --imageLeft;
+        imageDone[i] = true;
+    }
+    if (imageLeft == 0 && !appValid) {
+        appValid = true;
+        imageWritten = true;
+    }
+}
+
+void Device::CountImage()
+{
+    imageLeft = std::uint32_t(std::count(imageDone.begin(), imageDone.begin() + long(imageSize), false));
+}
+
 std::string Device::EnterMode(bool toLoader)
 {
     loader = toLoader;
+    newImage = true;
     Home();
     std::uint8_t* info = Find(DEVINFO)->bytes.data();
     if (!loader && imageWritten) {
@@ -526,9 +597,9 @@ void Device::RefreshClock()
         std::fill(b, b + 7, 0xFF);
         return;
     }
-    const std::time_t t = std::time(nullptr) + clockOffset;
+    const std::time_t t = std::time_t((long long)std::time(nullptr) + clockOffset);
     std::tm tm;
-    localtime_r(&t, &tm);
+    gmtime_r(&t, &tm);
     PutBE(b, 2, std::uint32_t(tm.tm_year + 1900));
     b[2] = std::uint8_t(tm.tm_mon + 1);
     b[3] = std::uint8_t(tm.tm_mday);
@@ -549,11 +620,7 @@ bool Device::SetClock(const std::uint8_t* b)
     tm.tm_hour = b[4];
     tm.tm_min = b[5];
     tm.tm_sec = b[6];
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (t == std::time_t(-1))
-        return false;
-    clockOffset = (long long)t - (long long)std::time(nullptr);
+    clockOffset = Seconds(tm) - (long long)std::time(nullptr);
     clockValid = true;
     RefreshClock();
     return true;
@@ -589,86 +656,99 @@ void Device::Tick(double dt)
     Pneumatics(dt);
 }
 
-// Gauge pressures in bar (ambient 0) of five gas volumes: the inlet line
-// behind V1 (P1), the back-pressure line behind the sensor chamber (P2), the
+double Device::Ambient()
+{
+    const std::uint32_t hPa = GetBE(Find(CLIMATE)->bytes.data() + 2, 2);
+    return hPa >= 300 && hPa <= 1100 ? hPa / 1000.0 : AMBIENT_DEFAULT;
+}
+
+std::int32_t Device::Shown(int i, double absolute)
+{
+    return std::int32_t(std::lround((absolute - (GAUGE[i] ? Ambient() : 0)) * 1000));
+}
+
+// Absolute pressures in bar of five gas volumes: the inlet line behind V1
+// (P1), the back-pressure line behind the sensor chamber (P2), the
 // compressor outlet (P3), the depot (P4) and the line to port 2 (P5). Port 1
-// leads to the compartment, whose pressure is set from outside.
+// leads to the compartment, whose pressure is set from outside; ambient is
+// the air pressure on the board.
 //   V1: port 1 - inlet; V2 and V3 in series: inlet - sensor chamber - back line;
 //   V4: back line - depot; V6: back line - ambient (free run);
 //   fan 1 (valve VL): inlet - ambient (flushing air);
 //   compressor: back line -> outlet, which feeds the inlet over a check valve;
 //   V5: outlet - port 2.
-// A set reading is taken over as the new pressure of its volume.
+// A set reading is taken over as the new pressure of its volume. Without
+// physics the readings stay as they were set.
 void Device::Pneumatics(double dt)
 {
     std::uint8_t* pb = Find(PRESSURES)->bytes.data();
+    const double ambient = Ambient();
     for (int i = 0; i < 5; ++i) {
         const std::int32_t cur = std::int32_t(GetBE(pb + 4 * i, 4));
         if (cur != pressShown[size_t(i)]) {
             if (std::uint32_t(cur) != MARK32)
-                press[size_t(i)] = cur / 1000.0;
+                press[size_t(i)] = std::max(0.0, cur / 1000.0 + (GAUGE[i] ? ambient : 0));
             pressShown[size_t(i)] = cur;
         }
     }
     std::uint8_t& depotByte = Find(DEPOT)->bytes[0];
     if (depotByte != depotShown)
         depotLevel = depotByte;
-    if (physics && !loader) {
-        enum
-        {
-            INLET,
-            BACK,
-            OUTLET,
-            DEPOT_,
-            PORT2
+    if (!physics || loader)
+        return;
+    enum
+    {
+        INLET,
+        BACK,
+        OUTLET,
+        DEPOT_,
+        PORT2
+    };
+    const double volume[5] = {1, 1, 1, 20, 10};
+    const std::uint8_t* v = Find(VALVES)->bytes.data();
+    auto open = [v](int k) { return v[k - 1] == 1; };
+    const bool compressor = Find(COMPRESSOR)->bytes[0] == 1;
+    const bool vl = Find(FANS)->bytes[0] == 1;
+    const double depotBefore = press[DEPOT_];
+    const int steps = std::max(1, int(dt / 0.01));
+    const double h = dt / steps;
+    double* p = press.data();
+    for (int s = 0; s < steps; ++s) {
+        double dq[5] = {};
+        auto link = [&](int a, int b, double g) {
+            const double f = g * (p[a] - p[b]) * h;
+            dq[a] -= f;
+            dq[b] += f;
         };
-        const double volume[5] = {1, 1, 1, 20, 10};
-        const std::uint8_t* v = Find(VALVES)->bytes.data();
-        auto open = [v](int k) { return v[k - 1] == 1; };
-        const bool compressor = Find(COMPRESSOR)->bytes[0] == 1;
-        const bool vl = Find(FANS)->bytes[0] == 1;
-        const double depotBefore = press[DEPOT_];
-        const int steps = std::max(1, int(dt / 0.01));
-        const double h = dt / steps;
-        double* p = press.data();
-        for (int s = 0; s < steps; ++s) {
-            double dq[5] = {};
-            auto link = [&](int a, int b, double g) {
-                const double f = g * (p[a] - p[b]) * h;
-                dq[a] -= f;
-                dq[b] += f;
-            };
-            auto vent = [&](int a, double to, double g) { dq[a] -= g * (p[a] - to) * h; };
-            if (open(1))
-                vent(INLET, compartment, 5);
-            if (open(2) && open(3))
-                link(INLET, BACK, 2);
-            if (open(4))
-                link(BACK, DEPOT_, 3);
-            if (open(6))
-                vent(BACK, 0, 3);
-            if (vl)
-                vent(INLET, 0, 1);
-            if (open(5))
-                link(OUTLET, PORT2, 3);
-            if (p[OUTLET] > p[INLET])
-                link(OUTLET, INLET, 3);
-            if (compressor && p[OUTLET] < 10) {
-                const double f = 1.5 * std::max(0.0, p[BACK] + 1.0) * h;
-                dq[BACK] -= f;
-                dq[OUTLET] += f;
-            }
-            for (int i = 0; i < 5; ++i)
-                p[i] = std::max(-1.0, p[i] + dq[i] / volume[i]);
+        auto vent = [&](int a, double to, double g) { dq[a] -= g * (p[a] - to) * h; };
+        if (open(1))
+            vent(INLET, compartment, 5);
+        if (open(2) && open(3))
+            link(INLET, BACK, 2);
+        if (open(4))
+            link(BACK, DEPOT_, 3);
+        if (open(6))
+            vent(BACK, ambient, 3);
+        if (vl)
+            vent(INLET, ambient, 1);
+        if (open(5))
+            link(OUTLET, PORT2, 3);
+        if (p[OUTLET] > p[INLET])
+            link(OUTLET, INLET, 3);
+        if (compressor && p[OUTLET] < 11) {
+            const double f = 1.5 * p[BACK] * h;
+            dq[BACK] -= f;
+            dq[OUTLET] += f;
         }
-        depotLevel = std::min(100.0, std::max(0.0, depotLevel + (press[DEPOT_] - depotBefore) * 10));
+        for (int i = 0; i < 5; ++i)
+            p[i] = std::max(0.0, p[i] + dq[i] / volume[i]);
     }
+    depotLevel = std::min(100.0, std::max(0.0, depotLevel + (press[DEPOT_] - depotBefore) * 10));
     for (int i = 0; i < 5; ++i) {
         if (std::uint32_t(pressShown[size_t(i)]) == MARK32)
             continue; // a failed sensor stays failed until it is set again
-        const std::int32_t shown = std::int32_t(std::lround(press[size_t(i)] * 1000));
-        PutBE(pb + 4 * i, 4, std::uint32_t(shown));
-        pressShown[size_t(i)] = shown;
+        pressShown[size_t(i)] = Shown(i, press[size_t(i)]);
+        PutBE(pb + 4 * i, 4, std::uint32_t(pressShown[size_t(i)]));
     }
     depotByte = std::uint8_t(std::lround(depotLevel));
     depotShown = depotByte;
@@ -767,7 +847,7 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
             clockValid = false;
         } else if (value == "now") {
             clockValid = true;
-            clockOffset = 0;
+            clockOffset = LocalNow() - (long long)std::time(nullptr);
         } else {
             int y, mo, d, h, mi, s;
             char rest;
@@ -784,7 +864,14 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
         return true;
     }
     if (key == "compartment")
-        return ParseMilli(value, n) && (compartment = n / 1000.0, true);
+        return ParseMilli(value, n) && n >= 0 && (compartment = n / 1000.0, true);
+    if (key == "imagesize") {
+        if (!ParseInt(value, n) || n < 1 || n > FLASH_SIZE)
+            return false;
+        imageSize = std::uint32_t(n);
+        CountImage();
+        return true;
+    }
     if (std::uint8_t* version = Version(key))
         return ParseVersion(value, *version);
     if (bool* flag = Flag(key)) {
@@ -831,6 +918,10 @@ bool Device::Get(const std::string& key, std::string& value, std::string& error)
     }
     if (key == "compartment") {
         value = FormatMilli(std::llround(compartment * 1000));
+        return true;
+    }
+    if (key == "imagesize") {
+        value = std::to_string(imageSize);
         return true;
     }
     if (const std::uint8_t* version = Version(key)) {

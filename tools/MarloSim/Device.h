@@ -108,7 +108,12 @@ private:
     void Home();
     void RefreshClock();
     bool SetClock(const std::uint8_t* b);
+    void WriteImage(std::uint32_t loc, const std::vector<std::uint8_t>& bytes);
+    void CountImage();
     void Pneumatics(double dt);
+    double Ambient();
+    // What sensor i reads for an absolute pressure, in thousandths of a bar.
+    std::int32_t Shown(int i, double absolute);
     std::uint8_t LoaderType() const { return appValid ? 14 : 15; }
 
     Product product;
@@ -118,18 +123,25 @@ private:
     bool loader = false;
     bool hasLoader = true;
     bool appValid = true;
-    bool imageWritten = false;
+    bool imageWritten = false;   // a new image was written whole: the application reports imageVers
+    std::uint32_t imageSize;     // bytes of a whole image, from location 0
+    bool newImage = true;        // the next image write starts a new image
+    std::vector<bool> imageDone; // bytes of the new image written so far
+    std::uint32_t imageLeft = 0; // bytes of [0, imageSize) not yet written
     bool bootline = true;
     std::uint8_t imageVers;
     std::uint8_t loaderVers = 0x12;
     bool clockValid = true;
-    long long clockOffset = 0; // device clock minus host clock, seconds
-    double powerDownIn = -1;   // seconds until a requested power-down, < 0: none
-    double drainRate = 0;      // tenths of a volt per second on battery
+    // The device clock holds local time as it was set, without time zone
+    // or daylight saving: its reading, counted in seconds like UTC, minus
+    // the host's clock.
+    long long clockOffset = 0;
+    double powerDownIn = -1; // seconds until a requested power-down, < 0: none
+    double drainRate = 0;    // tenths of a volt per second on battery
     double drainRest = 0, compRest = 0;
     bool physics = true;
-    double compartment = 0;                   // bar at port 1
-    std::array<double, 5> press{};            // P1 to P5, bar
+    double compartment;                       // absolute bar at port 1
+    std::array<double, 5> press{};            // P1 to P5, absolute bar
     std::array<std::int32_t, 5> pressShown{}; // as last written into the map
     double depotLevel = 0;
     int depotShown = -1;
