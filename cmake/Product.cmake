@@ -6,6 +6,16 @@
 #
 # Shared code tells the products apart only through the constants and the flat
 # PRODUCT_<NAME> definitions.
+#
+# Forms: a form lies beside its class in Src/ or Src/Dialogs/. Where the form
+# differs between products, it lies instead in products/<Product>/ (the
+# product's own form, e.g. WndMain.ui) or in the folder of the product's look
+# below Src/Dialogs/ (Framed: Orvane's raised panels; Plain: the plain boxes of
+# Pellix and Tavrin); AUTOUIC takes the first of these it finds.
+set(ORV_LOOK_Orvane Framed)
+set(ORV_LOOK_Pellix Plain)
+set(ORV_LOOK_Tavrin Plain)
+
 function(orv_add_product product)
   string(TOUPPER ${product} upper)
   file(GLOB shared_sources CONFIGURE_DEPENDS
@@ -13,8 +23,12 @@ function(orv_add_product product)
   list(REMOVE_ITEM shared_sources ${PROJECT_SOURCE_DIR}/Src/Main.cpp)
   file(GLOB shared_headers CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/Src/*.h ${PROJECT_SOURCE_DIR}/Src/Dialogs/*.h)
+  set(look ${PROJECT_SOURCE_DIR}/Src/Dialogs/${ORV_LOOK_${product}})
   file(GLOB shared_forms CONFIGURE_DEPENDS
-       ${PROJECT_SOURCE_DIR}/Src/*.ui ${PROJECT_SOURCE_DIR}/Src/Dialogs/*.ui)
+       ${PROJECT_SOURCE_DIR}/Src/*.ui ${PROJECT_SOURCE_DIR}/Src/Dialogs/*.ui ${look}/*.ui)
+  file(GLOB product_forms CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/products/${product}/*.ui)
+  # The pictures, one resource list per kind, drawn by tools/ImageGen.
+  file(GLOB images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*.qrc)
   file(GLOB product_sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/products/${product}/*.cpp)
   file(GLOB product_headers CONFIGURE_DEPENDS
@@ -36,10 +50,10 @@ function(orv_add_product product)
     return()
   endif()
   orv_add_translations(${product} "${ts_files}" translations)
-  add_library(${lib} STATIC ${shared_sources} ${shared_headers} ${shared_forms}
-              ${product_sources} ${product_headers} ${resources} ${translations})
+  add_library(${lib} STATIC ${shared_sources} ${shared_headers} ${shared_forms} ${product_forms}
+              ${product_sources} ${product_headers} ${resources} ${images} ${translations})
   set_target_properties(${lib} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON
-                        AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/Src;${PROJECT_SOURCE_DIR}/Src/Dialogs")
+                        AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/products/${product};${look};${PROJECT_SOURCE_DIR}/Src;${PROJECT_SOURCE_DIR}/Src/Dialogs")
   target_include_directories(${lib} PUBLIC
     ${PROJECT_SOURCE_DIR}/products/${product}
     ${PROJECT_SOURCE_DIR}/Src

@@ -1,0 +1,143 @@
+// Pictures of the general dialogs: header images (question, information,
+// error, settings), the Ok and Cancel buttons, the empty battery of the
+// low-battery alert, the background of the shutdown countdown and the
+// editing keys of the on-screen keyboard.
+#include "Images.h"
+#include "Paint.h"
+
+#include <QtMath>
+
+using namespace Paint;
+
+namespace {
+
+// Header images stand on the dialogs' coloured headers: white with a shadow.
+void QuestionMark(QPainter& p, const QSize& s)
+{
+    Shadowed(p, Text(QStringLiteral("?"), 34, true, QPointF(s.width() / 2.0, s.height() / 2.0)), Qt::white);
+}
+
+void InfoLetter(QPainter& p, const QSize& s)
+{
+    QPainterPath i = Circle(QPointF(s.width() / 2.0, 7), 4);
+    i.addRoundedRect(QRectF(s.width() / 2.0 - 3.5, 14, 7, 18), 1.5, 1.5);
+    i.addRoundedRect(QRectF(s.width() / 2.0 - 6.5, 14, 5, 3.5), 1, 1);
+    i.addRoundedRect(QRectF(s.width() / 2.0 - 6.5, 29, 13, 3.5), 1, 1);
+    Shadowed(p, i.simplified(), Qt::white);
+}
+
+void ErrorHeader(QPainter& p, const QSize& s)
+{
+    WarningTriangle(p, QRectF(QPointF(0, 0), s));
+}
+
+void Gears(QPainter& p, const QSize&)
+{
+    QPainterPath gears = Gear(QPointF(13, 13), 11.5, 8.5, 8, 4);
+    gears = gears.united(Gear(QPointF(25.5, 24.5), 8, 6, 7, 2.8));
+    Shadowed(p, gears, Qt::white);
+}
+
+void OkButton(QPainter& p, const QSize&)
+{
+    const QPainterPath tick = Tick(QRectF(4, 6, 23, 18), 5);
+    Emboss(p, tick, VGrad(6, 26, {{0, QColor(80, 210, 90)}, {1, QColor(10, 130, 40)}}));
+    Outline(p, tick, QColor(0, 80, 20, 160), 0.8);
+}
+
+void CancelButton(QPainter& p, const QSize&)
+{
+    const QPainterPath cross = Cross(QRectF(7, 7, 17, 17), 5);
+    Emboss(p, cross, VGrad(6, 26, {{0, QColor(210, 50, 50)}, {1, QColor(130, 10, 14)}}));
+    Outline(p, cross, QColor(80, 0, 0, 160), 0.8);
+}
+
+// An empty battery lying on its side: grey, a red sliver of charge at its
+// left end, a lightning sign asking for the charger.
+void BatteryEmpty(QPainter& p, const QSize&)
+{
+    const QRectF body(6, 10, 124, 56);
+    QPainterPath shell = Rounded(body, 9).united(Rounded(QRectF(129, 26, 14, 24), 3));
+    Shadowed(
+        p, shell,
+        VGrad(10, 66, {{0, QColor(210, 212, 216)}, {0.5, QColor(150, 154, 160)}, {1, QColor(96, 100, 108)}}),
+        2);
+    Outline(p, shell, QColor(50, 52, 58), 2.0);
+    const QRectF inner = body.adjusted(7, 7, -7, -7);
+    p.fillPath(Rounded(inner, 5), QColor(60, 62, 68));
+    p.fillPath(Rounded(QRectF(inner.left() + 3, inner.top() + 3, 11, inner.height() - 6), 3),
+               VGrad(inner.top(), inner.bottom(), {{0, QColor(255, 90, 80)}, {1, QColor(190, 0, 0)}}));
+    const QPainterPath bolt = Polygon({{76, 18}, {58, 42}, {69, 42}, {62, 60}, {84, 33}, {72, 33}, {80, 18}});
+    Shadowed(p, bolt, VGrad(18, 60, {{0, QColor(255, 245, 120)}, {1, QColor(255, 190, 0)}}), 1.5);
+    Outline(p, bolt, QColor(120, 80, 0), 1.0);
+}
+
+// Behind the countdown: a large, faint power sign in a soft glow.
+void ShutdownBackground(QPainter& p, const QSize& s)
+{
+    const QPointF c(s.width() / 2.0, s.height() / 2.0);
+    QRadialGradient glow(c, s.width() / 2.0);
+    glow.setColorAt(0, QColor(255, 255, 255, 46));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(QRectF(QPointF(0, 0), s), glow);
+    p.fillPath(PowerSymbol(c, s.width() * 0.33, s.width() * 0.08), QColor(255, 255, 255, 34));
+}
+
+// --- Editing keys of the on-screen keyboard.
+
+void ClearKey(QPainter& p, const QSize&)
+{
+    // A line of text being wiped out.
+    const QPainterPath field = Rounded(QRectF(1.5, 4.5, 36, 17), 3);
+    Emboss(p, field, QColor(250, 250, 246));
+    Outline(p, field, Col::Ink, 1.2);
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRectF(5 + 5.5 * i, 11, 4, 4), QColor(150, 154, 160));
+    const QPainterPath disc = Circle(QPointF(29, 13), 6.5);
+    p.fillPath(disc, Col::DarkRed);
+    p.fillPath(Cross(QRectF(26.2, 10.2, 5.6, 5.6), 1.8), Qt::white);
+}
+
+void DeleteKey(QPainter& p, const QSize&)
+{
+    const QPainterPath key = Polygon({{2, 10}, {11, 2}, {36, 2}, {36, 18}, {11, 18}});
+    Emboss(p, key, Col::Ink);
+    p.fillPath(Cross(QRectF(17, 6, 8, 8), 2.2), Qt::white);
+}
+
+Image CursorArrow(const QString& name, QSize size, Dir dir)
+{
+    return {name, size, [dir](QPainter& p, const QSize& s) {
+                const qreal y = s.height() / 2.0;
+                const qreal head = 8;
+                QPainterPath arrow;
+                if (dir == LEFT) {
+                    arrow = Arrowhead(QRectF(1, y - 7, head, 14), LEFT);
+                    arrow = arrow.united(Line(QPointF(head, y), QPointF(s.width() - 2, y), 4, Qt::FlatCap));
+                } else {
+                    arrow = Arrowhead(QRectF(s.width() - 1 - head, y - 7, head, 14), RIGHT);
+                    arrow = arrow.united(Line(QPointF(2, y), QPointF(s.width() - head, y), 4, Qt::FlatCap));
+                }
+                Emboss(p, arrow, Col::Ink);
+            }};
+}
+
+} // namespace
+
+ImageKind DialogImages()
+{
+    ImageKind kind{QStringLiteral("Dialogs"), QStringLiteral("/TImg"), QStringLiteral("Images"), {}};
+    kind.Add(QStringLiteral("DlgQuestionMark.png"), QSize(22, 34), QuestionMark);
+    kind.Add(QStringLiteral("DlgInfoI.png"), QSize(22, 34), InfoLetter);
+    kind.Add(QStringLiteral("DlgError.png"), QSize(40, 34), ErrorHeader);
+    kind.Add(QStringLiteral("DlgSetting.png"), QSize(34, 34), Gears);
+    kind.Add(QStringLiteral("ButtonOk_A.png"), QSize(31, 31), OkButton);
+    kind.Add(QStringLiteral("ButtonCancel_A.png"), QSize(31, 31), CancelButton);
+    kind.Add(QStringLiteral("BattEmptyB.png"), QSize(150, 75), BatteryEmpty);
+    kind.Add(QStringLiteral("Off_BG.png"), QSize(240, 240), ShutdownBackground);
+    kind.Add(QStringLiteral("ClrText_A.png"), QSize(39, 26), ClearKey);
+    kind.Add(QStringLiteral("ArrawDel_A.png"), QSize(38, 20), DeleteKey);
+    kind.images.push_back(CursorArrow(QStringLiteral("ArrawCrsrL_A.png"), QSize(20, 17), LEFT));
+    kind.images.push_back(CursorArrow(QStringLiteral("ArrawCrsrR_A.png"), QSize(19, 17), RIGHT));
+    return kind;
+}
