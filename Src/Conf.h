@@ -18,6 +18,7 @@
 #include "Types.h"
 #include "VZFixPnt.h"
 #include "VZTypeDefs.h"
+#include <QtGlobal>
 
 namespace CFG {
 

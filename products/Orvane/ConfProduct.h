@@ -7,6 +7,8 @@ namespace CFG {
 // says what it is.
 constexpr char ApplVers[] = "V1.81";
 constexpr int BoardType = 10;
+// Title in the headers of the main window and the dialogs (rich text, translated).
+constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Orvane</b> SF<sub>6</sub> Analysator");
 
 constexpr char FontFamily[] = "DejaVu Sans";
 constexpr char SettFileFolder[] = "/mnt/sdcard-i/Settings";

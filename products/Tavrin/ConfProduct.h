@@ -7,6 +7,8 @@ namespace CFG {
 // says what it is.
 constexpr char ApplVers[] = "V3.00";
 constexpr int BoardType = 20;
+// Title in the headers of the main window and the dialogs (rich text, translated).
+constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Tavrin</b> N<sub>2</sub> Analysator");
 
 constexpr char FontFamily[] = "WenQuanYi Micro Hei";
 constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";

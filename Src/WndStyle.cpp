@@ -1,0 +1,115 @@
+#include "WndStyle.h"
+
+#include "StyleParts.h"
+
+// clang-format off
+
+// The window's background, and the same course in the dark colours of an
+// unselected tab.
+#define BACKGROUND(from, to) \
+    "qlineargradient(spread:pad, x1:0.431, y1:0, x2:0.5, y2:0.972, stop:0 rgba(" from "), " \
+    "stop:0.696078 rgba(" to "))"
+#define WINDOW_BACKGROUND BACKGROUND("77, 92, 134, 255", "187, 187, 187, 255")
+
+#define IMG(name) "url(:/TImg/Images/" name ")"
+
+// A progress bar's text has no inner spacing on Orvane's screen; the others
+// keep two pixels.
+#if PRODUCT_ORVANE
+#define PROGRESS_PADDING "0px"
+#else
+#define PROGRESS_PADDING "2px"
+#endif
+
+// The arrow picture of a sub-control, active and disabled (or at its limit).
+#define ARROW(sel, disabledSel, picture) \
+    sel " { image: " IMG(picture "_A.png") "; }\n" \
+    disabledSel " { image: " IMG(picture "_P.png") "; }\n"
+
+namespace WndStyle {
+
+const char Window[] =
+    // Background and frames.
+    "QWidget { background: " WINDOW_BACKGROUND "; }\n"
+    "QWidget#centralwidget { background: black; }\n"
+    "QLabel, QFrame { font-size: 16px; background: none; }\n"
+    "QLabel:enabled, QFrame:enabled { color: black; }\n"
+    "QLabel:disabled, QFrame:disabled { color: rgb(128, 128, 128); }\n"
+    // Buttons.
+    STYLE_BUTTON("QPushButton, QToolButton", "QPushButton:pressed, QToolButton:pressed",
+                 "QPushButton:disabled, QToolButton:disabled", "padding: 6px;")
+    // Combo boxes and their pop-up list.
+    STYLE_BUTTON("QComboBox", "QComboBox:on", "QComboBox:disabled", "padding: 6px;")
+    "QComboBox::drop-down { margin: 5px; border: none; width: 30px; }\n"
+    ARROW("QComboBox::down-arrow", "QComboBox::down-arrow:disabled", "ArrUpDn")
+    "QComboBox QAbstractItemView { color: black; background: rgb(179, 217, 192); margin: 5px; "
+    "border: 1px solid black; border-radius: 10px; padding: 3px; }\n"
+    "QComboBox QAbstractItemView::item { color: red; margin: 5px; }\n"
+    // Scroll bars, wide enough for a finger.
+    "QScrollBar { background: transparent; border: 1px solid black; border-radius: 10px; padding: 5px; }\n"
+    "QScrollBar:vertical { width: 2em; margin: 50px 0px 50px 0px; }\n"
+    "QScrollBar:horizontal { height: 2em; margin: 0px 50px 0px 50px; }\n"
+    "QScrollBar:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n"
+    STYLE_BUTTON("QScrollBar::handle", "QScrollBar::handle:pressed", "QScrollBar::handle:disabled",
+                 "padding: 6px; min-width: 30px; min-height: 30px;")
+    STYLE_BUTTON("QScrollBar::add-line, QScrollBar::sub-line",
+                 "QScrollBar::add-line:pressed, QScrollBar::sub-line:pressed",
+                 "QScrollBar::add-line:disabled, QScrollBar::sub-line:disabled",
+                 "margin: 3px; width: 30px; height: 30px; subcontrol-origin: margin;")
+    "QScrollBar::add-line:vertical { subcontrol-position: bottom; }\n"
+    "QScrollBar::sub-line:vertical { subcontrol-position: top; }\n"
+    "QScrollBar::add-line:horizontal { subcontrol-position: right; }\n"
+    "QScrollBar::sub-line:horizontal { subcontrol-position: left; }\n"
+    ARROW("QScrollBar::up-arrow", "QScrollBar::up-arrow:disabled", "ArrowBtnU")
+    ARROW("QScrollBar::down-arrow", "QScrollBar::down-arrow:disabled", "ArrowBtnD")
+    ARROW("QScrollBar::left-arrow", "QScrollBar::left-arrow:disabled", "ArrowBtnL")
+    ARROW("QScrollBar::right-arrow", "QScrollBar::right-arrow:disabled", "ArrowBtnR")
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
+    // Spin boxes: the value between a down button on the left and an up
+    // button on the right; a button at the limit looks disabled.
+    "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; "
+    "margin: 14px 50px 14px 50px; padding: 0px -50px 0px -50px; min-height: 25px; }\n"
+    "QSpinBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " }\n"
+    STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button",
+                 "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed",
+                 "QSpinBox::up-button:disabled, QSpinBox::up-button:off, QSpinBox::down-button:disabled, "
+                 "QSpinBox::down-button:off",
+                 "padding: 6px; width: 30px; height: 30px; subcontrol-origin: margin;")
+    "QSpinBox::up-button { subcontrol-position: center right; }\n"
+    "QSpinBox::down-button { subcontrol-position: center left; }\n"
+    ARROW("QSpinBox::up-arrow", "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off", "ArrowBtnR")
+    ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnL")
+    // Check boxes with a button-sized indicator.
+    "QCheckBox { font-size: 16px; background: transparent; color: black; }\n"
+    "QCheckBox:disabled { color: rgb(70, 70, 70); }\n"
+    STYLE_BUTTON("QCheckBox::indicator", "QCheckBox::indicator:pressed", "QCheckBox::indicator:disabled",
+                 "padding: 6px; width: 30px; height: 30px;")
+    ARROW("QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC")
+    ARROW("QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled", "CheckBoxU")
+    // Tabs: dark while not selected, the window's colours when selected.
+    "QTabBar { background: none; }\n"
+    "QTabBar::tab { background: " BACKGROUND("25, 30, 44, 255", "108, 108, 108, 255") "; font-size: 24px; "
+    "color: rgb(96, 96, 96); padding: 5px; margin: 2px 0px 2px 4px; border-top-right-radius: 10px; "
+    "border-bottom-right-radius: 10px; max-height: 100px; }\n"
+    "QTabBar::tab:selected { margin: 2px 0px 2px 0px; color: rgb(255, 255, 0); background: " WINDOW_BACKGROUND "; }\n"
+    // Progress bars.
+    "QProgressBar { font-size: 16px; text-align: center; padding: " PROGRESS_PADDING "; "
+    "border: 2px solid rgb(128, 128, 128); border-radius: 5px; }\n"
+    "QProgressBar:vertical { min-height: 100px; min-width: 3ex; }\n"
+    "QProgressBar:horizontal { min-width: 100px; }\n"
+    "QProgressBar::chunk { background-color: rgb(255, 255, 127); border-radius: 5px; }\n"
+    "QProgressBar::chunk:disabled { background-color: rgba(255, 255, 127, 80); }\n"
+    // Sliders with a finger-sized handle.
+    "QSlider { background: transparent; min-width: 40px; min-height: 40px; }\n"
+    "QSlider::groove:horizontal { border: none; height: 40px; }\n"
+    "QSlider::groove:vertical { border: none; width: 40px; }\n"
+    STYLE_BUTTON("QSlider::handle", "QSlider::handle:pressed", "QSlider::handle:disabled", "width: 40px; height: 40px;")
+    "QSlider::add-page { background: rgb(255, 255, 127); margin: 15px; border: 1px solid black; border-radius: 5px; }\n"
+    "QSlider::sub-page { background: rgba(255, 255, 127, 50); margin: 15px; border: 1px solid black; "
+    "border-radius: 5px; }\n"
+    "QSlider::add-page:disabled { background: rgba(255, 255, 127, 50); " STYLE_DISABLED_BORDER " }\n"
+    "QSlider::sub-page:disabled { background: rgba(255, 255, 127, 5); " STYLE_DISABLED_BORDER " }\n";
+
+} // namespace WndStyle
+
+// clang-format on

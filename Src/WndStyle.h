@@ -1,0 +1,12 @@
+#pragma once
+// The main window's style sheet. Set on the window, it gives the window and
+// every widget in it, and every dialog opened with the window as parent,
+// their look: the blue-grey background, grey gradient buttons with round
+// corners that turn yellow while pressed, pale green spin boxes with their
+// arrow buttons left and right, the icon tabs on the left edge, and the
+// touch-sized scroll bars, check boxes and sliders.
+namespace WndStyle {
+
+extern const char Window[];
+
+} // namespace WndStyle
