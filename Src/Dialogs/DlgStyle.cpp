@@ -1,0 +1,52 @@
+#include "DlgStyle.h"
+
+#include "StyleParts.h"
+
+namespace {
+
+// The base rules below a background and an optional font size of the labels.
+#define DIALOG(background, labelFont)                                                                        \
+    "QWidget { background: " background "; }\n"                                                              \
+    "QWidget#centralwidget { background-color: black; }\n"                                                   \
+    "QLabel, QFrame { background: none; " labelFont "}\n"                                                    \
+    "QLabel, QFrame:enabled { color: black; }\n"                                                             \
+    "QLabel, QFrame:disabled { color: rgb(128, 128, 128); }\n"                                               \
+    "QPushButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER                                         \
+    " min-width: 30px; min-height: 30px; padding: 6px; }\n"                                                  \
+    "QPushButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"                          \
+    "QPushButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n"
+
+#define STANDARD_BACKGROUND                                                                                  \
+    "qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(155, 156, 178, 255), stop:1 "           \
+    "rgba(210, 255, 238, 255))"
+
+#define FONT_18 "font-size: 18px; "
+
+} // namespace
+
+namespace DlgStyle {
+
+const char Question[] = DIALOG(STANDARD_BACKGROUND, "");
+
+const char Statement[] = DIALOG(STANDARD_BACKGROUND, FONT_18);
+
+const char Error[] =
+    DIALOG("qlineargradient(spread:pad, x1:0, y1:0, x2:0.005, y2:1, stop:0 rgba(255, 144, 87, 255), "
+           "stop:1 rgba(255, 167, 148, 255))",
+           FONT_18);
+
+const char Alarm[] = DIALOG("rgb(255, 16, 20)", FONT_18);
+
+const char Shutdown[] =
+    DIALOG("qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(54, 64, 94, 255), stop:0.696 "
+           "rgba(147, 147, 147, 255))",
+           FONT_18)
+    // The switch-off button is a tool button with the same face.
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
+    "padding: 6px; }\n"
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
+    "QFrame#mainFrame { image: url(:/TImg/Images/Off_BG.png); }\n"
+    "QLabel#labelBody { font-weight: bold; font-size: 24px; color: rgb(255, 255, 0); }\n"
+    "QLabel#labelTime { font-weight: bold; font-size: 64px; color: rgb(255, 255, 0); }\n";
+
+} // namespace DlgStyle

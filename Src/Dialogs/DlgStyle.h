@@ -1,0 +1,21 @@
+#pragma once
+// The dialogs' style sheets. Every dialog sets one of these on itself: the
+// same base rules (labels and frames without background, grey gradient
+// buttons with round corners, yellow while pressed) over a background that
+// tells what kind of box it is.
+namespace DlgStyle {
+
+// Question box and most dialogs: blue-grey to pale green; the labels keep
+// the application font's size.
+extern const char Question[];
+// Statement box: as the question, with 18 px labels.
+extern const char Statement[];
+// Error box: orange.
+extern const char Error[];
+// Low-battery alert: red.
+extern const char Alarm[];
+// Shutdown countdown: dark blue-grey with a faint power sign behind large
+// yellow figures.
+extern const char Shutdown[];
+
+} // namespace DlgStyle

@@ -1,0 +1,89 @@
+#include "DlgShutdown.h"
+#include "DialogFixture.h"
+
+#include <QLabel>
+#include <vector>
+
+class DlgShutdownTest : public DialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        // The test steps the countdown itself; its own timer stays quiet.
+        SetDlgSecond(1000000);
+    }
+
+    // One tick of the countdown; the figure shown afterwards, or -1 when
+    // the countdown has closed.
+    static int Tick(QDialog& dlg)
+    {
+        QMetaObject::invokeMethod(&dlg, "OnTimeout");
+        return dlg.isVisible() ? dlg.findChild<QLabel*>("labelTime")->text().toInt() : -1;
+    }
+};
+
+TEST_F(DlgShutdownTest, CountsTenToZeroAndConfirmsOnTheEleventhTick)
+{
+    std::vector<int> shown;
+    bool duringShow = false;
+    WhenOpen([&](QDialog& dlg) {
+        dlg.activateWindow();
+        QApplication::setActiveWindow(&dlg);
+        duringShow = DlgShutdown::IsShuttingDown();
+        shown.push_back(dlg.findChild<QLabel*>("labelTime")->text().toInt());
+        for (int i = 0; i < 11; ++i)
+            shown.push_back(Tick(dlg));
+    });
+    EXPECT_TRUE(DlgShutdown::Show());
+    EXPECT_TRUE(duringShow);
+    EXPECT_EQ(shown, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}));
+    EXPECT_TRUE(DlgShutdown::IsShuttingDown()); // stays for the rest of the run
+}
+
+TEST_F(DlgShutdownTest, HeldAtNineWhileAnotherWindowIsActive)
+{
+    QWidget other;
+    other.show();
+    std::vector<int> shown;
+    WhenOpen([&](QDialog& dlg) {
+        QApplication::setActiveWindow(&dlg);
+        shown.push_back(Tick(dlg));
+        shown.push_back(Tick(dlg));
+        QApplication::setActiveWindow(&other); // a message box in front
+        shown.push_back(Tick(dlg));
+        shown.push_back(Tick(dlg));
+        QApplication::setActiveWindow(&dlg);
+        for (int i = 0; i < 10; ++i)
+            shown.push_back(Tick(dlg));
+    });
+    EXPECT_TRUE(DlgShutdown::Show());
+    EXPECT_EQ(shown, (std::vector<int>{9, 8, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}));
+}
+
+TEST_F(DlgShutdownTest, ButtonsDecideTheResult)
+{
+    struct Case
+    {
+        int ticksFirst;
+        const char* button;
+        bool confirmed;
+    } cases[] = {
+        {0, "buttonCancel", false}, {3, "buttonSkip", true},
+        {0, "buttonSkip", true},    {10, "buttonCancel", true}, // Cancel while the display shows 0
+        {9, "buttonCancel", false},
+    };
+    for (const Case& c : cases) {
+        bool duringShow = false;
+        WhenOpen([&](QDialog& dlg) {
+            QApplication::setActiveWindow(&dlg);
+            duringShow = DlgShutdown::IsShuttingDown();
+            for (int i = 0; i < c.ticksFirst; ++i)
+                Tick(dlg);
+            Click(dlg, c.button);
+        });
+        EXPECT_EQ(DlgShutdown::Show(), c.confirmed) << c.button << c.ticksFirst;
+        EXPECT_TRUE(duringShow);
+        EXPECT_EQ(DlgShutdown::IsShuttingDown(), c.confirmed);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Fixture of the dialog tests: the pictures and the application font as the
+// program has them, a plain widget as the dialogs' parent in place of the
+// main window, and dialog seconds of 1 ms so that time-outs run out at once.
+#include "DlgFrame.h"
+#include "OpenDialog.h"
+#include "Resources.h"
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class DialogFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitResources();
+        QApplication::setFont(ApplicationFont());
+        SetDlgParent(&parent);
+        SetDlgSecond(1);
+    }
+    void TearDown() override
+    {
+        SetDlgParent(nullptr);
+        SetDlgSecond(0);
+    }
+
+    QWidget parent;
+};
