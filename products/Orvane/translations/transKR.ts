@@ -2,10 +2,242 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="de_DE">
 <context>
+    <name>DlgError</name>
+    <message>
+        <source>Nr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgLowBatt</name>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgQuestion</name>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgShutdown</name>
+    <message>
+        <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgStatement</name>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Product</name>
+    <message>
+        <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>n.v.</source>
         <translation>해당 없음</translation>
+    </message>
+</context>
+<context>
+    <name>WndMain</name>
+    <message>
+        <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;sub&gt;Abs.&lt;/sub&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depot leeren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheiten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SF&lt;sub&gt;6&lt;/sub&gt;-Vol% in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der
+Messungsnamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System
+Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum &amp; 
+Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Dimmung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor
+Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System
+Evakuierung </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werks-
+einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspektions-
+betriebsart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selbsttest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimaler Einlassdruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untergrenze SF&lt;sub&gt;6&lt;/sub&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchflussdauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximaler Einlassdruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obergrenze SO&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige der Sensorwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obergrenze HF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obergrenze Feuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximaler Gegendruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotleerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereitstellung</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
