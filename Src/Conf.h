@@ -59,6 +59,10 @@ constexpr char UsbMountPoint[] = "/mnt/usb-storage/"; // file names are appended
 constexpr char UsbMeaFolder[] = "Measurements";
 constexpr char UsbCsvFolder[] = "MeasurementsCSV";
 
+// The Marlo device board that every product's firmware is built for.
+constexpr int MDFwBoardType = 17;
+constexpr char MDFwBoardVers[] = "V2.0";
+
 // Intervals, delays and capacities.
 constexpr int MDQueryInterval = 100;   // ms, polling period of the device driver
 constexpr int MDEventAgility = 300;    // ms, shortest spacing of two change notifications

@@ -1,5 +1,7 @@
 #include "Globals.h"
 
+bool inspectionMode = false;
+
 void UpdateCRC32(VZ::UInt08 data, VZ::UInt32& crc)
 {
     for (int bit = 0; bit < 8; ++bit) {

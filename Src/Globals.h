@@ -5,6 +5,10 @@
 #include "VZFixPnt.h"
 #include "VZTypeDefs.h"
 
+// The inspection mode is on: the main window sets it when a service
+// technician's key is found. GUI thread only.
+extern bool inspectionMode;
+
 // Advances the reflected CRC-32 register (IEEE 802.3, polynomial 0xEDB88320)
 // by the eight bits of data. The caller seeds the register and applies any
 // final inversion.

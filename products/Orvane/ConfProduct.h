@@ -10,6 +10,10 @@ constexpr int BoardType = 10;
 // Title in the headers of the main window and the dialogs (rich text, translated).
 constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Orvane</b> SF<sub>6</sub> Analysator");
 
+// The Marlo device application this program carries and expects.
+constexpr int MDFwApplType = 16;
+constexpr char MDFwApplVers[] = "V5.4";
+
 constexpr char FontFamily[] = "DejaVu Sans";
 constexpr char SettFileFolder[] = "/mnt/sdcard-i/Settings";
 constexpr char CalibrTsTrigFile[] = "/root/calibTS.trig";

@@ -10,6 +10,10 @@ constexpr int BoardType = 20;
 // Title in the headers of the main window and the dialogs (rich text, translated).
 constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Tavrin</b> N<sub>2</sub> Analysator");
 
+// The Marlo device application this program carries and expects.
+constexpr int MDFwApplType = 55;
+constexpr char MDFwApplVers[] = "V6.3";
+
 constexpr char FontFamily[] = "WenQuanYi Micro Hei";
 constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";
 constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
