@@ -384,6 +384,88 @@ TEST_F(MarloDevTest, HumidityNeedsDewPointInletAndAirPressure)
     EXPECT_TRUE(missing(drv.GetHumidity()));
 }
 
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+TEST_F(MarloDevTest, O2RoundsToHundredthsWithPellixsNoiseFloor)
+{
+#if PRODUCT_PELLIX
+    const SInt32 below = 0; // 0.299 % reads as 0
+#else
+    const SInt32 below = 30;
+#endif
+    const struct
+    {
+        SInt32 raw, hundredths;
+    } cases[] = {{299, below},
+                 {300, 30},
+                 {305, 31},
+                 {25000, 2500},
+                 {25001, VZ::INVALID},
+                 {SInt32(0x80000000u), VZ::INVALID}};
+    for (const auto& c : cases) {
+        dev.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, c.raw);
+        drv.Sweep();
+        EXPECT_EQ(drv.GetAmountO2().Eject(), c.hundredths) << c.raw;
+    }
+    dev.Unplug(MarloDev::SENSOR_O2);
+    drv.Sweep();
+    EXPECT_EQ(drv.GetAmountO2().Eject(), VZ::INVALID);
+}
+
+TEST_F(MarloDevTest, HumiditySensorPausesWithItsTimer)
+{
+    qint64 now = 1000000;
+    drv.SetPauseClock([&now] { return now; });
+    auto marker = [this](VZ::UInt32 raw) {
+        dev.SetValue(MarloDev::SENSOR_HUM, SInt32(raw));
+        drv.Sweep();
+    };
+    auto missing = [this] {
+        const Humidity h = drv.GetHumidity();
+        for (int u = 0; u < Humidity::NUM; ++u)
+            if (h[Humidity::Unit(u)].Eject() != VZ::INVALID)
+                return false;
+        return true;
+    };
+    dev.SetSensor(MarloDev::SENSOR_HUM, 0, -60, 20, -40000);
+    drv.Sweep();
+    EXPECT_EQ(drv.GetHumidityState(), 1);
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), VZ::INVALID);
+
+    marker(0x11111111);
+    EXPECT_EQ(drv.GetHumidityState(), 2);
+    EXPECT_TRUE(missing());
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), 60);
+    now += 100;                           // 59.9 s left
+    EXPECT_EQ(drv.GetHumidityState(), 2); // the same marker does not restart it
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), 59);
+    now += 59900; // run out: the state stays until a value comes
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), VZ::INVALID);
+    EXPECT_EQ(drv.GetHumidityState(), 2);
+
+    marker(0x22222222);
+    EXPECT_EQ(drv.GetHumidityState(), 3);
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), 210);
+    now += 5000;
+    marker(0x11111111); // the other marker restarts the timer
+    EXPECT_EQ(drv.GetHumidityState(), 2);
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), 60);
+
+    // The record disappears during the pause: no data, the timer runs on.
+    dev.Unplug(MarloDev::SENSOR_HUM);
+    drv.Sweep();
+    EXPECT_EQ(drv.GetHumidityState(), 0);
+    now += 10000;
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), 50);
+
+    dev.SetSensor(MarloDev::SENSOR_HUM, 0, -60, 20, -40000);
+    drv.Sweep();
+    EXPECT_FALSE(missing());
+    EXPECT_EQ(drv.GetHumidityState(), 1);
+    EXPECT_EQ(drv.GetHumidityRemainingPauseTime(), VZ::INVALID);
+    drv.SetPauseClock(nullptr);
+}
+#endif
+
 TEST_F(MarloDevTest, CompartmentPressureFromItsRecord)
 {
     dev.SetSensor(MarloDev::SENSOR_P6, 5, 0, 10, 5250);
