@@ -112,11 +112,19 @@ TEST_F(MarloDevDevice, CacheFollowsTheDeviceWithinOneSweep)
     ASSERT_TRUE(sim.Do("set relhum 55"));
     ASSERT_TRUE(sim.Do("set p4 2.5"));
     ASSERT_TRUE(sim.Do("set depot 42"));
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+    EXPECT_EQ(drv.GetHumidityState(), 1);
+    ASSERT_TRUE(sim.Do("humpause long"));
+#endif
     const size_t from = RequestCount();
     ASSERT_TRUE(WaitForRequests(from, size_t(MarloDev::SweepLength()) + 1));
     EXPECT_EQ(drv.GetRelHumidity(), 55);
     EXPECT_EQ(drv.GetPressure(MarloDev::PRESSENS_DEPOT)[Pressure::BAR], VZ::FixPnt3(2.5, VZ::ROUND));
     EXPECT_EQ(drv.GetDepotFillingLevel(), 42);
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+    EXPECT_EQ(drv.GetHumidityState(), 3);
+    EXPECT_GE(drv.GetHumidityRemainingPauseTime(), 209); // started by the reading just now
+#endif
 }
 
 TEST_F(MarloDevDevice, CommandsGoBetweenThePollsWithoutLosingOne)

@@ -399,6 +399,22 @@ TEST_F(MarloSimDevice, ScenarioAndControlSetTheReadings)
     EXPECT_EQ(sim->Command("peek 10000600 2"), "ok 07 00");
 }
 
+TEST_F(MarloSimDevice, HumiditySensorPausesWithItsMarkers)
+{
+    Start("Pellix", "set sensor.2.value -41.5");
+    ASSERT_TRUE(sim->Do("humpause long"));
+    EXPECT_EQ(Ask("R 1000131C 04"), "r 1000131C 04 22 22 22 22\r\n");
+    ASSERT_TRUE(sim->Do("humpause short 0.2")); // the other pause, cut short
+    EXPECT_EQ(sim->Get("sensor.2.raw"), "0x11111111");
+    for (int i = 0; i < 1000 && sim->Get("sensor.2.raw") == "0x11111111"; ++i)
+        ::poll(nullptr, 0, 2);
+    EXPECT_EQ(sim->Get("sensor.2.value"), "-41.500"); // back to the value from before
+    ASSERT_TRUE(sim->Do("humpause short"));
+    ASSERT_TRUE(sim->Do("humpause off"));
+    EXPECT_EQ(Ask("R 1000131C 04"), "r 1000131C 04 FF FF 5D E4\r\n");
+    EXPECT_EQ(sim->Command("humpause medium"), "error bad arguments");
+}
+
 TEST(MarloSim, RefusesToStartOnABadScenario)
 {
     BoardRoot root;

@@ -654,6 +654,7 @@ void Device::Tick(double dt)
         PutBE(supply + 1, 2, std::uint32_t(std::max(0, int(std::int16_t(volts)) - step)));
     }
     Pneumatics(dt);
+    TickHumidityPause(dt);
 }
 
 double Device::Ambient()

@@ -76,6 +76,12 @@ public:
     bool Plug(int sensor, bool plugged);
     void SetDrain(double tenthsPerSecond) { drainRate = tenthsPerSecond; }
     void SetPhysics(bool enabled) { physics = enabled; }
+    // The humidity sensor pauses ("short", "long") for its time, or for
+    // seconds when that is not negative; "off" ends a pause.
+    bool HumidityPause(const std::string& kind, double seconds);
+
+    static const std::uint32_t SHORT_PAUSE = 0x11111111; // humidity markers
+    static const std::uint32_t LONG_PAUSE = 0x22222222;
 
 private:
     struct Region
@@ -114,6 +120,8 @@ private:
     double Ambient();
     // What sensor i reads for an absolute pressure, in thousandths of a bar.
     std::int32_t Shown(int i, double absolute);
+    void TickHumidityPause(double dt);
+    void EndHumidityPause();
     std::uint8_t LoaderType() const { return appValid ? 14 : 15; }
 
     Product product;
@@ -145,6 +153,9 @@ private:
     std::array<std::int32_t, 5> pressShown{}; // as last written into the map
     double depotLevel = 0;
     int depotShown = -1;
+    std::uint32_t pauseMarker = 0; // humidity marker shown, 0: no pause
+    std::uint32_t pauseHeld = 0;   // the measured value before the pause
+    double pauseLeft = 0;          // seconds
 };
 
 } // namespace MarloSim

@@ -201,6 +201,10 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
     } else if (cmd == "turnaround" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         turnaround = std::chrono::milliseconds(v);
         return "ok";
+    } else if (cmd == "humpause" && (n == 2 || n == 3)) {
+        if ((n == 2 || (ParseMilli(w[2], v) && v >= 0)) &&
+            device.HumidityPause(w[1], n == 3 ? double(v) / 1000 : -1))
+            return "ok";
     } else if (cmd == "drain" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         device.SetDrain(double(v));
         return "ok";
