@@ -1,0 +1,34 @@
+// Pellix's grid text form, read from the memory card and from USB sticks:
+// any text reads or fails cleanly, and a grid that was read writes a text
+// that reads back to the same grid.
+#include "Function2D.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Function2D f;
+    if (!f.fromString(QString::fromUtf8(reinterpret_cast<const char*>(data), int(size))))
+        return 0;
+    const int nx = f.xAxisGridPoints().size(), ny = f.yAxisGridPoints().size();
+    if (f.isEmpty() != (nx == 0 || ny == 0))
+        std::abort();
+    if (!f.isEmpty()) {
+        // Corners, the middle and beyond both ends: no fault, whatever the
+        // order of the axes.
+        const double xs[] = {f.xAxisGridPoints().first(), f.xAxisGridPoints().last(), -1e9, 1e9};
+        const double ys[] = {f.yAxisGridPoints().first(), f.yAxisGridPoints().last(), -1e9, 1e9};
+        for (double x : xs)
+            for (double y : ys)
+                (void)f.value(x, y);
+        (void)f.value((xs[0] + xs[1]) / 2, (ys[0] + ys[1]) / 2);
+    }
+    // The tag may not survive ('#' gains a blank); the grid must.
+    f.tag().clear();
+    const QString text = f.toString();
+    Function2D g;
+    if (!g.fromString(text) || g.toString() != text)
+        std::abort();
+    return 0;
+}
