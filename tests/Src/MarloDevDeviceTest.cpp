@@ -187,8 +187,10 @@ TEST_F(MarloDevDevice, FaultsMidSweepInvalidateWhatTheyHit)
     ASSERT_TRUE(drv.Connect(MarloDev::MODE_APPL));
     for (const char* fault : faults) {
         SCOPED_TRACE(fault);
-        const size_t from = RequestCount();
+        // Counted once the fault is on: a request that came before it is
+        // answered as usual.
         ASSERT_TRUE(sim.Do(fault));
+        const size_t from = RequestCount();
         ASSERT_TRUE(WaitForRequests(from, 5));
         std::vector<bool> valid;
         std::vector<UInt32> polled = ReadLocations(sim.Requests(), from);
