@@ -41,12 +41,16 @@ const MDServiceIndex queryIndexTable[] = {
     SRV_DEPOT_FILLING_LEVEL,
     SRV_FANS,
 #if PRODUCT_TAVRIN
+    // The table byte comes first, the pressures between SO2 and humidity.
     SRV_PERC_CALIBR_TABLE,
-#endif
     SRV_SENSOR_SF6,
     SRV_SENSOR_SO2,
-    SRV_SENSOR_HUM,
     SRV_PRESSURE_SENSORS,
+    SRV_SENSOR_HUM,
+#else
+    SRV_SENSOR_SF6,          SRV_SENSOR_SO2,
+    SRV_SENSOR_HUM,          SRV_PRESSURE_SENSORS,
+#endif
     SRV_SENSOR_HF,
     SRV_SENSOR_CO,
     SRV_SENSOR___,

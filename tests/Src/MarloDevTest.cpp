@@ -14,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -704,6 +705,16 @@ TEST_F(MarloDevTest, PollingOrderVisitsEveryReadableEntryWithThePressuresThrice)
     dev.ClearLog();
     drv.Sweep();
     EXPECT_EQ(dev.Reads(), reads);
+    // The order itself, by the positions of the entries in the map; the first
+    // pass after the start reads the second position.
+#if PRODUCT_TAVRIN
+    const int order[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 6, 12, 13, 14, 15, 16, 17, 18, 6};
+#else
+    const int order[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 6, 12, 13, 14, 15, 16, 17, 6};
+#endif
+    ASSERT_EQ(int(std::size(order)), MarloDev::SweepLength());
+    for (int i = 0; i < MarloDev::SweepLength(); ++i)
+        EXPECT_EQ(reads[size_t(i)], serviceTable[order[(i + 1) % MarloDev::SweepLength()]].GetLoc()) << i;
 }
 
 // Every pass of the polling order delivers a changed byte.
