@@ -15,6 +15,9 @@ void InitResources()
     Q_INIT_RESOURCE(StatusLine);
     Q_INIT_RESOURCE(Dialogs);
     Q_INIT_RESOURCE(Flags);
+#if PRODUCT_PELLIX
+    Q_INIT_RESOURCE(Pellix); // the factory correction grid
+#endif
 }
 
 QFont ApplicationFont()

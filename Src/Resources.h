@@ -1,6 +1,7 @@
 #pragma once
 // What every window and dialog draws with: the compiled-in pictures
-// (":/TImg/Images/...", ":/Flags/Images/Flags/...") and the application font.
+// (":/TImg/Images/...", ":/Flags/Images/Flags/...") and the application font;
+// in Pellix also the factory correction grid (":/DefaultGridPointFile1.cfg").
 #include <QFont>
 
 // The pictures live in the product's static library, so they must be

@@ -1,12 +1,14 @@
 #include "Function2D.h"
 
+#include "Resources.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
 // The factory grid is a resource of the product's static library.
 static QString FactoryGridText()
 {
-    Q_INIT_RESOURCE(Pellix);
+    InitResources();
     QFile file(QStringLiteral(":/DefaultGridPointFile1.cfg"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();

@@ -7,12 +7,14 @@
 #include "MDStandIn.h"
 #include "Settings.h"
 
+#include "Resources.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
 static QString FactoryGridText()
 {
-    Q_INIT_RESOURCE(Pellix);
+    InitResources();
     QFile file(QStringLiteral(":/DefaultGridPointFile1.cfg"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
