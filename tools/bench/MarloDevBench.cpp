@@ -168,6 +168,11 @@ double Median(const std::vector<double>& v)
     return v[v.size() / 2];
 }
 
+double P99(const std::vector<double>& v)
+{
+    return v[v.size() * 99 / 100];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,10 +235,14 @@ int main(int argc, char** argv)
                             alone.back());
                 std::printf("longest poll exchange (sensor record): median %.2f ms, longest %.2f ms\n",
                             Median(recordMs), recordMs.back());
-                std::printf("command while polling (%d): median %.2f ms, longest %.2f ms\n", commands,
-                            Median(busy), busy.back());
-                std::printf("  longest wait for the line: %.2f ms = %.2f poll exchanges\n",
-                            busy.back() - Median(alone), (busy.back() - Median(alone)) / Median(recordMs));
+                std::printf(
+                    "command while polling (%d): median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
+                    commands, Median(busy), P99(busy), busy.back());
+                const double wait = busy.back() - Median(alone);
+                std::printf(
+                    "  longest wait for the line: %.2f ms = %.2f of the median, %.2f of the longest poll "
+                    "exchange\n",
+                    wait, wait / Median(recordMs), wait / recordMs.back());
                 result = 0;
             }
         }
