@@ -20,20 +20,30 @@ public:
     SInt32 GetSize() const { return size; }
 
     // Keeps the contents only when n is the current size; a negative n gives
-    // an empty array.
+    // an empty array. Running out of memory is a programming error here; where
+    // the size comes from outside (a file), TrySetSize is the one to use.
     void SetSize(SInt32 n)
     {
+        const bool done = TrySetSize(n);
+        VZ_ASSERT(done);
+    }
+
+    // The same, but memory that cannot be had gives false and an empty array.
+    bool TrySetSize(SInt32 n)
+    {
         if (n == size)
-            return;
+            return true;
         delete[] array;
         array = nullptr;
         size = 0;
         if (n <= 0)
-            return;
+            return true;
         // Value-initialised, so that no element is ever read undefined.
         array = new (std::nothrow) T[size_t(n)]();
-        VZ_ASSERT(array != nullptr);
+        if (!array)
+            return false;
         size = n;
+        return true;
     }
 
     void SetSize(SInt32 n, const T& v)

@@ -3,6 +3,7 @@
 
 #include "VZFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@ enum ACC_MODE
 };
 
 FileInternal::WriteCall writeCall = ::write;
+FileInternal::ReadCall readCall = ::read;
 
 bool IsSep(char c)
 {
@@ -98,9 +101,72 @@ ssize_t ReadFile(int fd, void* buf, size_t n)
 {
     ssize_t r;
     do
-        r = read(fd, buf, n);
+        r = readCall(fd, buf, n);
     while (r < 0 && errno == EINTR);
     return r;
+}
+
+// Reads until size bytes are in or the file ends: a single read may deliver
+// less (the kernel hands out at most 0x7ffff000 bytes a call, and signals cut
+// reads short). The count read, or -1.
+SInt64 ReadUpTo(int fd, char* buf, SInt32 size)
+{
+    SInt64 got = 0;
+    while (got < size) {
+        const ssize_t r = ReadFile(fd, buf + got, size_t(size - got));
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        got += r;
+    }
+    return got;
+}
+
+bool TryResize(Array<UInt08>& a, SInt32 n)
+{
+    return a.TrySetSize(n);
+}
+bool TryResize(String& s, SInt32 n)
+{
+    return s.TrySetLen(n);
+}
+char* Bytes(Array<UInt08>& a)
+{
+    return reinterpret_cast<char*>(a.Adr());
+}
+char* Bytes(String& s)
+{
+    return s.Adr();
+}
+
+// The whole file into content (an array or a string), sized by the file: a
+// size that cannot be had in memory is a failure, never an end of the
+// program, since the file decides it.
+template <class Buffer> bool ReadWhole(const char* pathFile, Buffer& content, SInt32 maxSize)
+{
+    const SInt32 size = FILE_ReadSize(pathFile);
+    if (size == INVALID || size > maxSize)
+        return false;
+    const int fd = OpenRead(pathFile);
+    if (fd < 0)
+        return false;
+    SInt64 got = -1;
+    if (TryResize(content, size))
+        got = ReadUpTo(fd, Bytes(content), size);
+    CloseFile(fd);
+    if (got < size) {
+        // A file that shrank meanwhile gives what it still held.
+        Buffer shorter;
+        if (got < 0 || !TryResize(shorter, SInt32(got))) {
+            TryResize(content, 0);
+            return false;
+        }
+        if (got > 0)
+            std::memcpy(Bytes(shorter), Bytes(content), size_t(got));
+        content.SwapResources(shorter);
+    }
+    return true;
 }
 
 // Fills content from fd; a shorter read shortens content to what was read.
@@ -165,19 +231,72 @@ String ResolveTarget(const char* pathFile)
     return String(pathFile);
 }
 
-// Syncs the folder of path after a rename; a bare name lies in the working
-// folder.
+// The folder a path lies in; a bare name lies in the working folder.
+String FolderOf(const String& path)
+{
+    const String folder = PATH_GetPath(path);
+    return folder.IsEmpty() ? String(".") : folder;
+}
+
+// Syncs the folder of path after a rename.
 void SyncFolder(const String& path)
 {
-    String folder = PATH_GetPath(path);
-    if (folder.IsEmpty())
-        folder = ".";
-    const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(FolderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // some file systems cannot sync a folder; the rename stands
         close(fd);
     }
 }
+
+// The name of a temporary file of a whole-file write: "<name>~<digits>-<digits>".
+bool IsTempName(const char* name)
+{
+    const char* tilde = std::strrchr(name, '~');
+    if (!tilde || tilde == name)
+        return false;
+    const char* c = tilde + 1;
+    const char* digits = c;
+    while (String::IsDigit(*c))
+        ++c;
+    if (c == digits || *c++ != '-')
+        return false;
+    digits = c;
+    while (String::IsDigit(*c))
+        ++c;
+    return c != digits && *c == 0;
+}
+
+// Removes a temporary file that no writer holds any more: every writer keeps
+// its temporary file locked until it has replaced the target, so a file whose
+// lock can be taken was left by a writer that died (a power cut, a crash).
+// True when the file is gone.
+bool RemoveStaleTemp(const String& path)
+{
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat held, named;
+    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        lstat(path, &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        removed = unlink(path) == 0;
+    close(fd);
+    return removed;
+}
+
+void RemoveStaleTemps(const String& folder)
+{
+    DIR* dir = opendir(folder);
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir))
+        if (IsTempName(entry->d_name))
+            RemoveStaleTemp(PATH_Merge(folder, String(entry->d_name)));
+    closedir(dir);
+}
+
+// Makes the temporary names of a process unique across its threads.
+std::atomic<UInt32> tempSerial{0};
 
 // A whole-file write in progress: the new content goes to a temporary file
 // in the target's folder, which replaces the target only once it is complete
@@ -188,17 +307,24 @@ class WholeFileWriter
 public:
     explicit WholeFileWriter(const char* pathFile) : target(ResolveTarget(pathFile))
     {
-        static UInt32 serial = 0;
+        RemoveStaleTemps(FolderOf(target));
         struct stat old;
         const bool replacing = stat(target, &old) == 0 && S_ISREG(old.st_mode);
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             char suffix[32];
             std::snprintf(suffix, sizeof(suffix), "~%ld-%lu", long(getpid()),
-                          static_cast<unsigned long>(++serial));
+                          static_cast<unsigned long>(++tempSerial));
             temp = target + suffix;
             fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_SYNC | O_CLOEXEC, 0777);
-            if (fd < 0 && errno != EEXIST)
-                break;
+            if (fd < 0) {
+                if (errno != EEXIST)
+                    break;
+                continue;
+            }
+            if (!HoldTemp()) {
+                close(fd);
+                fd = -1;
+            }
         }
         if (fd < 0) {
             openFull = errno == ENOSPC;
@@ -211,8 +337,8 @@ public:
     ~WholeFileWriter()
     {
         if (fd >= 0) {
+            unlink(temp); // while still locked, so that no cleaning races for it
             close(fd);
-            unlink(temp);
         }
     }
     WholeFileWriter(const WholeFileWriter&) = delete;
@@ -229,22 +355,28 @@ public:
             full = errno == ENOSPC;
             return false;
         }
-        const int f = fd;
+        // The lock stays until the rename is done, so that no cleaning of the
+        // folder takes the complete file for a left-over one; the content is
+        // on the medium already.
+        if (rename(temp, target) != 0)
+            return false;
+        close(fd);
         fd = -1;
-        if (close(f) != 0) {
-            full = errno == ENOSPC;
-            unlink(temp);
-            return false;
-        }
-        if (rename(temp, target) != 0) {
-            unlink(temp);
-            return false;
-        }
         SyncFolder(target);
         return true;
     }
 
 private:
+    // Locks the new temporary file, and makes sure that it is still the one
+    // of that name: a folder cleaning may have taken it for a left-over file
+    // between its creation and the lock.
+    bool HoldTemp()
+    {
+        struct stat held, named;
+        return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(temp, &named) == 0 &&
+               named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    }
+
     String target;
     String temp;
     int fd = -1;
@@ -269,7 +401,15 @@ bool ListDir(const char* pathFilter, List<FileInfo>& list, DirSelect select)
         return false;
     while (const dirent* entry = readdir(dir)) {
         const String name(entry->d_name);
-        if (name == "." || name == ".." || !name.Matches(pattern, false))
+        if (name == "." || name == "..")
+            continue;
+        // A temporary file is no entry of its own: a left-over one goes, one
+        // being written is not there yet.
+        if (IsTempName(name)) {
+            RemoveStaleTemp(PATH_Merge(folder, name));
+            continue;
+        }
+        if (!name.Matches(pattern, false))
             continue;
         List<FileInfo>::Handle h = list.Append();
         FILE_ReadInfo(PATH_Merge(folder, name), h.Entry());
@@ -287,6 +427,13 @@ FileInternal::WriteCall FileInternal::SetWriteCall(WriteCall call)
 {
     const WriteCall previous = writeCall;
     writeCall = call ? call : ::write;
+    return previous;
+}
+
+FileInternal::ReadCall FileInternal::SetReadCall(ReadCall call)
+{
+    const ReadCall previous = readCall;
+    readCall = call ? call : ::read;
     return previous;
 }
 
@@ -335,39 +482,22 @@ bool FILE_IsExecutable(const char* pathFile)
     return FileAccess(pathFile, ACC_MODE_EX);
 }
 
-bool FILE_Read(const char* pathFile, Array<UInt08>& content)
+bool FILE_Read(const char* pathFile, Array<UInt08>& content, SInt32 maxSize)
 {
     content.SetEmpty();
-    const SInt32 size = FILE_ReadSize(pathFile);
-    if (size == INVALID)
-        return false;
-    const int fd = OpenRead(pathFile);
-    if (fd < 0)
-        return false;
-    content.SetSize(size);
-    const bool ok = ReadFileNext(fd, content);
-    if (!ok)
-        content.SetEmpty();
-    CloseFile(fd);
-    return ok;
+    return ReadWhole(pathFile, content, maxSize);
 }
 
-bool FILE_Read(const char* pathFile, String& text)
+bool FILE_Read(const char* pathFile, String& text, SInt32 maxSize)
 {
     text.SetEmpty();
-    Array<UInt08> content;
-    if (!FILE_Read(pathFile, content))
-        return false;
-    text.SetLen(content.GetSize());
-    if (!content.IsEmpty())
-        std::memcpy(text.Adr(), content.Adr(), size_t(content.GetSize()));
-    return true;
+    return ReadWhole(pathFile, text, maxSize);
 }
 
 bool FILE_Write(const char* pathFile, const UInt08* content, SInt32 num, bool& full)
 {
     full = false;
-    if (!pathFile || num < 0)
+    if (!pathFile || !*pathFile || num < 0)
         return false;
     WholeFileWriter file(pathFile);
     if (file.Fd() < 0) {
@@ -406,7 +536,7 @@ bool FILE_Write(const char* pathFile, const String& content)
 bool FILE_Copy(const char* srcPathFile, const char* dstPathFile, bool& full)
 {
     full = false;
-    if (!srcPathFile || !dstPathFile)
+    if (!srcPathFile || !dstPathFile || !*dstPathFile)
         return false;
     const int src = OpenRead(srcPathFile);
     if (src < 0)

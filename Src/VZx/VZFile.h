@@ -5,8 +5,11 @@
 //   PATH_  path texts: separators ('/' and '\' alike), splitting, extensions
 // Failures are results only (false, an empty text, FT_ERR or INVALID);
 // nothing is printed. Files are written whole: the new content goes to a
-// temporary file beside the target, reaches the medium, and then replaces the
-// target, so a failed write never destroys the previous file.
+// temporary file beside the target ("<name>~<process id>-<number>"), reaches
+// the medium, and then replaces the target, so a failed write never destroys
+// the previous file. Writers in several threads may write at once. A
+// temporary file that a power cut left behind is removed the next time its
+// folder is written or listed.
 #include "VZArray.h"
 #include "VZDateTime.h"
 #include "VZList.h"
@@ -55,10 +58,12 @@ bool FILE_IsWritable(const char* pathFile);
 bool FILE_IsReadWritable(const char* pathFile);
 bool FILE_IsExecutable(const char* pathFile);
 
-// The whole file; a missing, special or too large file gives false and an
-// empty result, and reading never creates a file.
-bool FILE_Read(const char* pathFile, Array<UInt08>& content);
-bool FILE_Read(const char* pathFile, String& text);
+// The whole file, read until its size or its end; a missing or special file,
+// one larger than maxSize bytes (readers of files from a USB stick bound
+// what they take in) or one whose size cannot be had in memory gives false
+// and an empty result. Reading never creates a file.
+bool FILE_Read(const char* pathFile, Array<UInt08>& content, SInt32 maxSize = 2147483647);
+bool FILE_Read(const char* pathFile, String& text, SInt32 maxSize = 2147483647);
 
 // Replace the whole file. full is set when the medium ran out of space.
 bool FILE_Write(const char* pathFile, const UInt08* content, SInt32 num, bool& full);
@@ -83,7 +88,8 @@ bool DIR_IsPresent(const char* path);
 bool DIR_Create(const char* path);
 // The entries of the folder of pathFilter whose names match its last segment
 // (wildcards * and ?, case ignored), in the order the system delivers them;
-// "." and ".." never appear.
+// "." and ".." never appear, nor do left-over temporary files of a write,
+// which are removed.
 bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select);
 bool DIR_Delete(const char* path);
 String GetCurDir();
@@ -108,11 +114,13 @@ void PATH_CutFileExt(String& path);
 void PATH_AddFileExt(String& path, const String& ext);
 
 namespace FileInternal {
-// The write call behind every file write; tests replace it to simulate
-// short writes, interruptions and a full medium. Returns the previous one;
-// null restores the system's write.
+// The write and read calls behind every file write and read; tests replace
+// them to simulate short transfers, interruptions and a full medium. Each
+// returns the previous one; null restores the system's call.
 typedef ssize_t (*WriteCall)(int fd, const void* buf, size_t n);
 WriteCall SetWriteCall(WriteCall call);
+typedef ssize_t (*ReadCall)(int fd, void* buf, size_t n);
+ReadCall SetReadCall(ReadCall call);
 } // namespace FileInternal
 
 } // namespace VZ

@@ -239,16 +239,25 @@ void String::SetEmpty()
 
 void String::SetLen(SInt32 n)
 {
+    const bool done = TrySetLen(n);
+    VZ_ASSERT(done);
+}
+
+bool String::TrySetLen(SInt32 n)
+{
     if (n == length)
-        return;
+        return true;
     SetEmpty();
     if (n <= 0)
-        return;
-    buffer = new (std::nothrow) char[size_t(n) + 1];
-    VZ_ASSERT(buffer != nullptr);
+        return true;
+    char* const b = new (std::nothrow) char[size_t(n) + 1];
+    if (!b)
+        return false;
+    buffer = b;
     length = n;
     buffer[0] = '\0';
     buffer[n] = '\0';
+    return true;
 }
 
 void String::SetLen(SInt32 n, char c)

@@ -39,7 +39,11 @@ public:
     void SetEmpty();
     // Keeps the buffer (and its content) when the length is already n;
     // otherwise the characters between index 0 and n are left for the caller.
+    // Running out of memory is a programming error here; where the length
+    // comes from outside (a file), TrySetLen is the one to use.
     void SetLen(SInt32 n);
+    // The same, but memory that cannot be had gives false and an empty string.
+    bool TrySetLen(SInt32 n);
     void SetLen(SInt32 n, char c);
     void SwapResources(String& other);
 

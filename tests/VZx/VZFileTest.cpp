@@ -1,19 +1,38 @@
 #include "VZFile.h"
 
 #include "BoardRoot.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
+// A failed allocation comes back as null, as from the system's allocator,
+// instead of ending the test; the file functions must cope with it.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+extern "C" const char* __tsan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 using namespace VZ;
+using TestText::S;
+using TestText::Str;
 
 namespace {
 
@@ -44,17 +63,32 @@ ssize_t ScriptedWrite(int fd, const void* buf, size_t n)
     return ::write(fd, buf, n);
 }
 
+// Scripted read calls, in the same way: each step passes at most `limit`
+// bytes on to the real read (0: the file seems to end), or fails with `err`.
+std::vector<WriteStep> readScript;
+size_t readPos = 0;
+
+ssize_t ScriptedRead(int fd, void* buf, size_t n)
+{
+    if (readPos < readScript.size()) {
+        const WriteStep step = readScript[readPos++];
+        if (step.err) {
+            errno = step.err;
+            return -1;
+        }
+        n = std::min(n, step.limit);
+        if (n == 0)
+            return 0;
+    }
+    return ::read(fd, buf, n);
+}
+
 std::string Bytes(size_t n, unsigned seed)
 {
     std::string s(n, 0);
     for (size_t i = 0; i < n; ++i)
         s[i] = char((i * 131 + seed) & 0xFF);
     return s;
-}
-
-std::string Str(const String& s)
-{
-    return std::string(s.Adr(), size_t(s.GetLen()));
 }
 
 class VZFileTest : public ::testing::Test
@@ -65,9 +99,16 @@ protected:
         script.clear();
         scriptPos = 0;
         asked.clear();
+        readScript.clear();
+        readPos = 0;
         FileInternal::SetWriteCall(ScriptedWrite);
+        FileInternal::SetReadCall(ScriptedRead);
     }
-    void TearDown() override { FileInternal::SetWriteCall(nullptr); }
+    void TearDown() override
+    {
+        FileInternal::SetWriteCall(nullptr);
+        FileInternal::SetReadCall(nullptr);
+    }
 
     // The names in the folder, sorted: shows any file left behind.
     std::vector<std::string> Names(const char* folder = ".")
@@ -97,11 +138,8 @@ TEST_F(VZFileTest, WholeFileWriteAndRead)
 {
     const std::string contents[] = {"", "abc", std::string("a\0b\0", 4), Bytes(100000, 7), "x"};
     for (const std::string& c : contents) {
-        String text;
-        text.SetLen(SInt32(c.size()));
-        std::copy(c.begin(), c.end(), text.Adr());
         bool full = true;
-        ASSERT_TRUE(FILE_Write("f.bin", text, full)) << c.size();
+        ASSERT_TRUE(FILE_Write("f.bin", S(c), full)) << c.size();
         EXPECT_FALSE(full);
         EXPECT_EQ(FILE_ReadSize("f.bin"), SInt32(c.size()));
         EXPECT_EQ(Content("f.bin"), c) << "every byte kept, zero bytes too";
@@ -142,6 +180,116 @@ TEST_F(VZFileTest, ReadingNeverCreatesAndRefusesSpecialFiles)
     EXPECT_FALSE(FILE_IsPresent("missing"));
     String text;
     EXPECT_FALSE(FILE_Read(nullptr, text));
+}
+
+TEST_F(VZFileTest, ReadingGoesOnUntilTheSizeOrTheEnd)
+{
+    const std::string data = Bytes(50000, 5);
+    root.WriteFile("f.bin", data);
+    struct
+    {
+        const char* what;
+        std::vector<WriteStep> steps;
+        bool ok;
+        std::string content;
+    } cases[] = {
+        {"one call", {}, true, data},
+        {"short reads", {{1, 0}, {7, 0}, {20000, 0}}, true, data},
+        {"interrupted between pieces", {{0, EINTR}, {100, 0}, {0, EINTR}, {0, EINTR}}, true, data},
+        {"the file ends early (it shrank)", {{30000, 0}, {0, 0}}, true, data.substr(0, 30000)},
+        {"ends at once", {{0, 0}}, true, ""},
+        {"read error after a piece", {{10, 0}, {0, EIO}}, false, ""},
+    };
+    for (const auto& c : cases) {
+        for (bool asArray : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (asArray ? " (array)" : " (string)"));
+            readScript = c.steps;
+            readPos = 0;
+            std::string got;
+            bool ok;
+            if (asArray) {
+                Array<UInt08> bytes(3);
+                ok = FILE_Read("f.bin", bytes);
+                got.assign(reinterpret_cast<const char*>(bytes.Adr()), size_t(bytes.GetSize()));
+            } else {
+                String text("old");
+                ok = FILE_Read("f.bin", text);
+                got = Str(text);
+            }
+            EXPECT_EQ(ok, c.ok);
+            EXPECT_EQ(got.size(), c.content.size());
+            EXPECT_TRUE(got == c.content);
+        }
+    }
+}
+
+TEST_F(VZFileTest, ReadersBoundTheSizeTheyTakeIn)
+{
+    root.WriteFile("stick.mea", Bytes(100, 1));
+    String text("old");
+    EXPECT_FALSE(FILE_Read("stick.mea", text, 99));
+    EXPECT_TRUE(text.IsEmpty());
+    Array<UInt08> bytes(3);
+    EXPECT_FALSE(FILE_Read("stick.mea", bytes, 0));
+    EXPECT_TRUE(bytes.IsEmpty());
+    EXPECT_TRUE(FILE_Read("stick.mea", text, 100));
+    EXPECT_EQ(text.GetLen(), 100);
+    EXPECT_TRUE(FILE_Read("stick.mea", bytes, 100));
+    EXPECT_EQ(bytes.GetSize(), 100);
+}
+
+namespace {
+
+// Runs f in a child process whose address space may grow by at most `room`
+// bytes; the child's exit code is f's result (0 or 1), anything else a crash.
+template <class F> int WithAddressSpaceRoom(size_t room, F f)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit limit = {pages * size_t(sysconf(_SC_PAGESIZE)) + room, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(3);
+        _exit(f() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// The file decides the size, so memory that cannot be had is a failed read,
+// never the end of the program. A sparse file of 1 GiB under an address space
+// that has room for 256 MiB more.
+TEST_F(VZFileTest, AFileTooLargeForTheMemoryLeftIsAFailedRead)
+{
+    const int fd = open("huge", O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, off_t(1) << 30), 0);
+    close(fd);
+    const size_t room = size_t(256) << 20;
+    EXPECT_EQ(WithAddressSpaceRoom(room,
+                                   [] {
+                                       String text("old");
+                                       return !FILE_Read("huge", text) && text.IsEmpty();
+                                   }),
+              1);
+    EXPECT_EQ(WithAddressSpaceRoom(room,
+                                   [] {
+                                       Array<UInt08> bytes(3);
+                                       return !FILE_Read("huge", bytes) && bytes.IsEmpty();
+                                   }),
+              1);
+    // The same room holds a small file.
+    root.WriteFile("small", "abc");
+    EXPECT_EQ(WithAddressSpaceRoom(room,
+                                   [] {
+                                       String text;
+                                       return FILE_Read("small", text) && text == "abc";
+                                   }),
+              1);
 }
 
 TEST_F(VZFileTest, ReplacingKeepsPermissionsAndWritesThroughLinks)
@@ -190,14 +338,81 @@ TEST_F(VZFileTest, FailedWriteLeavesTheOldFile)
         script = c.steps;
         scriptPos = 0;
         bool full = !c.full;
-        String text;
-        text.SetLen(SInt32(next.size()));
-        std::copy(next.begin(), next.end(), text.Adr());
-        EXPECT_EQ(FILE_Write("settings.dat", text, full), c.ok) << c.what;
+        EXPECT_EQ(FILE_Write("settings.dat", S(next), full), c.ok) << c.what;
         EXPECT_EQ(full, c.full) << c.what;
         EXPECT_EQ(Content("settings.dat"), c.ok ? next : old) << c.what;
         EXPECT_EQ(Names(), std::vector<std::string>{"settings.dat"}) << c.what;
     }
+}
+
+// Writers in several threads at once, each replacing its own files in one
+// folder over and over: every write completes, none takes another's
+// temporary file for a left-over one, and nothing stays behind. Built with
+// ThreadSanitizer too (tests/tsan.txt), which sees any race on the shared
+// temporary-name state.
+TEST_F(VZFileTest, ConcurrentWritersInOneFolder)
+{
+    FileInternal::SetWriteCall(nullptr);
+    FileInternal::SetReadCall(nullptr);
+    root.MakeDir("m");
+    const int threads = 4, rounds = 25;
+    std::vector<int> failures(threads, 0);
+    std::vector<std::thread> writers;
+    for (int t = 0; t < threads; ++t) {
+        writers.emplace_back([t, &failures] {
+            for (int r = 0; r < rounds; ++r) {
+                const std::string name = "m/f" + std::to_string(t) + "-" + std::to_string(r % 3);
+                if (!FILE_Write(name.c_str(), S(Bytes(1000 + size_t(r), unsigned(t)))))
+                    ++failures[size_t(t)];
+            }
+        });
+    }
+    for (std::thread& w : writers)
+        w.join();
+    EXPECT_EQ(failures, std::vector<int>(threads, 0));
+    std::vector<std::string> expected;
+    for (int t = 0; t < threads; ++t)
+        for (int k = 0; k < 3; ++k)
+            expected.push_back("f" + std::to_string(t) + "-" + std::to_string(k));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names("m"), expected);
+    EXPECT_EQ(Content("m/f2-0"), Bytes(1000 + 24, 2));
+}
+
+// A power cut between creating a temporary file and replacing the target
+// leaves "<name>~<pid>-<n>" behind; the next write into the folder, or the
+// next listing of it, removes it. One that a writer still holds stays.
+TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirFolderIsWrittenOrListed)
+{
+    const char* const leftOvers[] = {"m/a.mea~123-1", "m/Settings.ini~99999-42", "m/b~1-2"};
+    const char* const others[] = {"m/keep~x-1", "m/keep~1-2x", "m/~1-2", "m/keep~1", "m/c.mea"};
+    for (const char* name : leftOvers)
+        root.WriteFile(name, "partial");
+    for (const char* name : others)
+        root.WriteFile(name, "data");
+    root.WriteFile("elsewhere/d~5-6", "partial");
+    root.WriteFile("m/held~7-8", "in progress");
+    const int held = open("m/held~7-8", O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(FILE_Write("m/new.mea", String("x")));
+    for (const char* name : leftOvers)
+        EXPECT_FALSE(root.Exists(name)) << name;
+    for (const char* name : others)
+        EXPECT_TRUE(root.Exists(name)) << name;
+    EXPECT_TRUE(root.Exists("m/held~7-8"));
+    EXPECT_TRUE(root.Exists("elsewhere/d~5-6")) << "only the written folder is cleaned";
+
+    root.WriteFile("m/a.mea~123-1", "partial again");
+    EXPECT_EQ(Names("m"),
+              (std::vector<std::string>{"c.mea", "keep~1", "keep~1-2x", "keep~x-1", "new.mea", "~1-2"}))
+        << "temporary files are never listed";
+    EXPECT_FALSE(root.Exists("m/a.mea~123-1"));
+    EXPECT_TRUE(root.Exists("m/held~7-8"));
+    close(held);
+    EXPECT_EQ(Names("m").size(), 6u);
+    EXPECT_FALSE(root.Exists("m/held~7-8")) << "released, it is a left-over too";
 }
 
 TEST_F(VZFileTest, CopyMovesBlocksOf16KiB)
