@@ -1,12 +1,10 @@
 #pragma once
 // The key = "value" text file behind the settings, every measurement file and
 // the measurement index cache. Entries are held sorted by key; keys are
-// unique. There is no escaping, so keys are printable ASCII without blank and
-// without # * = ?, and values are Latin-1 text without the double quote and
-// without most control characters; both are checked when an entry is set and
-// when a file is read. Files are written whole: optional "# " headline lines,
-// then one line per entry in key order with the equals signs aligned, each
-// line ending in CR LF.
+// unique. The text format, with what a key and a value may hold, is
+// VZKeyValueText's; both are checked when an entry is set and when a file is
+// read. Files are written whole.
+#include "VZKeyValueText.h"
 #include "VZSkipList.h"
 #include "VZString.h"
 #include "VZTypeDefs.h"
@@ -16,7 +14,7 @@ namespace VZ {
 class KeyValue
 {
 public:
-    typedef SkipList<String, String> Entries;
+    typedef KeyValueText::Entries Entries;
 
     // A position in the entries, walked in key order.
     class Entry
@@ -47,8 +45,8 @@ public:
     // The value of key, or an empty string when it is absent.
     const String& operator()(const String& key) const;
     // Sets an entry; an empty value removes the key (true when it was
-    // present). A key or value with a character it may not hold gives false
-    // and changes nothing.
+    // present). A key or value with a character it may not hold, or longer
+    // than the format's bound, gives false and changes nothing.
     bool operator()(const String& key, const String& value);
     bool Has(const String& key) const { return list.Contains(key); }
 
@@ -65,8 +63,12 @@ public:
     // counts as a duplicate). sytaxErr and dblEntry receive the row of the
     // first syntax error or repeated key, else INVALID. After a syntax error
     // no entries are left, after a repeated key only that key with the value
-    // of its second row.
-    bool Load(const String& fn, SInt32& sytaxErr, SInt32& dblEntry);
+    // of its second row. A file larger than maxSize bytes is not read (false,
+    // both rows INVALID, the entries as before): readers of files from a USB
+    // stick bound what they take in.
+    bool Load(const String& fn, SInt32& sytaxErr, SInt32& dblEntry, SInt32 maxSize = 2147483647);
+    // False when the file cannot be written whole, or when its text would be
+    // longer than a file may hold.
     bool Save() const;
     bool Save(const String& fn);
 

@@ -1,6 +1,7 @@
 #include "VZKeyValue.h"
 
 #include "BoardRoot.h"
+#include "TestText.h"
 #include "VZFile.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,12 @@
 #include <vector>
 
 using namespace VZ;
+using TestText::S;
+using TestText::Str;
 
 namespace {
 
 typedef std::vector<std::pair<std::string, std::string>> Pairs;
-
-String S(const std::string& s)
-{
-    String r;
-    r.SetLen(SInt32(s.size()));
-    std::copy(s.begin(), s.end(), r.Adr());
-    return r;
-}
-
-std::string Str(const String& s)
-{
-    return std::string(s.Adr(), size_t(s.GetLen()));
-}
 
 Pairs Walk(const KeyValue& kv)
 {
@@ -47,37 +37,21 @@ protected:
 
 } // namespace
 
-TEST_F(VZKeyValueTest, SaveWritesSortedAlignedLinesWithCrLf)
+TEST_F(VZKeyValueTest, SaveWritesTheComposedTextWhole)
 {
     KeyValue kv;
     ASSERT_TRUE(kv(S("a"), S("1")));
     ASSERT_TRUE(kv(S("ccc"), S("3")));
     ASSERT_TRUE(kv(S("B"), S("2")));
-    struct
-    {
-        const char* headline;
-        std::string head;
-    } cases[] = {
-        {"", ""},
-        {"x\ny", "# x\r\n# y\r\n"},
-        {"a\tb\xE4\x7F\r", "# a.b...\r\n"},
-        {"end\n", "# end\r\n# \r\n"},
-        {"\n\n", "# \r\n# \r\n# \r\n"},
-    };
-    for (const auto& c : cases) {
-        kv.headline = c.headline;
-        ASSERT_TRUE(kv.Save(S("kv.dat")));
-        EXPECT_EQ(Read(), c.head + "B   = \"2\"\r\na   = \"1\"\r\nccc = \"3\"\r\n") << c.headline;
-        EXPECT_EQ(Str(kv.fileName), "kv.dat");
-    }
+    kv.headline = "x\ny";
+    ASSERT_TRUE(kv.Save(S("kv.dat")));
+    EXPECT_EQ(Read(), "# x\r\n# y\r\nB   = \"2\"\r\na   = \"1\"\r\nccc = \"3\"\r\n");
+    EXPECT_EQ(Str(kv.fileName), "kv.dat");
 
     KeyValue none;
     none.fileName = "empty.dat";
     ASSERT_TRUE(none.Save());
     EXPECT_EQ(Read("empty.dat"), "");
-    none.headline = "only";
-    ASSERT_TRUE(none.Save());
-    EXPECT_EQ(Read("empty.dat"), "# only\r\n");
 
     EXPECT_FALSE(kv.Save(S("missing/kv.dat")));
 }
@@ -123,38 +97,6 @@ TEST_F(VZKeyValueTest, SavedFileLoadsBackByteForByte)
     EXPECT_EQ(Read(), canonical);
 }
 
-TEST_F(VZKeyValueTest, LoadAcceptsLineEndsCommentsAndLooseSpacing)
-{
-    struct
-    {
-        const char* what;
-        std::string text;
-        Pairs entries;
-    } cases[] = {
-        {"LF", "a = \"1\"\nb = \"2\"\n", {{"a", "1"}, {"b", "2"}}},
-        {"CR", "a = \"1\"\rb = \"2\"\r", {{"a", "1"}, {"b", "2"}}},
-        {"CR LF, no final line end", "a = \"1\"\r\nb = \"2\"", {{"a", "1"}, {"b", "2"}}},
-        {"no blanks around =", "a=\"1\"", {{"a", "1"}}},
-        {"tabs and blanks everywhere", " \ta\t =\t \"1\" \t\n", {{"a", "1"}}},
-        {"trailing comment", "a = \"1\"   # one\nb = \"2\"#two", {{"a", "1"}, {"b", "2"}}},
-        {"value with # and =", "a = \"#1 = x\"", {{"a", "#1 = x"}}},
-        {"comment and empty lines", "# head\n\n   \n# a = \"1\"\nb = \"2\"", {{"b", "2"}}},
-        {"empty value stores nothing", "a = \"\"\nb = \"2\"", {{"b", "2"}}},
-        {"zero byte ends the text", std::string("a = \"1\"\n\0garbage", 17), {{"a", "1"}}},
-        {"value over two lines", "a = \"x\r\ny\"\n", {{"a", "x\r\ny"}}},
-        {"empty file", "", {}},
-    };
-    for (const auto& c : cases) {
-        Write(c.text);
-        KeyValue kv;
-        SInt32 eRow = 0, dRow = 0;
-        EXPECT_TRUE(kv.Load(S("kv.dat"), eRow, dRow)) << c.what;
-        EXPECT_EQ(eRow, INVALID) << c.what;
-        EXPECT_EQ(dRow, INVALID) << c.what;
-        EXPECT_EQ(Walk(kv), c.entries) << c.what;
-    }
-}
-
 TEST_F(VZKeyValueTest, LoadReportsTheRowOfAnErrorOrRepeatedKey)
 {
     struct
@@ -164,41 +106,42 @@ TEST_F(VZKeyValueTest, LoadReportsTheRowOfAnErrorOrRepeatedKey)
         SInt32 eRow, dRow;
         Pairs left;
     } cases[] = {
+        {"entries",
+         "a = \"1\"\r\nb = \"2\"\n",
+         INVALID,
+         INVALID,
+         {{"a", "1"}, {"b", "2"}, {"held", "before"}}},
         {"unquoted value", "a = \"1\"\nb = 2\n", 2, INVALID, {}},
-        {"missing =", "a = \"1\"\n\nb \"2\"\n", 3, INVALID, {}},
-        {"line begins with =", "# c\n= \"2\"\n", 2, INVALID, {}},
-        {"key with ?", "a? = \"1\"", 1, INVALID, {}},
-        {"key with *", "a*b = \"1\"", 1, INVALID, {}},
-        {"key alone", "a = \"1\"\r\nkey\r\n", 2, INVALID, {}},
-        {"text after the closing quote", "a = \"1\" x\n", 1, INVALID, {}},
-        {"second quoted value", "a = \"1\" \"2\"", 1, INVALID, {}},
-        {"value runs to the end", "a = \"1\nb = 2\n", 1, INVALID, {}},
-        {"character 0x7F in value", "a = \"\x7F\"", 1, INVALID, {}},
-        {"byte order mark",
-         "\xEF\xBB\xBF"
-         "a = \"1\"",
-         1,
+        {"key of a million characters",
+         "a = \"1\"\n" + std::string(1000000, 'k') + " = \"1\"",
+         2,
          INVALID,
          {}},
-        {"CR LF counts one row, lone CR and LF one each", "a = \"1\"\r\n\r\r\n\nb c", 5, INVALID, {}},
-        {"line ends inside a value are no rows", "a = \"x\ny\nz\"\nb\n", 2, INVALID, {}},
-        {"key twice",
-         "# h\nk = \"1\"\nx = \"2\"\n\ny = \"3\"\n# c\nk = \"7\"\nz = \"9\"\n",
-         INVALID,
-         7,
-         {{"k", "7"}}},
-        {"duplicate before a syntax error", "k = \"1\"\nk = \"2\"\n?\n", INVALID, 2, {{"k", "2"}}},
+        {"key twice", "# h\nk = \"1\"\nk = \"7\"\n", INVALID, 3, {{"k", "7"}}},
     };
     for (const auto& c : cases) {
         Write(c.text);
         KeyValue kv;
         ASSERT_TRUE(kv(S("held"), S("before")));
         SInt32 eRow = 0, dRow = 0;
-        EXPECT_FALSE(kv.Load(S("kv.dat"), eRow, dRow)) << c.what;
+        EXPECT_EQ(kv.Load(S("kv.dat"), eRow, dRow), c.eRow == INVALID && c.dRow == INVALID) << c.what;
         EXPECT_EQ(eRow, c.eRow) << c.what;
         EXPECT_EQ(dRow, c.dRow) << c.what;
         EXPECT_EQ(Walk(kv), c.left) << c.what;
     }
+}
+
+TEST_F(VZKeyValueTest, AFileAboveTheReadersBoundIsNotRead)
+{
+    Write("a = \"1\"\r\n");
+    KeyValue kv;
+    SInt32 eRow = 0, dRow = 0;
+    EXPECT_FALSE(kv.Load(S("kv.dat"), eRow, dRow, 8));
+    EXPECT_EQ(eRow, INVALID);
+    EXPECT_EQ(dRow, INVALID);
+    EXPECT_TRUE(kv.IsEmpty());
+    EXPECT_TRUE(kv.Load(S("kv.dat"), eRow, dRow, 9));
+    EXPECT_EQ(Walk(kv), (Pairs{{"a", "1"}}));
 }
 
 TEST_F(VZKeyValueTest, LoadAddsToHeldEntries)
@@ -228,15 +171,13 @@ TEST_F(VZKeyValueTest, SettingChecksKeysAndValues)
 {
     KeyValue kv;
     ASSERT_TRUE(kv(S("k"), S("v")));
-    const std::string badKeys[] = {"",  "a b",  "a#",   "*",    "a=b",
-                                   "?", "\x7F", "\xE4", "a\tb", std::string("a\0", 2)};
+    const std::string badKeys[] = {"", "a b", "a=b", std::string("a\0", 2), std::string(256, 'k')};
     for (const std::string& key : badKeys)
-        EXPECT_FALSE(kv(S(key), S("x"))) << key;
-    const std::string badValues[] = {"a\"b", "\x7F", "\x01", "\x06",
-                                     "\x0E", "\xA0", "\x80", std::string("a\0", 2)};
+        EXPECT_FALSE(kv(S(key), S("x"))) << key.substr(0, 20);
+    const std::string badValues[] = {"a\"b", "\x7F", std::string("a\0", 2), std::string(65536, 'v')};
     for (const std::string& value : badValues) {
-        EXPECT_FALSE(kv(S("k"), S(value))) << value;
-        EXPECT_FALSE(kv(S("new"), S(value))) << value;
+        EXPECT_FALSE(kv(S("k"), S(value))) << value.substr(0, 20);
+        EXPECT_FALSE(kv(S("new"), S(value))) << value.substr(0, 20);
     }
     EXPECT_EQ(Walk(kv), (Pairs{{"k", "v"}})) << "refused settings change nothing";
 
