@@ -40,34 +40,50 @@ void QFixP3SpinBox::SetRaster(double raster)
     SetRaster(FixPnt3(raster, VZ::ROUND));
 }
 
+namespace {
+
+// A missing bound (settings hold VZ::INVALID limits on purpose) is no bound:
+// the end of the range on its side.
+FixPnt3 LowerBound(const FixPnt3& v)
+{
+    return v.Eject() == VZ::INVALID ? FixPnt3::Min() : v;
+}
+
+FixPnt3 UpperBound(const FixPnt3& v)
+{
+    return v.Eject() == VZ::INVALID ? FixPnt3::Max() : v;
+}
+
+} // namespace
+
 void QFixP3SpinBox::setMinimum(const VZ::FixPnt& v)
 {
-    QSpinBox::setMinimum(VZ::Raster(FixPnt3(v, VZ::ROUND), GetRaster(), VZ::CEIL).Eject());
+    QSpinBox::setMinimum(VZ::Raster(LowerBound(FixPnt3(v, VZ::ROUND)), GetRaster(), VZ::CEIL).Eject());
 }
 
 void QFixP3SpinBox::setMaximum(const VZ::FixPnt& v)
 {
-    QSpinBox::setMaximum(VZ::Raster(FixPnt3(v, VZ::ROUND), GetRaster(), VZ::FLOOR).Eject());
+    QSpinBox::setMaximum(VZ::Raster(UpperBound(FixPnt3(v, VZ::ROUND)), GetRaster(), VZ::FLOOR).Eject());
 }
 
 void QFixP3SpinBox::setMinimum(int v)
 {
-    QSpinBox::setMinimum(FixPnt3(VZ::SInt32(v)).Eject());
+    QSpinBox::setMinimum(LowerBound(FixPnt3(VZ::SInt32(v))).Eject());
 }
 
 void QFixP3SpinBox::setMaximum(int v)
 {
-    QSpinBox::setMaximum(FixPnt3(VZ::SInt32(v)).Eject());
+    QSpinBox::setMaximum(UpperBound(FixPnt3(VZ::SInt32(v))).Eject());
 }
 
 void QFixP3SpinBox::setMinimum(double v)
 {
-    QSpinBox::setMinimum(FixPnt3(v, VZ::ROUND).Eject());
+    QSpinBox::setMinimum(LowerBound(FixPnt3(v, VZ::ROUND)).Eject());
 }
 
 void QFixP3SpinBox::setMaximum(double v)
 {
-    QSpinBox::setMaximum(FixPnt3(v, VZ::ROUND).Eject());
+    QSpinBox::setMaximum(UpperBound(FixPnt3(v, VZ::ROUND)).Eject());
 }
 
 void QFixP3SpinBox::setRange(const VZ::FixPnt& min, const VZ::FixPnt& max)

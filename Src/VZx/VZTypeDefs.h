@@ -22,7 +22,12 @@ constexpr SInt32 INVALID = -2147483647 - 1;
 // Rounding direction of every lossy conversion; values other than FLOOR and
 // CEIL are treated as ROUND (halves away from zero). The fixed underlying type
 // makes every such integer a valid value of the type.
-enum Bias : SInt32 { FLOOR = -1, ROUND = 0, CEIL = 1 };
+enum Bias : SInt32
+{
+    FLOOR = -1,
+    ROUND = 0,
+    CEIL = 1
+};
 
 // Programming errors end the program with the condition and its place.
 [[noreturn]] inline void AssertFailed(const char* cond, const char* file, int line, const char* func)
@@ -32,18 +37,48 @@ enum Bias : SInt32 { FLOOR = -1, ROUND = 0, CEIL = 1 };
     std::abort();
 }
 
-inline UInt08 LoNibble(UInt08 b) { return UInt08(b & 0x0F); }
-inline UInt08 HiNibble(UInt08 b) { return UInt08((b >> 4) & 0x0F); }
-inline UInt08 LoByte(UInt16 w) { return UInt08(w & 0xFF); }
-inline UInt08 HiByte(UInt16 w) { return UInt08((w >> 8) & 0xFF); }
-inline UInt16 LoWord(UInt32 l) { return UInt16(l & 0xFFFF); }
-inline UInt16 HiWord(UInt32 l) { return UInt16((l >> 16) & 0xFFFF); }
-inline UInt16 MakeWord(UInt08 hi, UInt08 lo) { return UInt16(UInt16(hi) * 256u + lo); }
-inline UInt32 MakeLong(UInt16 hi, UInt16 lo) { return UInt32(hi) * 65536u + lo; }
+inline UInt08 LoNibble(UInt08 b)
+{
+    return UInt08(b & 0x0F);
+}
+inline UInt08 HiNibble(UInt08 b)
+{
+    return UInt08((b >> 4) & 0x0F);
+}
+inline UInt08 LoByte(UInt16 w)
+{
+    return UInt08(w & 0xFF);
+}
+inline UInt08 HiByte(UInt16 w)
+{
+    return UInt08((w >> 8) & 0xFF);
+}
+inline UInt16 LoWord(UInt32 l)
+{
+    return UInt16(l & 0xFFFF);
+}
+inline UInt16 HiWord(UInt32 l)
+{
+    return UInt16((l >> 16) & 0xFFFF);
+}
+inline UInt16 MakeWord(UInt08 hi, UInt08 lo)
+{
+    return UInt16(UInt16(hi) * 256u + lo);
+}
+inline UInt32 MakeLong(UInt16 hi, UInt16 lo)
+{
+    return UInt32(hi) * 65536u + lo;
+}
 
 // Min returns b only when b < a, Max only when a < b: equal arguments give a.
-template <class T> inline const T& Min(const T& a, const T& b) { return (b < a) ? b : a; }
-template <class T> inline const T& Max(const T& a, const T& b) { return (a < b) ? b : a; }
+template <class T> inline const T& Min(const T& a, const T& b)
+{
+    return (b < a) ? b : a;
+}
+template <class T> inline const T& Max(const T& a, const T& b)
+{
+    return (a < b) ? b : a;
+}
 
 template <class T> inline void Swap(T& a, T& b)
 {
@@ -52,7 +87,10 @@ template <class T> inline void Swap(T& a, T& b)
     b = t;
 }
 
-inline SInt32 Abs(SInt32 v) { return v < 0 ? -v : v; }
+inline SInt32 Abs(SInt32 v)
+{
+    return v < 0 ? -v : v;
+}
 
 // Never overflows: the distance of the extremes is 4294967295.
 inline UInt32 Dist(SInt32 a, SInt32 b)
@@ -98,26 +136,42 @@ inline SInt32 TransLinear(SInt32 value, SInt32 srcMin, SInt32 srcMax, SInt32 dst
 }
 
 // Halves away from zero; the caller stays within the SInt32 range.
-inline SInt32 Round(double x) { return x < 0 ? SInt32(x - 0.5) : SInt32(x + 0.5); }
+inline SInt32 Round(double x)
+{
+    return x < 0 ? SInt32(x - 0.5) : SInt32(x + 0.5);
+}
+
+// A multiple of raster counted in 64 bits, brought back into the range of
+// valid values (-2147483647 to 2147483647, INVALID excluded) by one raster
+// toward zero where it lies beyond.
+inline SInt32 RasterWithinRange(SInt64 multiple, SInt32 raster)
+{
+    if (multiple > 2147483647)
+        multiple -= raster;
+    else if (multiple < -2147483647)
+        multiple += raster;
+    return SInt32(multiple);
+}
 
 // Nearest multiple of raster, halves away from zero; raster <= 0 leaves value.
+// Near the ends of the range the multiple stays within it.
 inline SInt32 Raster(SInt32 value, SInt32 raster)
 {
     if (raster <= 0)
         return value;
-    if (value > 0)
-        return ((value + raster / 2) / raster) * raster;
-    return ((value - raster / 2) / raster) * raster;
+    const SInt64 v = value, r = raster;
+    return RasterWithinRange(v > 0 ? ((v + r / 2) / r) * r : ((v - r / 2) / r) * r, raster);
 }
 
 inline SInt32 Raster(SInt32 value, SInt32 raster, Bias bias)
 {
     if (raster <= 0)
         return value;
+    const SInt64 v = value, r = raster;
     if (bias == FLOOR)
-        return value > 0 ? (value / raster) * raster : ((value - raster + 1) / raster) * raster;
+        return RasterWithinRange(v > 0 ? (v / r) * r : ((v - r + 1) / r) * r, raster);
     if (bias == CEIL)
-        return value > 0 ? ((value + raster - 1) / raster) * raster : (value / raster) * raster;
+        return RasterWithinRange(v > 0 ? ((v + r - 1) / r) * r : (v / r) * r, raster);
     return Raster(value, raster);
 }
 

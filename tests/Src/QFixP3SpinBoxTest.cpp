@@ -175,3 +175,44 @@ TEST(QFixP3SpinBox, StepCanOnlyBeSetAsRaster)
     EXPECT_EQ(500, box.GetRaster().Eject());
     EXPECT_EQ(VZ::INVALID, box.singleStep());
 }
+
+// Settings hold invalid limits on purpose (no HF limit): an invalid bound is
+// no bound, and the bounds and values stay on the raster up to the ends of
+// the range.
+TEST(QFixP3SpinBox, AnInvalidBoundIsNoBound)
+{
+    const FixPnt3 invalid = FixPnt3::Inlay(VZ::INVALID);
+    struct
+    {
+        double raster;
+        int min, max;
+    } cases[] = {
+        {0.001, -2147483647, 2147483647}, {1, -2147483000, 2147483000}, {0.5, -2147483500, 2147483500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raster);
+        Box box;
+        box.SetRaster(c.raster);
+        box.setRange(invalid, invalid);
+        EXPECT_EQ(c.min, box.minimum().Eject());
+        EXPECT_EQ(c.max, box.maximum().Eject());
+        box.setValue(FixPnt3::Max());
+        EXPECT_EQ(c.max, box.value().Eject());
+        box.stepBy(1);
+        EXPECT_EQ(c.max, box.value().Eject());
+        box.setValue(invalid);
+        EXPECT_EQ(c.min, box.value().Eject());
+    }
+
+    Box box;
+    box.SetRaster(0.5);
+    box.setRange(F3(1.2), F3(3.7));
+    box.setMaximum(invalid);
+    EXPECT_EQ(1500, box.minimum().Eject()) << "the other bound stays";
+    EXPECT_EQ(2147483500, box.maximum().Eject());
+    box.setMinimum(VZ::FixPnt1()); // invalid, of another precision
+    EXPECT_EQ(-2147483500, box.minimum().Eject());
+    box.setMinimum(int(VZ::INVALID));
+    EXPECT_EQ(-2147483647, box.minimum().Eject()) << "whole numbers stay unaligned";
+    box.setMaximum(double(VZ::INVALID));
+    EXPECT_EQ(2147483647, box.maximum().Eject());
+}

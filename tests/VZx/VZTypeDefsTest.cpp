@@ -30,7 +30,10 @@ TEST(VZTypeDefs, DistAndMidNeverOverflow)
 {
     EXPECT_EQ(Dist(-2147483647 - 1, 2147483647), 4294967295u);
     EXPECT_EQ(Dist(3, -3), 6u);
-    struct { SInt32 a, b, mid; } cases[] = {
+    struct
+    {
+        SInt32 a, b, mid;
+    } cases[] = {
         {-4, -1, -2}, {0, 3, 1}, {-3, 0, -1}, {-2147483647 - 1, 2147483647, 0}, {7, 7, 7}, {3, 0, 1},
     };
     for (const auto& c : cases)
@@ -39,12 +42,24 @@ TEST(VZTypeDefs, DistAndMidNeverOverflow)
 
 TEST(VZTypeDefs, TransLinear)
 {
-    struct { SInt32 v, s0, s1, d0, d1, expect; } cases[] = {
-        {50, 0, 100, 0, 255, 127},   {0, 0, 100, 0, 255, 0},     {100, 0, 100, 0, 255, 255},
-        {-5, 0, 100, 0, 255, 0},     {120, 0, 100, 0, 255, 255}, {57, 0, 600, 0, 100, 10},
-        {30, 0, 600, 0, 100, 5},     {0, 0, 0, 0, 100, 50},      {-1, 0, 0, 0, 100, 0},
-        {1, 0, 0, 0, 100, 100},      {25, 100, 0, 0, 100, 25},   {25, 0, 100, 0, 100, 25},
-        {25, 0, 100, 100, 0, 75},    {5, 0, 10, 7, 7, 7},
+    struct
+    {
+        SInt32 v, s0, s1, d0, d1, expect;
+    } cases[] = {
+        {50, 0, 100, 0, 255, 127},
+        {0, 0, 100, 0, 255, 0},
+        {100, 0, 100, 0, 255, 255},
+        {-5, 0, 100, 0, 255, 0},
+        {120, 0, 100, 0, 255, 255},
+        {57, 0, 600, 0, 100, 10},
+        {30, 0, 600, 0, 100, 5},
+        {0, 0, 0, 0, 100, 50},
+        {-1, 0, 0, 0, 100, 0},
+        {1, 0, 0, 0, 100, 100},
+        {25, 100, 0, 0, 100, 25},
+        {25, 0, 100, 0, 100, 25},
+        {25, 0, 100, 100, 0, 75},
+        {5, 0, 10, 7, 7, 7},
         {2147483647, -2147483647 - 1, 2147483647, 0, 100, 100},
     };
     for (const auto& c : cases)
@@ -62,12 +77,43 @@ TEST(VZTypeDefs, RoundHalvesAwayFromZero)
 
 TEST(VZTypeDefs, Raster)
 {
-    struct { SInt32 v, r; int bias; SInt32 expect; } cases[] = {
-        {14, 10, 99, 10},  {15, 10, 99, 20},   {-15, 10, 99, -20}, {-14, 10, 99, -10}, {7, 0, 99, 7},
-        {11, 10, FLOOR, 10}, {-11, 10, FLOOR, -20}, {11, 10, CEIL, 20}, {-11, 10, CEIL, -10},
-        {-20, 10, FLOOR, -20}, {20, 10, CEIL, 20}, {15, 10, ROUND, 20}, {7, -1, CEIL, 7},
+    struct
+    {
+        SInt32 v, r;
+        int bias;
+        SInt32 expect;
+    } cases[] = {
+        {14, 10, 99, 10},
+        {15, 10, 99, 20},
+        {-15, 10, 99, -20},
+        {-14, 10, 99, -10},
+        {7, 0, 99, 7},
+        {11, 10, FLOOR, 10},
+        {-11, 10, FLOOR, -20},
+        {11, 10, CEIL, 20},
+        {-11, 10, CEIL, -10},
+        {-20, 10, FLOOR, -20},
+        {20, 10, CEIL, 20},
+        {15, 10, ROUND, 20},
+        {7, -1, CEIL, 7},
         // Any other integer rounds to the nearest multiple.
-        {15, 10, 2, 20}, {-15, 10, -5, -20}, {14, 10, 7, 10},
+        {15, 10, 2, 20},
+        {-15, 10, -5, -20},
+        {14, 10, 7, 10},
+        // Near the ends of the range the multiple stays within it (INVALID excluded).
+        {2147483647, 1000, 99, 2147483000},
+        {2147483001, 1000, CEIL, 2147483000},
+        {2147483000, 1000, CEIL, 2147483000},
+        {2147483647, 1000, FLOOR, 2147483000},
+        {-2147483647, 1000, 99, -2147483000},
+        {INVALID, 1000, FLOOR, -2147483000},
+        {INVALID, 1000, CEIL, -2147483000},
+        {INVALID, 1, FLOOR, -2147483647},
+        {INVALID, 2, 99, -2147483646},
+        {2147483647, 2147483647, 99, 2147483647},
+        {1073741824, 2147483647, 99, 2147483647},
+        {1073741823, 2147483647, 99, 0},
+        {-2147483647, 2147483647, CEIL, -2147483647},
     };
     for (const auto& c : cases) {
         const SInt32 got = c.bias == 99 ? Raster(c.v, c.r) : Raster(c.v, c.r, Bias{c.bias});
@@ -77,5 +123,6 @@ TEST(VZTypeDefs, Raster)
 
 TEST(VZTypeDefsDeathTest, AssertionNamesConditionAndPlace)
 {
-    EXPECT_DEATH(VZ_ASSERT(1 + 1 == 3), "Assertion failed: 1 \\+ 1 == 3, file .*VZTypeDefsTest.cpp, line [0-9]+");
+    EXPECT_DEATH(VZ_ASSERT(1 + 1 == 3),
+                 "Assertion failed: 1 \\+ 1 == 3, file .*VZTypeDefsTest.cpp, line [0-9]+");
 }
