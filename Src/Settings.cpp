@@ -9,6 +9,7 @@
 #include <cstdio>
 
 Settings settings;
+const Settings def = Settings::Factory();
 
 namespace {
 
@@ -115,20 +116,15 @@ Settings Settings::Factory()
     s.autoMeaCEnabled = false;
     s.autoMeaCCount = 2;
     s.autoMeaCInterval = 30;
+    s.limitMaxHumidity = CFG::DefLimitMaxHumidity;
+    s.limitMaxInletPress = CFG::DefLimitMaxInletPress;
+    s.sensPassageTime = CFG::DefSensPassageTime;
 #if PRODUCT_ORVANE
     s.showAvailSensOnly = true;
     s.limitMinSF6 = Fix1(97.0);
     s.limitMaxSO2 = Fix3(12.0);
     s.limitMaxHF = Fix3(0.0);
-    s.limitMaxHumidity = Humidity(Fix3(-36), Fix3(-32), Fix3(198), Fix3(24));
-    s.limitMaxInletPress = Pressure(Fix3(33), Fix3(3300), Fix3(480), Fix3(3.3));
-    s.sensPassageTime = 450;
-#else
-    s.limitMaxHumidity = Humidity(Fix3(-5), Fix3(-25), Fix3(4000), Fix3(500));
-    s.limitMaxInletPress = Pressure(Fix3(12), Fix3(1200), Fix3(170), Fix3(1.2));
-    s.sensPassageTime = 420;
-#endif
-#if PRODUCT_PELLIX
+#elif PRODUCT_PELLIX
     s.limitMinNovec = Fix1(6.0);
     s.limitMinO2 = VZ::FixPnt2(5.0, VZ::ROUND);
     s.influenceO2Novec = InfluenceMatrix(Fix3(0), Fix3(0), Fix3(3), Fix3(0), Fix3(5), Fix3(0), Fix3(8),
@@ -149,6 +145,7 @@ void Settings::Load()
     VZ::KeyValue kv;
     VZ::SInt32 syntaxRow = VZ::INVALID;
     VZ::SInt32 duplicateRow = VZ::INVALID;
+    bool unusable = false;
     if (!kv.Load(file, syntaxRow, duplicateRow)) {
         std::printf("%s%s: ", CFG::LogTag, static_cast<const char*>(path));
         if (syntaxRow == VZ::INVALID && duplicateRow == VZ::INVALID) {
@@ -160,22 +157,41 @@ void Settings::Load()
             const VZ::KeyValue::Entry first = kv.First();
             std::printf("%d: duplicate key '%s'\n", int(duplicateRow),
                         first.IsValid() ? static_cast<const char*>(first.GetKey()) : "");
+            unusable = true;
         } else {
             std::printf("%d: syntax error\n", int(syntaxRow));
+            unusable = true;
         }
     } else if (VZ::FILE_ReadSize(file) == 0) {
         std::printf("%sSettings file empty\n", CFG::LogTag);
     } else if (kv(".ApplType") != CFG::ApplType) {
         std::printf("%sSettings file rejected (application type mismatch)\n", CFG::LogTag);
         kv.SetEmpty();
+        unusable = true;
+    }
+    // The next save replaces the file with what is taken from it here: all
+    // the operator's settings would be gone for one damaged byte.
+    if (unusable) {
+        const VZ::String bad = path + ".bad";
+        if (VZ::FILE_Copy(file, Platform::BoardPath(bad)))
+            std::printf("%sDamaged settings file kept as \"%s\"\n", CFG::LogTag,
+                        static_cast<const char*>(bad));
+        else
+            std::printf("%sError keeping damaged settings file as \"%s\"\n", CFG::LogTag,
+                        static_cast<const char*>(bad));
     }
     std::fflush(stdout);
+    FromKeyValue(kv);
+}
+
+void Settings::FromKeyValue(const VZ::KeyValue& kv)
+{
     ForEachField(*this, def, [&kv](const char* key, auto& field, const auto& fallback) {
         BiC(kv(key), field, fallback);
     });
 }
 
-void Settings::Save() const
+VZ::KeyValue Settings::ToKeyValue() const
 {
     VZ::KeyValue kv;
     kv(".ApplType", CFG::ApplType);
@@ -183,7 +199,12 @@ void Settings::Save() const
     kv(".BoardType", VZ::String::Print(VZ::SInt32(CFG::BoardType)));
     // A text the file cannot hold, or an empty one, is left out.
     ForEachField(*this, def, [&kv](const char* key, const auto& field, const auto&) { kv(key, BiC(field)); });
+    return kv;
+}
 
+void Settings::Save() const
+{
+    VZ::KeyValue kv = ToKeyValue();
     const VZ::String path = FilePath();
     const char* const file = Platform::BoardPath(path);
     VZ::KeyValue stored;

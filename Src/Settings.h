@@ -4,6 +4,7 @@
 // on a factory reset; def holds the factory defaults.
 #include "Types.h"
 #include "VZFixPnt.h"
+#include "VZKeyValue.h"
 #include "VZTypeDefs.h"
 #include <QString>
 
@@ -16,7 +17,10 @@ class Settings
 public:
     // Fills the object from the settings file; a field whose key is missing
     // or does not convert, or every field when the file is unusable, takes
-    // its factory default. Problems are logged, never returned.
+    // its factory default. Problems are logged, never returned. A file that
+    // is there but unusable (a syntax error, a repeated key, another
+    // product's file) is kept as "<name>.bad" beside it, since the next save
+    // replaces it.
     void Load();
     // Writes the object to the settings file unless the file already holds
     // exactly these values. A failed write leaves the file as it was.
@@ -24,7 +28,14 @@ public:
     // Back to the factory defaults, saved.
     void Reset();
 
-    // The factory defaults (each unit's def is built from this).
+    // Every field from its key in kv; a missing key or a text that does not
+    // convert gives the field's factory default.
+    void FromKeyValue(const VZ::KeyValue& kv);
+    // The entries of the settings file for these values: the identification
+    // and one entry per field (a text the format cannot hold is left out).
+    VZ::KeyValue ToKeyValue() const;
+
+    // The factory defaults (def is built from this).
     static Settings Factory();
 
     VZ::SInt32 dsplAutoDimTime = 0; // seconds without touch before dimming
@@ -76,5 +87,5 @@ public:
 
 extern Settings settings;
 
-// Built by every unit that includes this header, before that unit's code runs.
-const Settings def = Settings::Factory();
+// The factory defaults; one instance, built with settings.
+extern const Settings def;

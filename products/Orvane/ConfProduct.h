@@ -22,6 +22,14 @@ constexpr char MeaHdrPath[] = "/mnt/sdcard-i/Measurements";
 constexpr char MeaFilesFolder[] = "/mnt/sdcard-i/Measurements";
 constexpr char MeaEntryIdent[] = "Brenmo-Measurement";
 
+// The internal memory card: its device, and the folder it is mounted at (the
+// board mounts it before the program starts; the measurement folder's access
+// tells whether it can be written).
+constexpr char MMCDevice[] = "/dev/mmcblk0p1";
+constexpr char MMCMountPoint[] = "";
+// No backlight the program could set.
+constexpr char BacklightDevice[] = "";
+
 // Range of the SF6 limit, percent.
 const VZ::FixPnt1 LimitMinSF6Lo = Make::Fix1(0.5);
 const VZ::FixPnt1 LimitMinSF6Hi = Make::Fix1(99.9);
@@ -36,5 +44,10 @@ constexpr int JP_s[7] = {0, 97, 102, 60, 90, 40, 70};
 constexpr int JQ_t[19] = {0, 1, 50, 10, 60, 10, 60, 5, 45, 5, 60, 25, 50, 5, 10, 6, 60, 2, 50};
 const VZ::FixPnt3 JQ_p[7] = {Make::Fix3(0),    Make::Fix3(1.2), Make::Fix3(8),  Make::Fix3(0.19),
                              Make::Fix3(0.21), Make::Fix3(7.3), Make::Fix3(1.2)};
+
+// Factory defaults of the settings whose values differ between products.
+const Humidity DefLimitMaxHumidity = Make::Hum(-36, -32, 198, 24);
+const Pressure DefLimitMaxInletPress = Make::Press(33, 3300, 480, 3.3);
+constexpr VZ::SInt32 DefSensPassageTime = 450; // s
 
 } // namespace CFG

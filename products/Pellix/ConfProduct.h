@@ -20,6 +20,14 @@ constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
 constexpr char MeaHdrPath[] = "/mnt/isdcard/Measurements";
 constexpr char MeaFilesFolder[] = "/mnt/isdcard/Measurements";
 constexpr char MeaEntryIdent[] = "Pellix-Measurement";
+
+// The internal memory card: its device, and the folder it is mounted at (the
+// card counts once the storage there is ready).
+constexpr char MMCDevice[] = "/dev/mmcblk0";
+constexpr char MMCMountPoint[] = "/mnt/isdcard/";
+// The display backlight, a decimal level 0 to 255.
+constexpr char BacklightDevice[] = "/sys/class/backlight/pwm-backlight.2/brightness";
+
 constexpr char GridPointFile1[] = "GridPointFile1.cfg";      // in the settings folder
 constexpr char GridPointFile1E[] = "GridPointFile1_exp.cfg"; // export on the USB stick
 
@@ -37,5 +45,10 @@ constexpr int JP_s[7] = {0, 97, 102, 40, 90, 40, 70};
 constexpr int JQ_t[19] = {0, 1, 50, 10, 60, 20, 60, 5, 45, 30, 60, 25, 50, 5, 10, 6, 60, 2, 50};
 const VZ::FixPnt3 JQ_p[7] = {Make::Fix3(0),    Make::Fix3(1.2), Make::Fix3(8),  Make::Fix3(0.19),
                              Make::Fix3(0.19), Make::Fix3(7.3), Make::Fix3(1.2)};
+
+// Factory defaults of the settings whose values differ between products.
+const Humidity DefLimitMaxHumidity = Make::Hum(-5, -25, 4000, 500);
+const Pressure DefLimitMaxInletPress = Make::Press(12, 1200, 170, 1.2);
+constexpr VZ::SInt32 DefSensPassageTime = 420; // s
 
 } // namespace CFG

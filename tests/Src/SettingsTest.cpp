@@ -194,22 +194,27 @@ TEST_F(SettingsFile, UnusableFilesGiveAllDefaults)
 {
     const std::string other = std::string(CFG::ApplType) == "Orvane" ? "Pellix" : "Orvane";
     const std::string foreign = ".ApplType = \"" + other + "\"\r\nDisplayAutoDimTime = \"30\"\r\n";
+    const std::string kept = Tag + "Damaged settings file kept as \"" + File + ".bad\"\n";
     struct
     {
         const char* what;
         std::string content;
         std::string log;
+        bool keep;
     } cases[] = {
-        {"empty", "", Tag + "Settings file empty\n"},
+        {"empty", "", Tag + "Settings file empty\n", false},
         {"comments only", "# a comment\r\n\r\n",
-         Tag + "Settings file rejected (application type mismatch)\n"},
+         Tag + "Settings file rejected (application type mismatch)\n" + kept, true},
         {"no identification", "DisplayAutoDimTime = \"30\"\r\n",
-         Tag + "Settings file rejected (application type mismatch)\n"},
-        {"another product", foreign, Tag + "Settings file rejected (application type mismatch)\n"},
-        {"syntax error", Valid("# c\r\nDisplayAutoDimTime = 30\r\n"), Tag + File + ": 3: syntax error\n"},
+         Tag + "Settings file rejected (application type mismatch)\n" + kept, true},
+        {"another product", foreign, Tag + "Settings file rejected (application type mismatch)\n" + kept,
+         true},
+        {"syntax error", Valid("# c\r\nDisplayAutoDimTime = 30\r\n"),
+         Tag + File + ": 3: syntax error\n" + kept, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(root(File + ".bad"));
         Write(c.content);
         Settings s;
         s.dsplAutoDimTime = 99;
@@ -217,7 +222,40 @@ TEST_F(SettingsFile, UnusableFilesGiveAllDefaults)
         s.Load();
         EXPECT_EQ(GetCapturedStdout(), c.log);
         EXPECT_EQ(s.dsplAutoDimTime, 20);
+        EXPECT_EQ(root.Exists(File + ".bad"), c.keep);
     }
+}
+
+// One damaged byte gives all defaults, and the orderly end then writes them:
+// the operator's file stays beside the new one.
+TEST_F(SettingsFile, ADamagedFileIsKeptBesideTheOneTheSaveWrites)
+{
+    const std::string damaged = Valid("DisplayAutoDimTime = \"30\"\r\nDelOldestMea = \"yes\x01\"\r\n");
+    Write(damaged);
+    root.WriteFile(File + ".bad", "an older damaged file");
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 3: syntax error\n" + Tag +
+                                       "Damaged settings file kept as \"" + File + ".bad\"\n");
+    s.Save();
+    EXPECT_EQ(Entries(), FactoryEntries);
+    EXPECT_EQ(root.ReadFile(File + ".bad"), damaged);
+
+    // Kept again at the next start only when the file is damaged again.
+    s.Load();
+    EXPECT_EQ(root.ReadFile(File + ".bad"), damaged);
+}
+
+TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReported)
+{
+    Write(Valid("DisplayAutoDimTime = 30\r\n"));
+    root.MakeDir(File + ".bad/in-the-way");
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 2: syntax error\n" + Tag +
+                                       "Error keeping damaged settings file as \"" + File + ".bad\"\n");
 }
 
 TEST_F(SettingsFile, ADuplicateKeyLeavesOnlyItsSecondValue)
@@ -226,7 +264,8 @@ TEST_F(SettingsFile, ADuplicateKeyLeavesOnlyItsSecondValue)
     Settings s;
     CaptureStdout();
     s.Load();
-    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 4: duplicate key 'DisplayAutoDimTime'\n");
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 4: duplicate key 'DisplayAutoDimTime'\n" + Tag +
+                                       "Damaged settings file kept as \"" + File + ".bad\"\n");
     EXPECT_EQ(s.dsplAutoDimTime, 40);
     EXPECT_FALSE(s.delOldestMea);
 }
