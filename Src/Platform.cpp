@@ -1,14 +1,18 @@
 #include "Platform.h"
 
+#include "ShellCommand.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifdef ORV_BOARD
 
-#include "ShellCommand.h"
-
-#include <QProcess>
 #include <QStorageInfo>
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -22,6 +26,33 @@
 #include <unistd.h>
 
 namespace Platform {
+
+namespace {
+
+// Only the host build keeps a record of what it acted out.
+void RecordAction(const std::string&, int) {}
+
+} // namespace
+
+bool CheckBoardRoot()
+{
+    return true;
+}
+
+const char* BoardPath(const char* boardPath)
+{
+    return boardPath;
+}
+
+std::string BoardPath(const std::string& boardPath)
+{
+    return boardPath;
+}
+
+QString BoardPath(const QString& boardPath)
+{
+    return boardPath;
+}
 
 int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsigned long flags,
           const char* options)
@@ -107,12 +138,10 @@ bool RunCommand(const QString& program, const QStringList& args)
     return QProcess::execute(program, args) == 0;
 }
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
-bool RunCommand(const QString& program, const QStringList& args, int timeoutMs)
+ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& output, int timeoutMs)
 {
-    return executeShellCommand(program, args, timeoutMs);
+    return RunChildProcess(program, args, output, timeoutMs);
 }
-#endif
 
 bool StorageIsReady(const QString& path)
 {
@@ -131,14 +160,13 @@ bool StorageIsReadOnly(const QString& path)
 #include "Conf.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Platform {
 
@@ -180,6 +208,13 @@ void Record(const std::string& action, const std::string& failure)
     }
 }
 
+std::string WithoutFinalSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 // Records the action with the system's text for err, 0 being success; returns err.
 int RecordErr(const std::string& action, int err)
 {
@@ -187,11 +222,59 @@ int RecordErr(const std::string& action, int err)
     return err;
 }
 
-std::string WithoutFinalSlashes(std::string path)
+void RecordAction(const std::string& action, int err)
 {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
+    RecordErr(action, err);
+}
+
+// The working directory as the system resolves it; empty when unknown.
+std::string RealBoardRoot()
+{
+    char* real = ::realpath(".", nullptr);
+    if (!real)
+        return std::string();
+    std::string root = real;
+    std::free(real);
+    return root;
+}
+
+bool IsWithin(const std::string& path, const std::string& root)
+{
+    if (root == "/")
+        return true;
+    return path.compare(0, root.size(), root) == 0 &&
+           (path.size() == root.size() || path[root.size()] == '/');
+}
+
+// Whether a relative path stays inside the board root: no ".." segment, and
+// the longest part of it that exists resolves, links and all, inside the
+// root. What does not exist yet can only be created inside that part.
+bool StaysInBoardRoot(const std::string& path)
+{
+    std::string::size_type start = 0;
+    while (start <= path.size()) {
+        const std::string::size_type end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2)
+            return false;
+        start = end + 1;
+    }
+    std::string part = WithoutFinalSlashes(path);
+    while (!part.empty() && part != "/") {
+        struct stat st;
+        if (::lstat(part.c_str(), &st) == 0) {
+            char* real = ::realpath(part.c_str(), nullptr);
+            if (!real)
+                return false; // a link that leads nowhere may be created through
+            const bool inside = IsWithin(real, RealBoardRoot());
+            std::free(real);
+            return inside;
+        }
+        if (errno != ENOENT && errno != ENOTDIR)
+            return false;
+        const std::string::size_type slash = part.rfind('/');
+        part = slash == std::string::npos ? std::string() : WithoutFinalSlashes(part.substr(0, slash));
+    }
+    return true;
 }
 
 // Where a mounted-over mount point waits for its unmount: a hidden sibling.
@@ -305,6 +388,38 @@ bool HostRun(const QString& program, const QStringList& args)
 
 } // namespace
 
+bool CheckBoardRoot()
+{
+    if (RealBoardRoot() != "/")
+        return true;
+    std::fprintf(stderr,
+                 "%sRefusing to start in \"/\": the host build takes its working directory for the "
+                 "board's root file system and would use this machine's own /etc, /dev and /mnt. Start it "
+                 "in a board root folder (tools/run does).\n",
+                 CFG::LogTag);
+    return false;
+}
+
+const char* BoardPath(const char* boardPath)
+{
+    if (!boardPath)
+        return boardPath;
+    while (*boardPath == '/')
+        ++boardPath;
+    return StaysInBoardRoot(boardPath) ? boardPath : "";
+}
+
+std::string BoardPath(const std::string& boardPath)
+{
+    return BoardPath(boardPath.c_str());
+}
+
+QString BoardPath(const QString& boardPath)
+{
+    const QByteArray path = boardPath.toLocal8Bit();
+    return QString::fromLocal8Bit(BoardPath(path.constData()));
+}
+
 int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsigned long flags,
           const char* options)
 {
@@ -381,12 +496,11 @@ bool RunCommand(const QString& program, const QStringList& args)
     return HostRun(program, args);
 }
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
-bool RunCommand(const QString& program, const QStringList& args, int /*timeoutMs*/)
+ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& output, int /*timeoutMs*/)
 {
-    return HostRun(program, args);
+    output.clear();
+    return HostRun(program, args) ? ProgramEnd::Succeeded : ProgramEnd::Failed;
 }
-#endif
 
 bool StorageIsReady(const QString& path)
 {
@@ -402,3 +516,109 @@ bool StorageIsReadOnly(const QString& path)
 } // namespace Platform
 
 #endif
+
+// Both builds.
+
+namespace Platform {
+
+ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QString& output, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QProcess process;
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    timer.start(timeoutMs);
+    process.start(program, args, QIODevice::ReadWrite);
+    // A start that fails at once has already reported its error; waiting
+    // would only run into the time-out.
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+
+    // A program that never started reports exit code 0 with a normal exit;
+    // that must not pass for a command that did its work.
+    const bool ok = timer.isActive() && process.error() != QProcess::FailedToStart &&
+                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool crashed =
+        process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::CrashExit;
+    timer.stop();
+    if (process.state() != QProcess::NotRunning) {
+        // Timed out: end it now so that everything it printed so far is read.
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    output = QString::fromUtf8(process.readAll());
+    return ok ? ProgramEnd::Succeeded : crashed ? ProgramEnd::Crashed : ProgramEnd::Failed;
+}
+
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+bool RunCommand(const QString& program, const QStringList& args, int timeoutMs)
+{
+    return executeShellCommand(program, args, timeoutMs);
+}
+#endif
+
+FrameBuffer::FrameBuffer() : fd(::open(BoardPath("/dev/fb0"), O_RDWR | O_CLOEXEC)) {}
+
+FrameBuffer::~FrameBuffer()
+{
+    if (fd < 0)
+        return;
+    ::close(fd);
+    if (written > 0)
+        RecordAction("framebuffer write " + std::to_string(written) + " bytes", 0);
+}
+
+long FrameBuffer::Read(void* buf, std::size_t n, long at)
+{
+    std::size_t got = 0;
+    while (fd >= 0 && got < n) {
+        const ssize_t r = ::pread(fd, static_cast<char*>(buf) + got, n - got, off_t(at) + off_t(got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        got += std::size_t(r);
+    }
+    return fd >= 0 ? long(got) : -1;
+}
+
+bool FrameBuffer::Write(const void* buf, std::size_t n, long at)
+{
+    std::size_t put = 0;
+    while (fd >= 0 && put < n) {
+        const ssize_t w = ::pwrite(fd, static_cast<const char*>(buf) + put, n - put, off_t(at) + off_t(put));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            break;
+        put += std::size_t(w);
+        written += long(w);
+    }
+    return fd >= 0 && put == n;
+}
+
+bool SetBacklight(const char* device, int level)
+{
+    const std::string action = "backlight " + std::to_string(level);
+    const int fd = ::open(BoardPath(device), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        RecordAction(action, errno);
+        return false;
+    }
+    const std::string text = std::to_string(level);
+    if (::write(fd, text.data(), text.size()) == ssize_t(text.size()))
+        ::fsync(fd);
+    ::close(fd);
+    RecordAction(action, 0);
+    return true;
+}
+
+} // namespace Platform

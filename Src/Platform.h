@@ -1,11 +1,14 @@
 #pragma once
 // The board's operating-system edge. Everything that would change the machine
-// (mounting, clocks, network, halt, reboot) goes through this unit, built two
-// ways: on the board (ORV_BOARD) it makes the real calls; on the host it acts
-// inside the board root, the working directory, and never touches the machine
-// it runs on.
+// (mounting, clocks, network, halt, reboot, programs run, the frame buffer and
+// the backlight) goes through this unit, built two ways: on the board
+// (ORV_BOARD) it makes the real calls; on the host it acts inside the board
+// root, the working directory, and never touches the machine it runs on.
 //
 // Host build, in the board root:
+//   - The board root is never the machine's own root: the program refuses to
+//     start in "/" (CheckBoardRoot), and a board path never leads out of the
+//     board root (no "..", no link that points outside).
 //   - Every action is logged to standard output with the product tag and
 //     appended as one line to "platform.log", the record of what the board
 //     would have done (for example "mount /dev/sda1 /mnt/usb-storage/ vfat
@@ -21,46 +24,35 @@
 //     in "inet"; "ifconfig <name> <address>" rewrites "inet".
 //   - "/dev/rtc0" must exist as a file for the clock to be settable; the time
 //     that would be set is recorded only. The system clock is never set.
-//   - "halt", "reboot" and the remounts of the root file system are recorded
-//     and never run.
+//   - "halt", "reboot", the remounts of the root file system and every other
+//     program are recorded and never run (RunCommand, RunProgram).
+//   - The frame buffer is the file "dev/fb0" and the backlight the file at its
+//     board path; both are written only when they exist ("framebuffer write
+//     768000 bytes", "backlight 127").
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
 
 namespace Platform {
 
+// Whether the program may run here. On the board: always. On the host: not in
+// the machine's own root "/", whose /etc, /dev/fb0 and /mnt the program would
+// take for the board's; then it writes why to standard error and gives false.
+// The program entry calls it first and ends on false.
+bool CheckBoardRoot();
+
 // Where a board path such as "/mnt/sdcard-i/Settings" lives in this build.
 // On the board: unchanged. On the host: relative to the working directory,
-// so "/dev/ttymxc0" becomes "dev/ttymxc0". Relative paths pass unchanged.
-inline const char* BoardPath(const char* boardPath)
-{
-#ifdef ORV_BOARD
-    return boardPath;
-#else
-    while (boardPath && *boardPath == '/')
-        ++boardPath;
-    return boardPath;
-#endif
-}
-
-inline std::string BoardPath(const std::string& boardPath)
-{
-    return BoardPath(boardPath.c_str());
-}
-
-inline QString BoardPath(const QString& boardPath)
-{
-#ifdef ORV_BOARD
-    return boardPath;
-#else
-    int i = 0;
-    while (i < boardPath.size() && boardPath[i] == QLatin1Char('/'))
-        ++i;
-    return boardPath.mid(i);
-#endif
-}
+// so "/dev/ttymxc0" becomes "dev/ttymxc0"; relative paths stay as they are.
+// A path that would lead out of the board root (a ".." segment, or a link on
+// the way that points outside) gives the empty path, which no file function
+// opens. The result points into the argument.
+const char* BoardPath(const char* boardPath);
+std::string BoardPath(const std::string& boardPath);
+QString BoardPath(const QString& boardPath);
 
 // Mounts devNode at mountPoint (board paths); 0 on success, else the error
 // number of the failure.
@@ -90,10 +82,59 @@ bool SetSystemTime(std::uint32_t secs);
 bool RunCommand(const QString& program, const QStringList& args);
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
-// The same through the external-command runner: waits at most timeoutMs while
-// the event loop keeps running, and logs the command and its outcome.
+// The same through the external-command runner (executeShellCommand): waits
+// at most timeoutMs while the event loop keeps running, and logs the command
+// and its outcome.
 bool RunCommand(const QString& program, const QStringList& args, int timeoutMs);
 #endif
+
+// How a program run by RunProgram ended.
+enum class ProgramEnd
+{
+    Succeeded, // a normal exit with code 0 within the time
+    Failed,    // not started, a failing exit code, or killed at the time-out
+    Crashed
+};
+
+// Runs program with args without a shell, its standard error merged into its
+// standard output, and waits in a local event loop (timers, queued signals and
+// input are dispatched meanwhile) for at most timeoutMs; a program still
+// running then is killed. output gets what it wrote, decoded as UTF-8. On the
+// host the program is recorded and acted out as RunCommand does, without
+// output.
+ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& output, int timeoutMs);
+
+// RunProgram's child process on the board. Built on the host too, where
+// nothing but tests with harmless programs calls it.
+ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QString& output, int timeoutMs);
+
+// The frame buffer "/dev/fb0" (800 x 480 RGB565 pixels), open for reading and
+// writing while the object lives; never created. Drawing past Qt goes through
+// it.
+class FrameBuffer
+{
+public:
+    FrameBuffer();
+    ~FrameBuffer();
+    FrameBuffer(const FrameBuffer&) = delete;
+    FrameBuffer& operator=(const FrameBuffer&) = delete;
+
+    bool IsOpen() const { return fd >= 0; }
+    // Reads up to n bytes from byte offset at; the count read (less at the
+    // device's end), or -1.
+    long Read(void* buf, std::size_t n, long at);
+    // Writes n bytes at byte offset at; false unless all of them went in.
+    bool Write(const void* buf, std::size_t n, long at);
+
+private:
+    int fd = -1;
+    long written = 0;
+};
+
+// Sets the backlight whose level file is device (a board path) to level, a
+// decimal 0 to 255 without line end, flushed to the device. False when the
+// device cannot be opened; a refused write is not reported.
+bool SetBacklight(const char* device, int level);
 
 inline bool Halt()
 {

@@ -3,14 +3,11 @@
 #include "Conf.h"
 #include "Platform.h"
 #include "VZFile.h"
-#include <QFileInfo>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/mount.h>
-#include <unistd.h>
 #include <vector>
 
 #if PRODUCT_ORVANE
@@ -40,13 +37,16 @@ void StatusMsg(const QString& msg)
         statusLine(wndMain, msg, 5);
 }
 
-#if PRODUCT_ORVANE
-
-void SetDsplBrightness(VZ::SInt32 /*b*/)
+void SetDsplBrightness(VZ::SInt32 b)
 {
-    std::printf("%sError: No backlight device found\n", CFG::LogTag);
-    std::fflush(stdout);
+    const int level = b <= 0 ? 0 : b >= 100 ? 255 : b * 255 / 100;
+    if (!*CFG::BacklightDevice || !Platform::SetBacklight(CFG::BacklightDevice, level)) {
+        std::printf("%sError: No backlight device found\n", CFG::LogTag);
+        std::fflush(stdout);
+    }
 }
+
+#if PRODUCT_ORVANE
 
 void SetScreenDimTime(VZ::SInt32 timeout)
 {
@@ -60,7 +60,6 @@ void LightenScreen()
 
 namespace {
 
-const char* const FrameBuffer = "/dev/fb0";
 const int FbWidth = 800;
 const int FbHeight = 480;
 const int FbBytes = FbWidth * FbHeight * 2;
@@ -115,39 +114,25 @@ VZ::UInt16 GreyToRgb565(VZ::UInt08 g)
 
 void DsplHalfbright()
 {
-    const int fd = ::open(Platform::BoardPath(FrameBuffer), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    Platform::FrameBuffer fb;
+    if (!fb.IsOpen())
         return;
     std::vector<VZ::UInt16> picture(FbWidth * FbHeight);
-    auto* bytes = reinterpret_cast<char*>(picture.data());
-    ssize_t got = 0;
-    while (got < FbBytes) {
-        const ssize_t n = ::read(fd, bytes + got, std::size_t(FbBytes - got));
-        if (n <= 0)
-            break;
-        got += n;
-    }
+    const long got = fb.Read(picture.data(), std::size_t(FbBytes), 0);
+    if (got <= 0)
+        return;
     // Only what was read goes back, so a short device never receives
     // made-up pixels.
     const std::size_t pixels = std::size_t(got) / 2;
     for (std::size_t i = 0; i < pixels; ++i)
         picture[i] = HalfBright(picture[i]);
-    if (::lseek(fd, 0, SEEK_SET) == 0) {
-        ssize_t put = 0;
-        while (put < ssize_t(pixels * 2)) {
-            const ssize_t n = ::write(fd, bytes + put, pixels * 2 - std::size_t(put));
-            if (n <= 0)
-                break;
-            put += n;
-        }
-    }
-    ::close(fd);
+    fb.Write(picture.data(), pixels * 2, 0);
 }
 
 void DsplShowHourglass()
 {
-    const int fd = ::open(Platform::BoardPath(FrameBuffer), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    Platform::FrameBuffer fb;
+    if (!fb.IsOpen())
         return;
     const int left = (FbWidth - HgWidth) / 2;
     const int top = (FbHeight - HgHeight) / 2;
@@ -155,30 +140,9 @@ void DsplShowHourglass()
     for (int r = 0; r < HgHeight; ++r) {
         for (int c = 0; c < HgWidth; ++c)
             row[c] = GreyToRgb565(Hourglass[std::size_t(r * HgWidth + c)]);
-        const off_t at = off_t((top + r) * FbWidth + left) * 2;
-        if (::pwrite(fd, row, sizeof row, at) != ssize_t(sizeof row))
+        if (!fb.Write(row, sizeof row, long((top + r) * FbWidth + left) * 2))
             break;
     }
-    ::close(fd);
-}
-
-#else
-
-void SetDsplBrightness(VZ::SInt32 b)
-{
-    const int fd = ::open(Platform::BoardPath("/sys/class/backlight/pwm-backlight.2/brightness"),
-                          O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        std::printf("%sError: No backlight device found\n", CFG::LogTag);
-        std::fflush(stdout);
-        return;
-    }
-    const int level = b <= 0 ? 0 : b >= 100 ? 255 : b * 255 / 100;
-    char text[8];
-    const int len = std::snprintf(text, sizeof text, "%d", level);
-    if (::write(fd, text, std::size_t(len)) == len)
-        ::fsync(fd);
-    ::close(fd);
 }
 
 #endif
@@ -195,49 +159,37 @@ bool InterfaceNameUsable(const char* interface)
 
 } // namespace
 
-#if PRODUCT_ORVANE
-
 bool MMCAvailable()
 {
-    return VZ::FILE_IsPresent(Platform::BoardPath("/dev/mmcblk0p1"));
+    if (!VZ::FILE_IsPresent(Platform::BoardPath(CFG::MMCDevice)))
+        return false;
+    return !*CFG::MMCMountPoint || Platform::StorageIsReady(CFG::MMCMountPoint);
 }
 
 bool MMCReadWritable()
 {
+    if (*CFG::MMCMountPoint)
+        return !Platform::StorageIsReadOnly(CFG::MMCMountPoint);
     return VZ::FILE_IsReadWritable(Platform::BoardPath(CFG::MeaFilesFolder));
 }
 
-#else
-
 namespace {
 
-const QString& CardMountPoint()
-{
-    static const QString path = QStringLiteral("/mnt/isdcard/");
-    return path;
-}
+// The mount point is looked after on the first mount of a run only.
+bool mountPointChecked = false;
 
 } // namespace
 
-bool MMCAvailable()
+void SysServicesInternal::ForgetMountPointCheck()
 {
-    static const QString device = QStringLiteral("/dev/mmcblk0");
-    return QFileInfo::exists(Platform::BoardPath(device)) && Platform::StorageIsReady(CardMountPoint());
+    mountPointChecked = false;
 }
-
-bool MMCReadWritable()
-{
-    return !Platform::StorageIsReadOnly(CardMountPoint());
-}
-
-#endif
 
 VZ::String MountUSBStorage(const char* devNode)
 {
     VZ_ASSERT(devNode);
-    static bool firstCall = true;
-    if (firstCall) {
-        firstCall = false;
+    if (!mountPointChecked) {
+        mountPointChecked = true;
         if (!VZ::DIR_Create(Platform::BoardPath(CFG::UsbMountPoint)))
             std::printf("%sUnable to create mount point \"%s\"\n", CFG::LogTag, CFG::UsbMountPoint);
     }
@@ -326,8 +278,11 @@ bool SetClock(const VZ::DateTime& dt)
     VZ::DateTime utc = dt;
     utc.Universalize();
     VZ::UInt32 secs;
-    // Both clocks get the same time or neither: the seconds are computed
-    // before anything is set.
+    // The seconds are computed before anything is set, so a time that the
+    // system clock cannot take sets neither clock. Should the system clock
+    // still refuse it once the real-time clock has taken it, the real-time
+    // clock keeps the new time and the system clock the old one, and the
+    // result is false.
     if (!utc.IsValid() || !utc.Export(secs))
         return false;
     std::tm t = {};

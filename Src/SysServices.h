@@ -20,7 +20,9 @@ void SetStatusLineFunc(StatusLineFunc func);
 // Shows msg in the main window's status line for 5 seconds.
 void StatusMsg(const QString& msg);
 
-// Sets the display brightness to b percent.
+// Sets the display brightness to b percent; on a board without a backlight
+// (CFG::BacklightDevice empty) or when the backlight cannot be opened it
+// logs that there is none.
 void SetDsplBrightness(VZ::SInt32 b);
 
 #if PRODUCT_ORVANE
@@ -57,5 +59,12 @@ VZ::String GetIpAdr(const char* interface);
 bool SetIpAdr(const VZ::String& ipStr, const char* interface);
 
 // Sets the real-time clock and the system clock to the local time dt; true
-// when both were set.
+// when both were set. When the system clock refuses the time after the
+// real-time clock took it, the two clocks differ until the next setting.
 bool SetClock(const VZ::DateTime& dt);
+
+namespace SysServicesInternal {
+// Makes the next MountUSBStorage look after the mount point again, as the
+// first one of a run does; for tests, which may run in any order.
+void ForgetMountPointCheck();
+} // namespace SysServicesInternal

@@ -1,13 +1,22 @@
 #include "Platform.h"
 
 #include "BoardRoot.h"
+#include <QTimer>
 #include <cerrno>
+#include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/mount.h>
+#include <unistd.h>
 #include <vector>
+
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
 
 namespace {
 
@@ -44,10 +53,73 @@ std::tm Utc(int y, int mo, int d, int h, int mi, int s)
 
 TEST(PlatformBoardPath, BoardPathsLandInTheBoardRoot)
 {
+    BoardRoot root;
     EXPECT_STREQ(Platform::BoardPath("/dev/ttymxc0"), "dev/ttymxc0");
     EXPECT_EQ(Platform::BoardPath(std::string("//mnt/usb-storage/")), "mnt/usb-storage/");
     EXPECT_EQ(Platform::BoardPath(QStringLiteral("/etc/config_eth")), QStringLiteral("etc/config_eth"));
     EXPECT_STREQ(Platform::BoardPath("relative/x"), "relative/x");
+    EXPECT_EQ(Platform::BoardPath(nullptr), nullptr);
+}
+
+// Started in a board root, the host build must never read or write the
+// machine's own files: neither ".." nor a link on the way leads out of it.
+TEST(PlatformBoardPath, NoPathLeadsOutOfTheBoardRoot)
+{
+    BoardRoot root;
+    root.MakeDir("mnt/sdcard-i/Settings");
+    root.MakeDir("dev/sda1/sub");
+    ASSERT_EQ(::symlink("/etc", root("mnt/outside").c_str()), 0);
+    ASSERT_EQ(::symlink("../..", root("mnt/up").c_str()), 0);
+    ASSERT_EQ(::symlink("/nonexistent-target", root("mnt/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink(root("dev/sda1").c_str(), root("mnt/usb-storage").c_str()), 0);
+    ASSERT_EQ(::symlink("sdcard-i", root("mnt/card").c_str()), 0);
+    struct
+    {
+        const char* path;
+        const char* mapped; // "" for refused
+    } cases[] = {
+        {"/mnt/sdcard-i/Settings/OrvaneSettings.ini", "mnt/sdcard-i/Settings/OrvaneSettings.ini"},
+        {"/mnt/usb-storage/sub/a.mea", "mnt/usb-storage/sub/a.mea"},
+        {"/mnt/card/Settings/new/deeper", "mnt/card/Settings/new/deeper"},
+        {"/not/there/yet", "not/there/yet"},
+        {"/", ""},
+        {"/..", ""},
+        {"/../etc/config_eth", ""},
+        {"/mnt/../../etc/config_eth", ""},
+        {"/mnt/sdcard-i/../sdcard-i/Settings", ""},
+        {"../x", ""},
+        {"/mnt/..", ""},
+        {"/mnt/outside/passwd", ""},
+        {"/mnt/outside", ""},
+        {"/mnt/up/etc", ""},
+        {"/mnt/dangling", ""},
+        {"/mnt/dangling/x", ""},
+        {"/mnt/..x/y", "mnt/..x/y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_STREQ(Platform::BoardPath(c.path), c.mapped);
+        EXPECT_EQ(Platform::BoardPath(std::string(c.path)), c.mapped);
+        EXPECT_EQ(Platform::BoardPath(QString(c.path)), QString(c.mapped));
+    }
+}
+
+TEST(PlatformBoardRoot, TheMachinesOwnRootIsRefused)
+{
+    {
+        BoardRoot root;
+        CaptureStderr();
+        EXPECT_TRUE(Platform::CheckBoardRoot());
+        EXPECT_EQ(GetCapturedStderr(), "");
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    ASSERT_EQ(::chdir("/"), 0);
+    CaptureStderr();
+    const bool ok = Platform::CheckBoardRoot();
+    const std::string message = GetCapturedStderr();
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(message.rfind("[" PRODUCT_NAME "] Refusing to start in \"/\"", 0), 0u) << message;
 }
 
 TEST(PlatformMount, StickFolderAppearsAtTheMountPointUntilUnmounted)
@@ -218,4 +290,129 @@ TEST(PlatformStorage, AFolderStandsForAReadyWritableFileSystem)
     root.MakeDir("mnt/isdcard");
     EXPECT_TRUE(Platform::StorageIsReady("/mnt/isdcard/"));
     EXPECT_FALSE(Platform::StorageIsReadOnly("/mnt/isdcard/"));
+}
+
+TEST(PlatformFrameBuffer, ReadsAndWritesTheBoardRootsDeviceFileAndRecordsTheWrites)
+{
+    BoardRoot root;
+    {
+        Platform::FrameBuffer none;
+        EXPECT_FALSE(none.IsOpen());
+        char byte = 0;
+        EXPECT_EQ(none.Read(&byte, 1, 0), -1);
+        EXPECT_FALSE(none.Write(&byte, 1, 0));
+    }
+    EXPECT_FALSE(root.Exists("dev/fb0")) << "never created";
+
+    root.WriteFile("dev/fb0", "0123456789");
+    {
+        Platform::FrameBuffer fb;
+        ASSERT_TRUE(fb.IsOpen());
+        char buf[16] = {};
+        EXPECT_EQ(fb.Read(buf, 4, 3), 4);
+        EXPECT_EQ(std::string(buf, 4), "3456");
+        EXPECT_EQ(fb.Read(buf, 16, 0), 10) << "short at the device's end";
+        EXPECT_TRUE(fb.Write("ab", 2, 8));
+        EXPECT_TRUE(fb.Write("x", 1, 0));
+    }
+    EXPECT_EQ(root.ReadFile("dev/fb0"), "x1234567ab");
+    {
+        Platform::FrameBuffer readOnly;
+    }
+    EXPECT_EQ(Record(root), std::vector<std::string>{"framebuffer write 3 bytes"});
+}
+
+TEST(PlatformBacklight, TheLevelIsWrittenToAnExistingDeviceOnly)
+{
+    BoardRoot root;
+    const char* device = "/sys/class/backlight/pwm-backlight.2/brightness";
+    EXPECT_FALSE(Platform::SetBacklight(device, 127));
+    EXPECT_FALSE(root.Exists("sys"));
+    root.WriteFile(device, "255\n");
+    EXPECT_TRUE(Platform::SetBacklight(device, 127));
+    EXPECT_EQ(root.ReadFile(device), "127");
+    EXPECT_EQ(Record(root), (std::vector<std::string>{"backlight 127 -> failed: No such file or directory",
+                                                      "backlight 127"}));
+}
+
+// The board's child-process runner behind RunProgram, with harmless programs.
+TEST(PlatformChildProcess, ResultAndOutputFollowTheProgramsEnd)
+{
+    struct
+    {
+        const char* script;
+        Platform::ProgramEnd end;
+        const char* output;
+    } cases[] = {
+        {"echo out; echo err >&2", Platform::ProgramEnd::Succeeded, "out\nerr\n"},
+        {"exit 0", Platform::ProgramEnd::Succeeded, ""},
+        {"echo bad; exit 1", Platform::ProgramEnd::Failed, "bad\n"},
+        {"exit 3", Platform::ProgramEnd::Failed, ""},
+        {"kill -SEGV $$", Platform::ProgramEnd::Crashed, ""},
+        {"printf '\\303\\244'", Platform::ProgramEnd::Succeeded, "\u00e4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        QString output = "previous";
+        EXPECT_EQ(Platform::RunChildProcess("/bin/sh", {"-c", c.script}, output, 5000), c.end);
+        EXPECT_EQ(output, QString::fromUtf8(c.output));
+    }
+}
+
+TEST(PlatformChildProcess, ArgumentsReachTheProgramUnexpanded)
+{
+    QString output;
+    EXPECT_EQ(Platform::RunChildProcess("/bin/echo", {"$HOME", "a b", "*;ls"}, output, 5000),
+              Platform::ProgramEnd::Succeeded);
+    EXPECT_EQ(output, "$HOME a b *;ls\n");
+}
+
+TEST(PlatformChildProcess, AProgramThatCannotStartFails)
+{
+    QString output = "previous";
+    EXPECT_EQ(Platform::RunChildProcess("/nonexistent/program", {"x"}, output, 5000),
+              Platform::ProgramEnd::Failed);
+    EXPECT_TRUE(output.isEmpty());
+}
+
+TEST(PlatformChildProcess, ATimedOutProgramFailsWithItsOutputSoFarAndIsEnded)
+{
+    BoardRoot root;
+    QString output;
+    EXPECT_EQ(Platform::RunChildProcess("/bin/sh", {"-c", "echo $$ > pid; echo partial; exec sleep 30"},
+                                        output, 1500),
+              Platform::ProgramEnd::Failed);
+    EXPECT_EQ(output, "partial\n");
+    const pid_t pid = pid_t(std::stol(root.ReadFile("pid")));
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+}
+
+TEST(PlatformChildProcess, TheEventLoopRunsWhileWaiting)
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    QString output;
+    EXPECT_EQ(Platform::RunChildProcess("/bin/sh", {"-c", "sleep 0.2"}, output, 5000),
+              Platform::ProgramEnd::Succeeded);
+    EXPECT_TRUE(fired);
+}
+
+TEST(PlatformCommands, ProgramsAreRecordedNotRun)
+{
+    BoardRoot root;
+    root.WriteFile("platform.fail", "run mount -r\n");
+    QString output = "previous";
+    EXPECT_EQ(Platform::RunProgram("/bin/sh", {"-c", "echo ran > ran"}, output, 5000),
+              Platform::ProgramEnd::Failed);
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_EQ(Platform::RunProgram("mount", {"-w", "-o", "remount", "/"}, output, 5000),
+              Platform::ProgramEnd::Succeeded);
+    EXPECT_EQ(Platform::RunProgram("mount", {"-r", "-o", "remount", "/"}, output, 5000),
+              Platform::ProgramEnd::Failed);
+    EXPECT_FALSE(root.Exists("ran"));
+    EXPECT_EQ(Record(root),
+              (std::vector<std::string>{"run /bin/sh -c echo ran > ran -> failed: not available on the host",
+                                        "run mount -w -o remount /",
+                                        "run mount -r -o remount / -> failed: exit code 1"}));
 }

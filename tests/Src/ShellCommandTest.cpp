@@ -3,88 +3,68 @@
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
 
 #include "BoardRoot.h"
-#include <QTimer>
-#include <cerrno>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <string>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-TEST(ExecuteShellCommand, ResultOutputAndLogFollowTheProgramsEnd)
+namespace {
+
+const std::string Tag = "[" PRODUCT_NAME "] ";
+
+} // namespace
+
+// The host build records each command in the board root instead of running
+// it; the command's line, its outcome and the result keep their form. What a
+// run on the board gives is Platform::RunChildProcess's (PlatformTest).
+TEST(ExecuteShellCommand, CommandsAreRecordedNotRunAndLoggedWithTheirOutcome)
 {
     struct
     {
-        const char* script;
+        QString program;
+        QStringList args;
+        const char* fail;
         bool ok;
-        const char* output;
-        const char* outcomeLog;
+        std::string record;
+        std::string log;
     } cases[] = {
-        {"echo out; echo err >&2", true, "out\nerr\n", "> succeeded: out\nerr\n\n"},
-        {"exit 0", true, "", "> succeeded\n"},
-        {"echo bad; exit 1", false, "bad\n", "> failed: bad\n\n"},
-        {"exit 3", false, "", "> failed: \n"},
-        {"kill -SEGV $$", false, "", "> process had crashed ...\n"},
-        {"printf '\\303\\244'", true, "\u00e4", "> succeeded: \xe4\n"},
+        {"mount", {"-w", "-o", "remount", "/"}, "", true, "run mount -w -o remount /", "> succeeded\n"},
+        {"mount",
+         {"-r", "-o", "remount", "/"},
+         "run mount -r\n",
+         false,
+         "run mount -r -o remount / -> failed: exit code 1",
+         "> failed: \n"},
+        {"/bin/sh",
+         {"-c", "echo ran > ran"},
+         "",
+         false,
+         "run /bin/sh -c echo ran > ran -> failed: not available on the host",
+         "> failed: \n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(c.record);
+        BoardRoot root;
+        root.WriteFile("platform.fail", c.fail);
         QString output = "previous";
         CaptureStdout();
-        const bool ok = executeShellCommand("/bin/sh", {"-c", c.script}, output, 5000);
+        EXPECT_EQ(executeShellCommand(c.program, c.args, output, 5000), c.ok);
         const std::string log = GetCapturedStdout();
-        EXPECT_EQ(ok, c.ok);
-        EXPECT_EQ(output, QString::fromUtf8(c.output));
-        EXPECT_EQ(log, std::string("> /bin/sh  -c ") + c.script + "\n" + c.outcomeLog);
+        EXPECT_EQ(log, "> " + c.program.toStdString() + "  " + c.args.join(' ').toStdString() + "\n" + Tag +
+                           "Host: " + c.record + "\n" + c.log);
+        EXPECT_TRUE(output.isEmpty());
+        EXPECT_EQ(root.ReadFile("platform.log"), c.record + "\n");
+        EXPECT_FALSE(root.Exists("ran"));
     }
 }
 
 TEST(ExecuteShellCommand, AnEmptyArgumentListLogsTheProgramAndOneBlank)
 {
-    CaptureStdout();
-    EXPECT_TRUE(executeShellCommand("/bin/true", {}, 5000));
-    EXPECT_EQ(GetCapturedStdout(), "> /bin/true \n> succeeded\n");
-}
-
-TEST(ExecuteShellCommand, ArgumentsReachTheProgramUnexpanded)
-{
-    QString output;
-    EXPECT_TRUE(executeShellCommand("/bin/echo", {"$HOME", "a b", "*;ls"}, output, 5000));
-    EXPECT_EQ(output, "$HOME a b *;ls\n");
-}
-
-TEST(ExecuteShellCommand, AProgramThatCannotStartFails)
-{
-    QString output;
-    CaptureStdout();
-    EXPECT_FALSE(executeShellCommand("/nonexistent/program", {"x"}, output, 5000));
-    EXPECT_EQ(GetCapturedStdout(), "> /nonexistent/program  x\n> failed: \n");
-    EXPECT_TRUE(output.isEmpty());
-}
-
-TEST(ExecuteShellCommand, ATimedOutProgramFailsWithItsOutputSoFarAndIsEnded)
-{
     BoardRoot root;
-    QString output;
     CaptureStdout();
-    const bool ok =
-        executeShellCommand("/bin/sh", {"-c", "echo $$ > pid; echo partial; exec sleep 30"}, output, 1500);
-    const std::string log = GetCapturedStdout();
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(output, "partial\n");
-    EXPECT_NE(log.find("> failed: partial\n"), std::string::npos) << log;
-    const pid_t pid = pid_t(std::stol(root.ReadFile("pid")));
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
-}
-
-TEST(ExecuteShellCommand, TheEventLoopRunsWhileWaiting)
-{
-    bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
-    EXPECT_TRUE(executeShellCommand("/bin/sh", {"-c", "sleep 0.2"}, 5000));
-    EXPECT_TRUE(fired);
+    EXPECT_TRUE(executeShellCommand("halt", {}, 5000));
+    EXPECT_EQ(GetCapturedStdout(), "> halt \n" + Tag + "Host: run halt\n> succeeded\n");
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "SysServices.h"
 
 #include "BoardRoot.h"
+#include "Conf.h"
 #include "Platform.h"
 #include <cstdlib>
 #include <cstring>
@@ -45,9 +46,10 @@ const std::string Tag = "[" PRODUCT_NAME "] ";
 
 } // namespace
 
-// Runs first: the mount point is looked after on the first mount of the run only.
+// The mount point is looked after on the first mount of a run only.
 TEST(MountUSBStorage, FirstMountCreatesTheMountPointLaterOnesDoNot)
 {
+    SysServicesInternal::ForgetMountPointCheck();
     BoardRoot root;
     root.WriteFile("dev/sda1/Measurements/a.mea", "a");
     CaptureStdout();
@@ -114,12 +116,14 @@ std::vector<VZ::UInt16> Pixels(const std::string& bytes)
 TEST(SetDsplBrightness, OrvaneHasNoBacklightAndSaysSoOnEveryCall)
 {
     BoardRoot root;
+    root.WriteFile("sys/class/backlight/pwm-backlight.2/brightness", "255");
     CaptureStdout();
     SetDsplBrightness(100);
     SetDsplBrightness(5);
     EXPECT_EQ(GetCapturedStdout(),
               "[Orvane] Error: No backlight device found\n[Orvane] Error: No backlight device found\n");
-    EXPECT_FALSE(root.Exists("sys"));
+    EXPECT_EQ(root.ReadFile("sys/class/backlight/pwm-backlight.2/brightness"), "255");
+    EXPECT_FALSE(root.Exists("platform.log"));
 }
 
 TEST(DsplHalfbright, HalvesEachColourChannelWithinItsWidth)
@@ -186,6 +190,17 @@ TEST(DsplFrameBuffer, WithoutADeviceNothingIsDrawnOrCreated)
     DsplHalfbright();
     DsplShowHourglass();
     EXPECT_FALSE(root.Exists("dev/fb0"));
+    EXPECT_FALSE(root.Exists("platform.log"));
+}
+
+TEST(DsplFrameBuffer, DrawingIsRecordedOncePerCall)
+{
+    BoardRoot root;
+    root.WriteFile("dev/fb0", std::string(FbWidth * FbHeight * 2, '\0'));
+    DsplHalfbright();
+    DsplShowHourglass();
+    EXPECT_EQ(Record(root),
+              (std::vector<std::string>{"framebuffer write 768000 bytes", "framebuffer write 4920 bytes"}));
 }
 
 #else
@@ -204,6 +219,7 @@ TEST(SetDsplBrightness, WritesTheBacklightLevelOfThePercentage)
         SCOPED_TRACE(c.percent);
         SetDsplBrightness(c.percent);
         EXPECT_EQ(root.ReadFile(file), c.level);
+        EXPECT_EQ(Record(root).back(), std::string("backlight ") + c.level);
     }
 }
 
@@ -212,8 +228,10 @@ TEST(SetDsplBrightness, AMissingBacklightIsReportedAndNotCreated)
     BoardRoot root;
     CaptureStdout();
     SetDsplBrightness(100);
-    EXPECT_EQ(GetCapturedStdout(), "[" PRODUCT_NAME "] Error: No backlight device found\n");
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find(Tag + "Error: No backlight device found\n"), std::string::npos) << out;
     EXPECT_FALSE(root.Exists("sys/class/backlight/pwm-backlight.2/brightness"));
+    EXPECT_EQ(Record(root), std::vector<std::string>{"backlight 255 -> failed: No such file or directory"});
 }
 
 #endif
@@ -234,13 +252,10 @@ TEST(Unmount, AnEmptyPathDoesNothingAndAFailureIsSilent)
 
 TEST(MemoryCard, PresenceAndWritabilityFollowTheBoardRoot)
 {
-#if PRODUCT_ORVANE
-    const char* device = "dev/mmcblk0p1";
-    const char* folder = "mnt/sdcard-i/Measurements";
-#else
-    const char* device = "dev/mmcblk0";
-    const char* folder = "mnt/isdcard";
-#endif
+    const char* device = CFG::MMCDevice;
+    // Where the board mounts the card, the storage there counts; else the
+    // measurement folder's access.
+    const char* folder = *CFG::MMCMountPoint ? CFG::MMCMountPoint : CFG::MeaFilesFolder;
     struct
     {
         bool device, folder;
