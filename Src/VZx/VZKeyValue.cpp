@@ -68,6 +68,12 @@ bool KeyValue::Load(const String& fn, SInt32& sytaxErr, SInt32& dblEntry, SInt32
     String text;
     if (!FILE_Read(fileName, text, maxSize))
         return false;
+    return LoadText(text, sytaxErr, dblEntry);
+}
+
+bool KeyValue::LoadText(const String& text, SInt32& sytaxErr, SInt32& dblEntry)
+{
+    sytaxErr = dblEntry = INVALID;
     return KeyValueText::Parse(text, list, sytaxErr, dblEntry);
 }
 

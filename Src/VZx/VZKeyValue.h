@@ -67,6 +67,8 @@ public:
     // both rows INVALID, the entries as before): readers of files from a USB
     // stick bound what they take in.
     bool Load(const String& fn, SInt32& sytaxErr, SInt32& dblEntry, SInt32 maxSize = 2147483647);
+    // The same for a text already read; the file name stays.
+    bool LoadText(const String& text, SInt32& sytaxErr, SInt32& dblEntry);
     // False when the file cannot be written whole, or when its text would be
     // longer than a file may hold.
     bool Save() const;
