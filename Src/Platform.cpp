@@ -240,15 +240,26 @@ std::string RealBoardRoot()
 
 bool IsWithin(const std::string& path, const std::string& root)
 {
+    if (root.empty())
+        return false; // a working directory that is gone holds nothing
     if (root == "/")
         return true;
     return path.compare(0, root.size(), root) == 0 &&
            (path.size() == root.size() || path[root.size()] == '/');
 }
 
+// The simulated device links its line, a pseudo-terminal of this machine,
+// into the board root: the one place outside it that a board path may reach.
+bool IsPseudoTerminal(const std::string& path)
+{
+    struct stat st;
+    return path.compare(0, 9, "/dev/pts/") == 0 && ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
 // Whether a relative path stays inside the board root: no ".." segment, and
 // the longest part of it that exists resolves, links and all, inside the
-// root. What does not exist yet can only be created inside that part.
+// root (or onto a pseudo-terminal). What does not exist yet can only be
+// created inside that part.
 bool StaysInBoardRoot(const std::string& path)
 {
     std::string::size_type start = 0;
@@ -265,7 +276,7 @@ bool StaysInBoardRoot(const std::string& path)
             char* real = ::realpath(part.c_str(), nullptr);
             if (!real)
                 return false; // a link that leads nowhere may be created through
-            const bool inside = IsWithin(real, RealBoardRoot());
+            const bool inside = IsWithin(real, RealBoardRoot()) || IsPseudoTerminal(real);
             std::free(real);
             return inside;
         }

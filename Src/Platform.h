@@ -8,7 +8,8 @@
 // Host build, in the board root:
 //   - The board root is never the machine's own root: the program refuses to
 //     start in "/" (CheckBoardRoot), and a board path never leads out of the
-//     board root (no "..", no link that points outside).
+//     board root (no "..", no link that points outside, but for the link of
+//     the simulated device's line to its pseudo-terminal).
 //   - Every action is logged to standard output with the product tag and
 //     appended as one line to "platform.log", the record of what the board
 //     would have done (for example "mount /dev/sda1 /mnt/usb-storage/ vfat
@@ -48,8 +49,9 @@ bool CheckBoardRoot();
 // On the board: unchanged. On the host: relative to the working directory,
 // so "/dev/ttymxc0" becomes "dev/ttymxc0"; relative paths stay as they are.
 // A path that would lead out of the board root (a ".." segment, or a link on
-// the way that points outside) gives the empty path, which no file function
-// opens. The result points into the argument.
+// the way that points outside; a pseudo-terminal, the simulated device's
+// line, excepted) gives the empty path, which no file function opens. The
+// result points into the argument.
 const char* BoardPath(const char* boardPath);
 std::string BoardPath(const std::string& boardPath);
 QString BoardPath(const QString& boardPath);

@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -73,6 +75,11 @@ TEST(PlatformBoardPath, NoPathLeadsOutOfTheBoardRoot)
     ASSERT_EQ(::symlink("/nonexistent-target", root("mnt/dangling").c_str()), 0);
     ASSERT_EQ(::symlink(root("dev/sda1").c_str(), root("mnt/usb-storage").c_str()), 0);
     ASSERT_EQ(::symlink("sdcard-i", root("mnt/card").c_str()), 0);
+    // The simulated device's line: a link to a pseudo-terminal of this machine.
+    const int pty = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(pty, 0);
+    ASSERT_EQ(::symlink(::ptsname(pty), root("dev/ttymxc0").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", root("dev/null").c_str()), 0);
     struct
     {
         const char* path;
@@ -95,6 +102,8 @@ TEST(PlatformBoardPath, NoPathLeadsOutOfTheBoardRoot)
         {"/mnt/dangling", ""},
         {"/mnt/dangling/x", ""},
         {"/mnt/..x/y", "mnt/..x/y"},
+        {"/dev/ttymxc0", "dev/ttymxc0"},
+        {"/dev/null", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -102,6 +111,7 @@ TEST(PlatformBoardPath, NoPathLeadsOutOfTheBoardRoot)
         EXPECT_EQ(Platform::BoardPath(std::string(c.path)), c.mapped);
         EXPECT_EQ(Platform::BoardPath(QString(c.path)), QString(c.mapped));
     }
+    ::close(pty);
 }
 
 TEST(PlatformBoardRoot, TheMachinesOwnRootIsRefused)
