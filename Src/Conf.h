@@ -59,6 +59,12 @@ constexpr char UsbMountPoint[] = "/mnt/usb-storage/"; // file names are appended
 constexpr char UsbMeaFolder[] = "Measurements";
 constexpr char UsbCsvFolder[] = "MeasurementsCSV";
 
+// The seal of measurement files: after the values, each salt byte plus the
+// addend (modulo 256) goes into the signature. One pair for every product;
+// files sealed with another pair read as modified.
+constexpr VZ::UInt08 MeaSignatureSalt[4] = {0x3A, 0x7F, 0xC2, 0x19};
+constexpr VZ::UInt08 MeaSignatureAddend = 0x5B;
+
 // The Marlo device board that every product's firmware is built for.
 constexpr int MDFwBoardType = 17;
 constexpr char MDFwBoardVers[] = "V2.0";

@@ -19,6 +19,7 @@
 #include "Types.h"
 #include "VZDateTime.h"
 #include "VZFixPnt.h"
+#include "VZKeyValue.h"
 #include "VZString.h"
 #include "VZTypeDefs.h"
 
@@ -60,6 +61,30 @@ public:
     // settings and the system, and judges it. actType is the job letter of
     // the running measurement job ('B' or 'C').
     void Snapshot(char actType);
+
+    // The measurement file. File names are bare names; the folder is always
+    // CFG::MeaFilesFolder.
+    //
+    // A name "DyyMMDDThhmmssX.mea" for the local time of now (2000-01-01
+    // 00:00:00 for an earlier or unreadable clock) that no file of the folder
+    // has yet, X the first free letter from A to Z; "" when all 26 are taken.
+    static VZ::String CreateFilename();
+    static VZ::String CreateFilename(const VZ::DateTime& now);
+    // Writes the signed file. Counts settings.meaSaveNumber on (1 after 9999)
+    // whatever the writing gives. False, and no file written, when a value
+    // has no text the file can hold; false when the file cannot be written.
+    bool Save(const VZ::String& filename) const;
+    // Reads the file into the record. REJECTED (unreadable, doubled key, not
+    // this product's identification) leaves an empty record; MODIFIED (the
+    // signature missing or not matching, or a key the product does not
+    // know) leaves what the file gave, but the record counts as empty.
+    LoadState Load(const VZ::String& filename);
+
+    // The same without a file: the signed entries of the record, and a
+    // record with its class from the entries of a file. False when a value
+    // has no text the file can hold (the entries then lack its key).
+    bool ToKeyValue(VZ::KeyValue& keyVal) const;
+    LoadState FromKeyValue(const VZ::KeyValue& keyVal);
 
     // Who measured.
     VZ::String applType;
@@ -177,3 +202,11 @@ private:
 // Display texts of a judgement and of a result, translated.
 QString PrintReport(const Mea::Report& report);
 QString PrintResult(const Mea::Result& result);
+
+// Stored texts of a judgement ("hi", "ok", "lo", else "---") and of a result
+// ("P", "F", else "---"). Reading takes exactly these keywords; any other
+// text gives NO_REPORT or NO_RESULT.
+VZ::String BiC(Mea::Report value);
+VZ::String BiC(Mea::Result value);
+void BiC(const VZ::String& text, Mea::Report& value);
+void BiC(const VZ::String& text, Mea::Result& value);
