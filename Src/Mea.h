@@ -20,6 +20,7 @@
 #include "VZDateTime.h"
 #include "VZFixPnt.h"
 #include "VZKeyValue.h"
+#include "VZList.h"
 #include "VZString.h"
 #include "VZTypeDefs.h"
 
@@ -50,6 +51,14 @@ public:
         NORMAL = 1,
         BELOW_MIN = 2,
         NO_REPORT = 3
+    };
+
+    // One line of the report list.
+    struct Item
+    {
+        char type = 0; // '-' heading of a section, 'x' value line, '*' result line
+        QString name;  // left column: the label
+        QString value; // right column: the value text, empty for headings
     };
 
     Mea() { SetEmpty(); }
@@ -85,6 +94,20 @@ public:
     // has no text the file can hold (the entries then lack its key).
     bool ToKeyValue(VZ::KeyValue& keyVal) const;
     LoadState FromKeyValue(const VZ::KeyValue& keyVal);
+
+    // The report list: emptied, then the lines of the record; pv gives the
+    // short form of the preview, else the full form of the view. Value texts
+    // are in the units of the current settings. Components whose sensor the
+    // record does not show are left out; every heading keeps at least one
+    // line under it.
+    void Export(VZ::List<Item>& list, bool pv) const;
+    // The full form reworked into name-value rows for the CSV export: a
+    // heading becomes the row "Sektion" with the heading as its value,
+    // bullets and arrows go, white space is simplified.
+    void ExportUTF8(VZ::List<Item>& list) const;
+    // One line of the CSV export file: name and value each in double quotes
+    // (an embedded double quote doubled), separated by a comma, ended by CR LF.
+    static QString CsvRow(const Item& item);
 
     // Who measured.
     VZ::String applType;

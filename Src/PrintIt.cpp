@@ -64,6 +64,22 @@ QString PrintAmountPPMv(FixPnt3 value, bool nice)
            (nice ? QStringLiteral(" ppm<sub>v</sub>") : QStringLiteral(" ppmv"));
 }
 
+// A content in percent with its unit text: "---" when missing, the range
+// texts outside 0 to 100.
+QString PrintPercent(FixPnt1 value, const QString& unit)
+{
+    QString text;
+    if (value.Eject() == VZ::INVALID)
+        text = QStringLiteral("---");
+    else if (value < 0.0)
+        text = QStringLiteral("< 0");
+    else if (value > 100.0)
+        text = QStringLiteral(">100");
+    else
+        text = Text(PrintNum(value, 6));
+    return text + unit;
+}
+
 } // namespace
 
 VZ::String PrintNum(FixPnt0 value, int max)
@@ -226,16 +242,7 @@ QString PrintHumidityUnit(Humidity::Unit unit, bool nice)
 
 QString PrintAmountSF6(FixPnt1 value, bool)
 {
-    QString text;
-    if (value.Eject() == VZ::INVALID)
-        text = QStringLiteral("---");
-    else if (value < 0.0)
-        text = QStringLiteral("< 0");
-    else if (value > 100.0)
-        text = QStringLiteral(">100");
-    else
-        text = Text(PrintNum(value, 6));
-    return text + QStringLiteral(" Vol.-%");
+    return PrintPercent(value, QStringLiteral(" Vol.-%"));
 }
 
 QString PrintAmountSO2(FixPnt3 value, bool nice)
@@ -257,3 +264,27 @@ QString PrintAmountH2S(FixPnt3 value, bool nice)
 {
     return PrintAmountPPMv(value, nice);
 }
+
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+QString PrintAmountO2(VZ::FixPnt2 value, bool)
+{
+    return Text(PrintNum(value, 6)) + QStringLiteral(" %");
+}
+#endif
+
+#if PRODUCT_PELLIX
+QString PrintAmountNovec(FixPnt1 value, bool)
+{
+    return PrintPercent(value, QStringLiteral(" %"));
+}
+#elif PRODUCT_TAVRIN
+QString PrintAmountSf6(FixPnt1 value, bool)
+{
+    return PrintPercent(value, QStringLiteral(" %"));
+}
+
+QString PrintAmountHe(FixPnt1 value, bool)
+{
+    return PrintPercent(value, QStringLiteral(" %"));
+}
+#endif

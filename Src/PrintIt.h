@@ -44,3 +44,15 @@ QString PrintAmountSO2(VZ::FixPnt3 value, bool nice);
 QString PrintAmountHF(VZ::FixPnt3 value, bool nice);
 QString PrintAmountCO(VZ::FixPnt3 value, bool nice);
 QString PrintAmountH2S(VZ::FixPnt3 value, bool nice);
+
+// The O2 content in percent, in at most 6 characters; no range texts.
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+QString PrintAmountO2(VZ::FixPnt2 value, bool nice);
+#endif
+// Contents in percent as PrintAmountSF6, with the unit " %".
+#if PRODUCT_PELLIX
+QString PrintAmountNovec(VZ::FixPnt1 value, bool nice);
+#elif PRODUCT_TAVRIN
+QString PrintAmountSf6(VZ::FixPnt1 value, bool nice);
+QString PrintAmountHe(VZ::FixPnt1 value, bool nice);
+#endif

@@ -265,6 +265,32 @@ TEST_F(PrintIt, SF6AmountWithinItsRange)
     });
 }
 
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+TEST_F(PrintIt, PercentAmountsOfTheProduct)
+{
+    ExpectTexts({
+        {PrintAmountO2(F2(20.95), false), "20.95 %"},
+        {PrintAmountO2(F2(-1.5), true), "-1.50 %"},
+        {PrintAmountO2(F2(123.45), false), "123.45 %"},
+        {PrintAmountO2(FixPnt2(), false), "------ %"},
+    });
+#if PRODUCT_PELLIX
+    QString (*const print[])(FixPnt1, bool) = {PrintAmountNovec};
+#else
+    QString (*const print[])(FixPnt1, bool) = {PrintAmountSf6, PrintAmountHe};
+#endif
+    for (auto p : print) {
+        ExpectTexts({
+            {p(F1(100.0), false), "100.0 %"},
+            {p(F1(100.1), true), ">100 %"},
+            {p(F1(-0.1), false), "< 0 %"},
+            {p(F1(0.0), false), "0.0 %"},
+            {p(FixPnt1(VZ::INVALID), false), "--- %"},
+        });
+    }
+}
+#endif
+
 TEST_F(PrintIt, PPMAmountsWithOneDecimal)
 {
     QString (*const print[])(FixPnt3, bool) = {PrintAmountSO2, PrintAmountHF, PrintAmountCO, PrintAmountH2S};
