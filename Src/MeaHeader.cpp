@@ -1,0 +1,162 @@
+#include "MeaHeader.h"
+
+#include "BiC.h"
+#include "Conf.h"
+#include "Platform.h"
+#include "VZFile.h"
+#include "VZList.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+#if PRODUCT_TAVRIN
+const VZ::SInt32 CacheFields = 8;
+#else
+const VZ::SInt32 CacheFields = 7;
+#endif
+
+} // namespace
+
+VZ::String BiC(MeaHeader::Status value)
+{
+    switch (value) {
+    case MeaHeader::ACCEPTED:
+        return "A";
+    case MeaHeader::REJECTED:
+        return "R";
+    case MeaHeader::MODIFIED:
+        return "M";
+    default:
+        return "---";
+    }
+}
+
+void BiC(const VZ::String& text, MeaHeader::Status& value)
+{
+    if (text == "A")
+        value = MeaHeader::ACCEPTED;
+    else if (text == "R")
+        value = MeaHeader::REJECTED;
+    else if (text == "M")
+        value = MeaHeader::MODIFIED;
+    else
+        value = MeaHeader::DEVOID;
+}
+
+bool MeaHeader::operator==(const MeaHeader& o) const
+{
+    return meaTime == o.meaTime && std::strcmp(fileName, o.fileName) == 0;
+}
+
+bool MeaHeader::operator<(const MeaHeader& o) const
+{
+    if (meaTime != o.meaTime)
+        return meaTime < o.meaTime;
+    return VZ::Compare(fileName, o.fileName) < 0;
+}
+
+void MeaHeader::SetEmpty()
+{
+    fileName = VZ::String();
+    fileSize = VZ::INVALID;
+    fileTime = VZ::DateTime();
+    meaTime = VZ::DateTime();
+    meaName = QString();
+#if PRODUCT_ORVANE
+    meaAmountSF6 = VZ::FixPnt1();
+#elif PRODUCT_PELLIX
+    meaAmountNovec = VZ::FixPnt1();
+#elif PRODUCT_TAVRIN
+    meaAmountSf6 = VZ::FixPnt1();
+    meaAmountHe = VZ::FixPnt1();
+#endif
+    // Written to the cache line like every field, so it has a value too.
+    meaResult = Mea::NO_RESULT;
+    status = DEVOID;
+}
+
+bool MeaHeader::Setup(const VZ::String& name)
+{
+    std::printf("%sHeader updated for \"%s\"\n", CFG::LogTag, static_cast<const char*>(name));
+    SetEmpty();
+    VZ::FileInfo info;
+    if (!VZ::FILE_ReadInfo(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, name)), info))
+        return false;
+    fileName = name;
+    if (info.type != VZ::FT_REGULAR)
+        return false;
+    fileSize = info.size;
+    fileTime = info.modTime;
+    Mea mea;
+    switch (mea.Load(name)) {
+    case Mea::ACCEPTED:
+        status = ACCEPTED;
+        break;
+    case Mea::REJECTED:
+        status = REJECTED;
+        break;
+    case Mea::MODIFIED:
+        status = MODIFIED;
+        break;
+    }
+    meaTime = mea.dateTime;
+    meaName = mea.name;
+#if PRODUCT_ORVANE
+    meaAmountSF6 = mea.amountSF6;
+#elif PRODUCT_PELLIX
+    meaAmountNovec = mea.amountNovec;
+#elif PRODUCT_TAVRIN
+    meaAmountSf6 = mea.amountSf6;
+    meaAmountHe = mea.amountHe;
+#endif
+    meaResult = mea.result;
+    return true;
+}
+
+bool MeaHeader::Import(const VZ::String& name, const VZ::String& line)
+{
+    SetEmpty();
+    VZ::List<VZ::String> pieces;
+    line.Split("|", pieces, false);
+    if (pieces.GetCount() != CacheFields)
+        return false;
+    fileName = name;
+    VZ::List<VZ::String>::Handle h = pieces.First();
+    auto next = [&h]() -> const VZ::String& {
+        const VZ::String& piece = h.Entry();
+        h.Next();
+        return piece;
+    };
+    BiC(next(), fileSize, VZ::INVALID);
+    BiC(next(), fileTime);
+    BiC(next(), meaTime);
+    BiC(next(), meaName, QString());
+#if PRODUCT_ORVANE
+    BiC(next(), meaAmountSF6, VZ::FixPnt1());
+#elif PRODUCT_PELLIX
+    BiC(next(), meaAmountNovec, VZ::FixPnt1());
+#elif PRODUCT_TAVRIN
+    BiC(next(), meaAmountSf6, VZ::FixPnt1());
+    BiC(next(), meaAmountHe, VZ::FixPnt1());
+#endif
+    BiC(next(), meaResult);
+    BiC(next(), status);
+    return true;
+}
+
+void MeaHeader::Export(VZ::String& name, VZ::String& line) const
+{
+    name = fileName;
+    const VZ::String bar("|");
+    line = BiC(fileSize) + bar + BiC(fileTime) + bar + BiC(meaTime) + bar + BiC(meaName) + bar;
+#if PRODUCT_ORVANE
+    line += BiC(meaAmountSF6) + bar;
+#elif PRODUCT_PELLIX
+    line += BiC(meaAmountNovec) + bar;
+#elif PRODUCT_TAVRIN
+    line += BiC(meaAmountSf6) + bar + BiC(meaAmountHe) + bar;
+#endif
+    line += BiC(meaResult) + bar + BiC(status);
+}

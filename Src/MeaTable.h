@@ -1,0 +1,53 @@
+#pragma once
+// The index of all stored measurement files, and the table model behind the
+// list of stored measurements: one row per "*.mea" file of the measurement
+// folder, ordered by measurement time (then file name; entries without a
+// time last), with three columns: date, name, result icon.
+//
+// Update brings the index in line with the folder through the index cache
+// ".meaHdrs.dat" (one line per file, see MeaHeader): files whose size and
+// modification time are unchanged come from the cache, only new or changed
+// files are loaded and verified, entries of vanished files go, and the cache
+// is written again only when something changed. Every change of the rows is
+// announced to the views as a layout change in which each persistent index
+// (a selection, the current row) follows its file, or becomes invalid when
+// the file is gone. GUI thread only.
+#include "MeaHeader.h"
+#include "VZArray.h"
+#include "VZList.h"
+
+#include <QAbstractTableModel>
+
+class MeaTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit MeaTable(QObject* parent = nullptr);
+    ~MeaTable() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Synchronises the index, the cache file and the folder.
+    void Update();
+
+    bool IsEmpty() const { return GetSize() == 0; }
+    int GetSize() const { return table.GetSize(); }
+    // The entry of a row; null outside 0 to GetSize() - 1. Valid until the
+    // next Update.
+    const MeaHeader* operator[](int row) const;
+
+    // The resource image of an entry's result icon.
+    static const char* ResultIcon(const MeaHeader& header);
+
+private:
+    // The index without the signals; false when the folder or the cache
+    // file cannot be made (the table is then empty).
+    bool Rebuild();
+
+    VZ::List<MeaHeader> list;
+    VZ::Array<VZ::List<MeaHeader>::Handle> table;
+};
