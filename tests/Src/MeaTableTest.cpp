@@ -9,8 +9,10 @@
 #include "MeaSample.h"
 #include "Platform.h"
 #include "PrintIt.h"
+#include "Resources.h"
 #include "VZFile.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -209,7 +211,8 @@ TEST_F(MeaTableTest, ModelTextsIconsAndHeaders)
     EXPECT_EQ(table.data(table.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("M1"));
     EXPECT_FALSE(table.data(table.index(1, 2), Qt::DisplayRole).isValid());
     EXPECT_FALSE(table.data(table.index(1, 0), Qt::DecorationRole).isValid());
-    EXPECT_TRUE(table.data(table.index(1, 2), Qt::DecorationRole).canConvert<QIcon>());
+    InitResources();
+    EXPECT_FALSE(table.data(table.index(1, 2), Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(table.data(table.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_EQ(table.data(table.index(0, 1), Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignLeft | Qt::AlignVCenter));
@@ -238,6 +241,7 @@ TEST_F(MeaTableTest, ModelTextsIconsAndHeaders)
         MeaHeader h;
         ASSERT_TRUE(h.Import("x.mea", ("1|---|---|0|" + AMOUNTS + "|" + c.resultStatus).c_str()));
         EXPECT_STREQ(MeaTable::ResultIcon(h), c.icon) << c.resultStatus;
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(c.icon))) << c.icon;
     }
 }
 
