@@ -57,6 +57,21 @@
     </message>
 </context>
 <context>
+    <name>MeaTable</name>
+    <message>
+        <source>heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
@@ -68,6 +83,150 @@
     <message>
         <source>n.v.</source>
         <translation>該当なし</translation>
+    </message>
+    <message>
+        <source>MESSUNG %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; Max.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftfeuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftdruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchflussdauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sens.werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensorwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Feuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gasraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einlass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betrieb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonstige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-Anw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDev-Anw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDev-Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sektion</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
