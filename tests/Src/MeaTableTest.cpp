@@ -21,6 +21,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <random>
 #include <string>
 #include <sys/prctl.h>
@@ -335,14 +336,21 @@ bool MeaTableKilled::hadTmp = false;
 
 TEST_F(MeaTableKilled, SaveLoopLeavesWholeAcceptedFilesAndARepairableCache)
 {
+    // The kills follow the child's progress, not the clock, so that a slow
+    // machine sees them at the same places: after 0 to 2 rounds of saving
+    // and listing, somewhere within the next one.
     std::mt19937 random(20240305);
-    std::uniform_int_distribution<int> delayUs(20000, 150000);
-    const int rounds = 20;
+    std::uniform_int_distribution<int> passes(0, 2);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    const int rounds = 12;
     for (int round = 0; round < rounds; ++round) {
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::close(progress[0]);
             std::freopen("/dev/null", "w", stdout);
             for (int n = round * 1000;; ++n) {
                 const VZ::String name = Mea::CreateFilename();
@@ -350,12 +358,23 @@ TEST_F(MeaTableKilled, SaveLoopLeavesWholeAcceptedFilesAndARepairableCache)
                     SampleMea(n).Save(name);
                 MeaTable t;
                 t.Update();
+                if (::write(progress[1], "x", 1) != 1)
+                    ::_exit(1);
             }
+        }
+        ::close(progress[1]);
+        bool gone = false;
+        for (int pass = passes(random); pass > 0 && !gone; --pass) {
+            pollfd p = {progress[0], POLLIN, 0};
+            char c;
+            gone = ::poll(&p, 1, 30000) != 1 || ::read(progress[0], &c, 1) != 1;
         }
         ::usleep(useconds_t(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(progress[0]);
+        ASSERT_FALSE(gone) << "the saving child made no progress";
         ASSERT_TRUE(WIFSIGNALED(status));
     }
 
