@@ -11,8 +11,8 @@
 // values that were signed.
 #include "Mea.h"
 
-#include "../support/MeaSample.h"
 #include "Conf.h"
+#include "MeaSample.h"
 #include "Platform.h"
 #include "VZFile.h"
 
