@@ -224,6 +224,8 @@ public slots:
     void OnSecTimeout();
 
 private:
+    friend class JobRig; // the tests' rig calls the helpers of the handlers
+
     enum Compare
     {
         LESS = 0,

@@ -1,13 +1,53 @@
-// The job state machine: stop-cause texts, tags and categories, and the idle
-// machine.
+// The job state machine against the device stand-in, second by second:
+// stop-cause texts, tags and categories; starting, stopping and the signals;
+// the helpers of the phase handlers with their log lines; the measurement
+// jobs B and C and the pressure balance F with every stop cause they have;
+// the humidity sensor's heating pause of Pellix and Tavrin.
 #include "JobStateMachine.h"
+
+#include "BiC.h"
+#include "Conf.h"
+#include "JobRig.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using JSM = JobStateMachine;
+using VZ::FixPnt3;
+using VZ::SInt32;
+using P = MarloDev;
+
+FixPnt3 F3(double v)
+{
+    return FixPnt3(v, VZ::ROUND);
+}
+
+// A detail line of the log as it reads.
+std::string Detail(const std::string& text)
+{
+    return std::string(CFG::LogTag) + "      " + text + "\n";
+}
+std::string Head(const std::string& text)
+{
+    return std::string(CFG::LogTag) + text + "\n";
+}
+
+std::string Text(const FixPnt3& v)
+{
+    return static_cast<const char*>(BiC(v));
+}
+
+bool Has(const std::string& log, const std::string& line)
+{
+    return log.find(line) != std::string::npos;
+}
+
+// ---------------------------------------------------------------------------
+// Texts
 
 TEST(JobStateMachineTexts, StopCauseTextsTagsAndCategories)
 {
@@ -46,20 +86,950 @@ TEST(JobStateMachineTexts, StopCauseTextsTagsAndCategories)
     EXPECT_EQ(JSM::PrintStateTag(JSM::TYPE_J, 104, JSM::H00), "J104-00");
 }
 
-TEST(JobStateMachineIdle, AJobWithoutTypeStartsNothing)
+// ---------------------------------------------------------------------------
+// Starting and stopping
+
+class JobStart : public ::testing::Test
 {
-    JSM m;
-    QSignalSpy started(&m, &JSM::Started);
-    m.Start(JSM::TYPE_0);
-    m.Start(JSM::Type('X'));
-    m.Stop();
-    EXPECT_FALSE(m.IsRunning());
-    EXPECT_EQ(m.GetType(), JSM::TYPE_0);
-    EXPECT_EQ(m.GetPhase(), VZ::INVALID);
-    EXPECT_EQ(m.GetProgress(), VZ::INVALID);
+protected:
+    JobRig rig;
+};
+
+TEST_F(JobStart, AJobWithoutTypeStartsNothing)
+{
+    QSignalSpy started(&jobSTM, &JSM::Started);
+    EXPECT_FALSE(rig.Start(JSM::TYPE_0));
+    EXPECT_FALSE(rig.Start(JSM::Type('X')));
+    EXPECT_EQ(rig.startLog, "");
+    EXPECT_EQ(rig.startWrites, "");
+    EXPECT_EQ(jobSTM.GetType(), JSM::TYPE_0);
+    EXPECT_EQ(jobSTM.GetPhase(), VZ::INVALID);
+    EXPECT_EQ(jobSTM.GetProgress(), VZ::INVALID);
     EXPECT_EQ(started.count(), 0);
-    EXPECT_EQ(m.GetSnapshot().type, JSM::TYPE_0);
-    EXPECT_EQ(m.GetSnapshot().stopCause, JSM::UNDEFINED);
+    jobSTM.Stop(); // idle: nothing
+    EXPECT_EQ(rig.Words(), "");
 }
+
+TEST_F(JobStart, StartLoadsTheTablesHomesTheValvesAndIgnoresASecondStart)
+{
+    settings.sensPassageTime = 450;
+    QSignalSpy started(&jobSTM, &JSM::Started);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    EXPECT_EQ(rig.startLog, Head("Job B initiated"));
+    EXPECT_EQ(rig.startWrites, "HOME");
+    EXPECT_EQ(jobSTM.GetType(), JSM::TYPE_B);
+    EXPECT_EQ(jobSTM.GetPhase(), 0);
+    EXPECT_EQ(jobSTM.GetProgress(), 0);
+    EXPECT_EQ(JobRig::SecsTotal(), 470);
+    EXPECT_EQ(jobSTM.GetRemaining(), VZ::Time(470));
+    EXPECT_EQ(jobSTM.GetElapsed(), VZ::Time(0u));
+    EXPECT_EQ(JobRig::TimeTable(4), 450);
+    EXPECT_EQ(JobRig::TimeTable(6), 112);
+    EXPECT_EQ(JobRig::PressureTable(3), settings.limitMaxInletPress[Pressure::BAR]);
+    EXPECT_EQ(JobRig::PressureTable(5), F3(1.15));
+    EXPECT_EQ(JobRig::PressureTable(6), F3(0.015));
+    EXPECT_EQ(JobRig::PressureTable(7), F3(1.2));
+    EXPECT_EQ(started.count(), 1);
+
+    settings.sensPassageTime = 30;
+    jobSTM.Start(JSM::TYPE_C); // runs already: ignored
+    EXPECT_EQ(rig.Words(), "");
+    EXPECT_EQ(jobSTM.GetType(), JSM::TYPE_B);
+    EXPECT_EQ(JobRig::SecsTotal(), 470);
+    EXPECT_EQ(started.count(), 1);
+}
+
+TEST_F(JobStart, TotalsOfEveryJobType)
+{
+    settings.sensPassageTime = 450;
+    struct Case
+    {
+        JSM::Type type;
+        SInt32 total[3]; // Orvane, Pellix, Tavrin
+    };
+    const Case cases[] = {
+        {JSM::TYPE_B, {470, 470, 470}}, {JSM::TYPE_C, {470, 470, 470}},    {JSM::TYPE_D, {308, 308, 308}},
+        {JSM::TYPE_E, {308, 308, 308}}, {JSM::TYPE_F, {307, 307, 307}},    {JSM::TYPE_H, {44, 44, 44}},
+        {JSM::TYPE_J, {630, 630, 630}}, {JSM::TYPE_K, {3598, 3598, 3598}}, {JSM::TYPE_L, {3598, 3598, 3598}},
+        {JSM::TYPE_P, {297, 304, 304}}, {JSM::TYPE_Q, {1459, 1554, 1479}}, {JSM::TYPE_R, {178, 178, 178}},
+    };
+#if PRODUCT_ORVANE
+    const int product = 0;
+#elif PRODUCT_PELLIX
+    const int product = 1;
+#else
+    const int product = 2;
+#endif
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rig.Start(c.type)) << char(c.type);
+        EXPECT_EQ(JobRig::SecsTotal(), c.total[product]) << char(c.type);
+        jobSTM.Stop();
+    }
+}
+
+// A passage time from an edited settings file is kept within 30 to 3000 s:
+// below, the flow would record at once; above, its time-out would never run
+// out.
+TEST_F(JobStart, PassageTimeIsKeptWithinItsRange)
+{
+    const struct
+    {
+        SInt32 setting, used;
+    } cases[] = {{-5, 30}, {0, 30}, {29, 30}, {30, 30}, {3000, 3000}, {3001, 3000}, {999999, 3000}};
+    for (const auto& c : cases) {
+        settings.sensPassageTime = c.setting;
+        for (JSM::Type t : {JSM::TYPE_B, JSM::TYPE_C}) {
+            ASSERT_TRUE(rig.Start(t));
+            EXPECT_EQ(JobRig::TimeTable(4), c.used) << c.setting;
+            EXPECT_EQ(JobRig::SecsTotal(), c.used + 20) << c.setting;
+            jobSTM.Stop();
+        }
+    }
+}
+
+TEST_F(JobStart, SO2LimitIs95PercentOfTheSensorRange)
+{
+    ASSERT_TRUE(rig.Start(JSM::TYPE_C));
+    EXPECT_EQ(JobRig::SO2Limit(), VZ::INVALID); // no sensor
+    jobSTM.Stop();
+    rig.dev.SetSensor(P::SENSOR_SO2, 2, 0, 50, 1000);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    EXPECT_EQ(JobRig::SO2Limit(), F3(47.5));
+}
+
+// Orvane: Progress(0) and Started at the start, Progress as it grows, and at
+// the end Progress(100), Stopped, Progress(100) once more. Pellix and
+// Tavrin: Started and Changed, Changed as the progress grows, Changed before
+// Stopped, and a last Changed with the progress of an idle machine.
+TEST_F(JobStart, SignalsOfAJobRunToItsEnd)
+{
+    std::vector<std::string> events;
+    QObject receiver;
+    QObject::connect(&jobSTM, &JSM::Started, &receiver, [&] { events.push_back("Started"); });
+    QObject::connect(&jobSTM, &JSM::Stopped, &receiver, [&] {
+        EXPECT_FALSE(jobSTM.IsRunning());
+        EXPECT_EQ(jobSTM.GetType(), JSM::TYPE_0);
+        events.push_back("Stopped");
+    });
+#if PRODUCT_ORVANE
+    QObject::connect(&jobSTM, &JSM::Progress, &receiver,
+                     [&](int p) { events.push_back("Progress " + std::to_string(p)); });
+#else
+    QObject::connect(&jobSTM, &JSM::Changed, &receiver,
+                     [&] { events.push_back("Changed " + std::to_string(jobSTM.GetProgress())); });
+#endif
+    rig.SetPressure(P::PRESSENS_INLET, 4);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_F)); // 307 s planned; ends in its 10th second here
+    JobRig::Actions actions{{5, [](JobRig& r) { r.SetPressure(P::PRESSENS_INLET, 1.2); }}};
+    const std::vector<JobRig::Step> steps = rig.Run(actions, 400);
+    ASSERT_EQ(steps.size(), 10u);
+#if PRODUCT_ORVANE
+    const std::vector<std::string> expected = {"Progress 0", "Started",      "Progress 1", "Progress 2",
+                                               "Progress 3", "Progress 100", "Stopped",    "Progress 100"};
+#else
+    const std::vector<std::string> expected = {"Started",   "Changed 0", "Changed 1", "Changed 2",
+                                               "Changed 3", "Changed 3", "Stopped",   "Changed 0"};
+#endif
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(JobStart, ElapsedAndRemainingTime)
+{
+    settings.sensPassageTime = 100;
+    ASSERT_TRUE(rig.Start(JSM::TYPE_C));
+    for (int i = 0; i < 4; ++i)
+        rig.Tick();
+    EXPECT_EQ(jobSTM.GetElapsed(), VZ::Time(4u));
+    EXPECT_EQ(jobSTM.GetRemaining(), VZ::Time(116u));
+    jobSTM.Stop();
+    EXPECT_EQ(jobSTM.GetProgress(), VZ::INVALID);
+#if PRODUCT_ORVANE
+    EXPECT_EQ(jobSTM.GetRemaining(), VZ::Time(0u)); // the elapsed seconds take the total
+#else
+    EXPECT_FALSE(jobSTM.GetRemaining().IsValid());
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// The helpers of the phase handlers
+
+class JobHelpers : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(rig.Start(JSM::TYPE_F)); }
+    void ExpectEnded(JSM::StopCause cause)
+    {
+        EXPECT_FALSE(jobSTM.IsRunning());
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, cause);
+    }
+    JobRig rig;
+};
+
+TEST_F(JobHelpers, PressureCheckLinesAndVerdicts)
+{
+    struct Case
+    {
+        P::PressureSensor sensor;
+        double reading;
+        bool greater;
+        double threshold;
+        const char* line;
+        bool result;
+    };
+    const Case cases[] = {
+        {P::PRESSENS_INLET, 2.35, true, 1.5, "Check P1 (inlet): 2.350 > 1.500 bar [yes]", true},
+        {P::PRESSENS_INLET, 1.5, true, 1.5, "Check P1 (inlet): 1.500 > 1.500 bar [no]", false},
+        {P::PRESSENS_BACK, 0.014, false, 0.015, "Check P2 (back) : 0.014 < 0.015 bar [yes]", true},
+        {P::PRESSENS_OPERATION, 1.013, true, 1.5, "Check P3 (oper.): 1.013 > 1.500 bar [no]", false},
+        {P::PRESSENS_DEPOT, -0.2, false, -0.06, "Check P4 (depot): -0.200 < -0.060 bar [yes]", true},
+        {P::PRESSENS_P5, 0, true, 0, "Check P5: 0.000 > 0.000 bar [no]", false},
+    };
+    for (const Case& c : cases) {
+        rig.SetPressure(c.sensor, c.reading);
+        const JobRig::Said s = rig.CheckPressure(c.sensor, c.greater, F3(c.threshold));
+        EXPECT_EQ(s.log, Detail(c.line));
+        EXPECT_EQ(s.result, c.result) << c.line;
+    }
+    EXPECT_TRUE(jobSTM.IsRunning());
+}
+
+TEST(JobHelperFailures, UnusableValuesEndTheJobWithTheirCause)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<JobRig::Said(JobRig&)> call;
+        const char* line;
+        JSM::StopCause cause;
+    };
+    const Case cases[] = {
+        {"threshold missing", [](JobRig& r) { return r.CheckPressure(P::PRESSENS_INLET, true, FixPnt3()); },
+         "Check P1 (inlet): 1.013 > --- bar [error]", JSM::PRESSURE_FAILURE},
+        {"reading missing",
+         [](JobRig& r) {
+             r.PressureMissing(P::PRESSENS_P5);
+             return r.CheckPressure(P::PRESSENS_P5, false, F3(1));
+         },
+         "Check P5: --- < 1.000 bar [error]", JSM::PRESSURE_FAILURE},
+        {"unknown pressure sensor",
+         [](JobRig& r) { return r.CheckPressure(P::PressureSensor(7), true, F3(1)); }, "Check ",
+         JSM::UNDEFINED},
+        {"filling level missing",
+         [](JobRig& r) {
+             r.SetDepotLevel(101);
+             return r.CheckDepotFillingLevel(true, 75);
+         },
+         "Check depot filling level --- > 75 % [error]", JSM::DEPOT_FAILURE},
+        {"humidity missing", [](JobRig& r) { return r.CheckHumidity(true, F3(-20)); },
+         "Check humidity --- [error]", JSM::HUMIDITY_FAILURE},
+        {"air pressure threshold missing", [](JobRig& r) { return r.CheckAirPressure(true, FixPnt3()); },
+         "Check PU (air pressure): [error]", JSM::PRESSURE_FAILURE},
+        {"SO2 limit missing",
+         [](JobRig& r) {
+             r.SetSO2(3);
+             return r.CheckSensorValue(P::SENSOR_SO2, true, FixPnt3());
+         },
+         "Check SO2: 3.000 > --- [error]", JSM::PRESSURE_FAILURE},
+        {"stored pressure missing",
+         [](JobRig& r) {
+             r.PressureMissing(P::PRESSENS_DEPOT);
+             return r.StorePressure(P::PRESSENS_DEPOT);
+         },
+         "P4 (depot)  sensor error", JSM::PRESSURE_FAILURE},
+        {"deviation from nothing stored",
+         [](JobRig& r) { return r.CheckPressureDeviationPerc(90, P::PRESSENS_INLET, 102); },
+         "Check deviation failed (value out of bounds)", JSM::UNDEFINED},
+        {"humidity deviation with its limits swapped",
+         [](JobRig& r) { return r.CheckHumidityDeviation(F3(1), F3(-1)); },
+         "Check humidity deviation failed (value out of bounds)", JSM::UNDEFINED},
+        {"valve write fails",
+         [](JobRig& r) {
+             r.FailWrites(1);
+             return r.SetValve(P::VALVE_DEPOT, true);
+         },
+         "Open valve V4 (depot) [failed]", JSM::VALVE_FAILURE},
+        {"compressor write fails",
+         [](JobRig& r) {
+             r.FailWrites(1);
+             return r.SetCompressor(true);
+         },
+         "Start Compressor [failed]", JSM::COMPRESSOR_FAILURE},
+        {"valve VL write fails",
+         [](JobRig& r) {
+             r.FailWrites(1);
+             return r.SetValveL(false);
+         },
+         "Close value VL [failed]", JSM::VALVE_FAILURE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobRig r;
+        ASSERT_TRUE(r.Start(JSM::TYPE_F));
+        const JobRig::Said s = c.call(r);
+        EXPECT_TRUE(Has(s.log, Detail(c.line))) << s.log;
+        EXPECT_FALSE(jobSTM.IsRunning());
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, c.cause);
+        // Every helper after the end is inert: no line, no write, false.
+        r.dev.ClearLog();
+        const JobRig::Said after = r.CheckPressure(P::PRESSENS_INLET, true, F3(0));
+        EXPECT_FALSE(after.result);
+        EXPECT_EQ(after.log, "");
+        EXPECT_EQ(r.SetValve(P::VALVE_MAIN, true).log, "");
+        EXPECT_EQ(r.Words(), "");
+    }
+}
+
+TEST_F(JobHelpers, SensorChecksSkipWhatIsMissingOrSwitchedOff)
+{
+    JobRig::Said s = rig.CheckSensorValue(P::SENSOR_SO2, true, F3(95));
+    EXPECT_EQ(s.log, Detail("Check SO2: [not available]"));
+    EXPECT_FALSE(s.result);
+    rig.SetSO2(96);
+    s = rig.CheckSensorValue(P::SENSOR_SO2, true, F3(95));
+    EXPECT_EQ(s.log, Detail("Check SO2: 96.000 > 95.000 [yes]"));
+    EXPECT_TRUE(s.result);
+    inspectionMode = true;
+    s = rig.CheckSensorValue(P::SENSOR_SO2, true, F3(95));
+    EXPECT_EQ(s.log, Detail("Check SO2: [disabled (Inspec.Mode)]"));
+    EXPECT_FALSE(s.result);
+    inspectionMode = false;
+    s = rig.CheckSensorValue(P::Sensor(9), true, F3(95));
+    EXPECT_EQ(s.log, Detail("Check "));
+    EXPECT_FALSE(s.result);
+    EXPECT_TRUE(jobSTM.IsRunning());
+}
+
+TEST_F(JobHelpers, DepotHumidityAndAirPressureChecks)
+{
+    rig.SetDepotLevel(75);
+    JobRig::Said s = rig.CheckDepotFillingLevel(true, 75);
+    EXPECT_EQ(s.log, Detail("Check depot filling level 75 > 75 % [no]"));
+    rig.SetDepotLevel(76);
+    EXPECT_TRUE(rig.CheckDepotFillingLevel(true, 75).result);
+    s = rig.CheckAirPressure(false, F3(1.1));
+    EXPECT_EQ(s.log, Detail("Check PU (air pressure): 1.013 < 1.100 bar [yes]"));
+    EXPECT_TRUE(s.result);
+    rig.dev.SetSensor(P::SENSOR_HUM, 0, -100, 20, -40000);
+    s = rig.CheckHumidity(false, F3(-35));
+    EXPECT_EQ(s.log, Detail("Check humidity -40.000 < -35.000 °C [yes]"));
+    EXPECT_TRUE(s.result);
+    EXPECT_TRUE(jobSTM.IsRunning());
+}
+
+TEST_F(JobHelpers, StoredValuesAndDeviations)
+{
+    rig.SetPressure(P::PRESSENS_OPERATION, 8);
+    EXPECT_EQ(rig.StorePressure(P::PRESSENS_OPERATION).log, Detail("P3 (oper.)  = 8.000 bar, value stored"));
+    EXPECT_EQ(JobRig::StoredPressure(), F3(8));
+    rig.SetPressure(P::PRESSENS_OPERATION, 7.65);
+    JobRig::Said s = rig.CheckPressureDeviationPerc(90, P::PRESSENS_OPERATION, 102);
+    EXPECT_EQ(s.log, Detail("Check deviation  d(8.000,7.650),  90% < 95% < 102%:  [yes]"));
+    EXPECT_TRUE(s.result);
+    EXPECT_FALSE(rig.CheckPressureDeviationPerc(96, P::PRESSENS_OPERATION, 102).result);
+    s = rig.CheckPressureDeviationVal(F3(0.3), P::PRESSENS_OPERATION, F3(0.4));
+    EXPECT_EQ(s.log, Detail("Check deviation  d(8.000,7.650),  0.300 < 0.350 < 0.400 [Bar]:  [yes]"));
+    EXPECT_TRUE(s.result);
+
+    rig.dev.SetSensor(P::SENSOR_HUM, 0, -100, 20, -40000);
+    EXPECT_EQ(rig.StoreHumidity().log, Detail("Store humidity value -40.000 °C"));
+    rig.dev.SetValue(P::SENSOR_HUM, -38000); // the driver gives whole degrees
+    s = rig.CheckHumidityDeviation(F3(1), F3(3));
+    EXPECT_EQ(s.log,
+              Detail("Check humidity deviation  d(-40.000,-38.000),  1.000 < 2.000 < 3.000 [°C]:  [yes]"));
+    EXPECT_TRUE(s.result);
+    EXPECT_TRUE(jobSTM.IsRunning());
+    // A stored pressure of 0 cannot carry a percentage.
+    rig.SetPressure(P::PRESSENS_INLET, 0);
+    rig.StorePressure(P::PRESSENS_INLET);
+    EXPECT_FALSE(rig.CheckPressureDeviationPerc(90, P::PRESSENS_INLET, 102).result);
+    ExpectEnded(JSM::UNDEFINED);
+}
+
+TEST_F(JobHelpers, ActuatorsWriteAndLog)
+{
+    rig.dev.ClearLog();
+    EXPECT_EQ(rig.SetValve(P::VALVE_PR_OUTLET, true).log, Detail("Open valve V5 (pr-outlet) [ok]"));
+    EXPECT_EQ(rig.SetValve(P::VALVE_PR_OUTLET, true).log, Detail("Open valve V5 (pr-outlet) [ok]"));
+    EXPECT_EQ(rig.SetValve(P::VALVE_FREERUN, false).log, Detail("Close value V6 (freerun) [ok]"));
+    EXPECT_EQ(rig.SetCompressor(true).log, Detail("Start Compressor [ok]"));
+    EXPECT_EQ(rig.SetCompressor(false).log, Detail("Stop Compressor [ok]"));
+    EXPECT_EQ(rig.SetValveL(true).log, Detail("Open valve VL [ok]"));
+    EXPECT_EQ(rig.Words(), "V5+ V5+ V6- C+ C- VL+");
+    EXPECT_TRUE(jobSTM.IsRunning());
+}
+
+TEST_F(JobHelpers, PhaseControlTimeoutAndCounter)
+{
+    // Pauses of 0 and 1 s mean the next second; 3 s two seconds more.
+    EXPECT_EQ(rig.NextPhaseAfterPause(1).log, "");
+    EXPECT_EQ(jobSTM.GetPhase(), 1);
+    EXPECT_EQ(JobRig::PauseLeft(), 0u);
+    EXPECT_EQ(rig.NextPhaseAfterPause(3601).log, "");
+    EXPECT_EQ(rig.NextPhaseAfterPause(3).log, Detail("Pause: 3"));
+    EXPECT_EQ(jobSTM.GetPhase(), 3);
+    EXPECT_EQ(JobRig::PauseLeft(), 2u);
+    EXPECT_EQ(rig.GotoPhaseAfterPause(5, 9).log, Detail("Continue with phase 9 after pause: 5"));
+    EXPECT_EQ(jobSTM.GetPhase(), 9);
+    EXPECT_EQ(JobRig::PauseLeft(), 4u);
+    EXPECT_EQ(rig.GotoPhase(2).log, Detail("Goto phase 2"));
+    EXPECT_EQ(jobSTM.GetPhase(), 2);
+
+    EXPECT_EQ(rig.SetTimeout(3600).log, Detail("Set timeout to EXPIRED"));
+    EXPECT_EQ(rig.HasTimeout().log, Detail("Timeout: ---"));
+    EXPECT_FALSE(rig.HasTimeout().result);
+    EXPECT_EQ(rig.CheckTimeout(true, 5).log, Detail("Check timeout ---"));
+    EXPECT_EQ(rig.SetTimeout(3590).log, Detail("Set timeout to 3590 s"));
+    JobRig::Said s = rig.CheckTimeout(true, 100);
+    EXPECT_EQ(s.log, Detail("Check timeout 3590 > 100 [yes]"));
+    EXPECT_TRUE(s.result);
+    EXPECT_EQ(rig.CheckTimeout(false, 3600).log, Detail("Check timeout 3590  </> 3600 [error]"));
+    EXPECT_EQ(rig.CheckTimeout(false, 100).log, Detail("Check timeout 3590 < 100 [no]"));
+    rig.SetTimeout(0);
+    s = rig.HasTimeout();
+    EXPECT_EQ(s.log, Detail("Timeout: 0"));
+    EXPECT_TRUE(s.result);
+
+    rig.SetCounter(10000);
+    EXPECT_EQ(JobRig::Counter(), VZ::INVALID);
+    EXPECT_EQ(rig.IsCounterZero().log, Detail("Counter: ..."));
+    EXPECT_FALSE(rig.IsCounterZero().result);
+    rig.SetCounter(1);
+    rig.DecCounter();
+    rig.DecCounter();
+    s = rig.IsCounterZero();
+    EXPECT_EQ(s.log, Detail("Counter: 0"));
+    EXPECT_TRUE(s.result);
+}
+
+TEST_F(JobHelpers, TimeoutCountsOnlyRunningSeconds)
+{
+    // Job F's phase 2 arms 300 s and checks every second: it times out in
+    // its 300th running second, after a pause of one second and its entry.
+    jobSTM.Stop();
+    rig.SetPressure(P::PRESSENS_INLET, 3);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_F));
+    const std::vector<JobRig::Step> steps = rig.Run({}, 400);
+    EXPECT_EQ(steps.back().tick, 302);
+    EXPECT_TRUE(Has(steps[1].log, Detail("Set timeout to 300 s")));
+    EXPECT_TRUE(Has(steps[2].log, Detail("Timeout: 299")));
+    EXPECT_TRUE(Has(steps.back().log, Detail("Timeout: 0")));
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::PRESS_BALANCE_TIMEOUT);
+}
+
+// The pump-back count goes through the driver, which keeps the stored count
+// when it cannot read it.
+TEST_F(JobHelpers, PumpBackCounter)
+{
+    const struct
+    {
+        std::vector<VZ::UInt08> stored;
+        const char* written;
+    } cases[] = {{{0x75, 0x30}, "PB=30000"}, {{0x00, 0x07}, "PB=8"}, {{0x80, 0x00}, "PB=0"}};
+    for (const auto& c : cases) {
+        rig.dev.Set(srvAccStorings.GetLoc(), c.stored);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(marloDev.Connect(MarloDev::MODE_APPL)); // Pellix and Tavrin read the count only here
+        testing::internal::GetCapturedStdout();
+        rig.dev.ClearLog();
+        IncPumpBackProcesses();
+        EXPECT_EQ(rig.Words(), c.written);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Job B, C and F tick by tick. With a passage time of 40 s the flow runs in
+// ticks 9 to 48; after tick t of the flow 48 - t seconds are left.
+
+const int T = 40;
+const int recordAfter = 38;      // a violation from tick 39 on still records (less than 10 s left)
+const int stopRecordsAfter = 28; // an explicit stop from tick 29 on records (less than 20 s left)
+
+JobRig::Timeline NominalMeasurement(bool depot)
+{
+    JobRig::Timeline t;
+    const std::string flowValves = depot ? "V2+ V3+ V4+" : "V2+ V3+";
+    const std::string closeValves = depot ? "V2- V3- V4-" : "V2- V3-";
+    t.writes = {{2, "V1+"}, {6, flowValves}, {T + 9, "V1-"}, {T + 19, closeValves}, {T + 20, "HOME"}};
+    t.phases = {{1, 1}, {2, 2}, {5, 3}, {6, 4}, {T + 8, 5}, {T + 9, 6}, {T + 19, 7}, {T + 20, VZ::INVALID}};
+    t.endTick = T + 20;
+    t.cause = JSM::COMPLETED;
+    t.category = JSM::PROPER_TERMINATION;
+    t.lastPhase = 7;
+    t.recordTick = T + 8;
+    return t;
+}
+
+// The device of a measurement: the compartment at 4 bar once the main valve
+// is open, a plugged SO2 sensor reading 1 ppm (limit 95 ppm).
+JobRig::Actions Sample()
+{
+    return {{0, [](JobRig& r) { r.SetSO2(1); }}, {3, [](JobRig& r) { r.SetPressure(P::PRESSENS_INLET, 4); }}};
+}
+
+JobRig::Actions With(JobRig::Actions a, int tick, std::function<void(JobRig&)> f)
+{
+    a.emplace(tick, std::move(f));
+    return a;
+}
+
+std::function<void(JobRig&)> Press(int sensor, double bar)
+{
+    return [sensor, bar](JobRig& r) { r.SetPressure(sensor, bar); };
+}
+
+struct JobCase
+{
+    const char* what;
+    JSM::Type type;
+    JobRig::Actions actions;
+    JobRig::Timeline timeline;
+    const char* logLine = nullptr; // a line the run must show
+};
+
+void RunCases(const std::vector<JobCase>& cases)
+{
+    for (const JobCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobRig rig;
+        settings.sensPassageTime = T;
+        ASSERT_TRUE(rig.Start(c.type, c.actions));
+        const std::vector<JobRig::Step> steps = rig.Run(c.actions, 400);
+        JobRig::Check(steps, c.timeline);
+        EXPECT_EQ(jobSTM.GetSnapshot().type, c.type);
+        if (c.logLine) {
+            std::string log;
+            for (const JobRig::Step& s : steps)
+                log += s.log;
+            EXPECT_TRUE(Has(log, Detail(c.logLine))) << log;
+        }
+    }
+}
+
+TEST(JobB, NominalRunAndEveryStopCause)
+{
+    using S = JSM;
+    const JobRig::Timeline n = NominalMeasurement(true);
+    const JobRig::Actions a = Sample();
+    // A full depot late in the flow ends the flow as if its time were over.
+    JobRig::Timeline depotFullLate = n;
+    depotFullLate.writes = {{2, "V1+"}, {6, "V2+ V3+ V4+"}, {41, "V1-"}, {51, "V2- V3- V4-"}, {52, "HOME"}};
+    depotFullLate.phases = {{1, 1}, {2, 2}, {5, 3}, {6, 4}, {40, 5}, {41, 6}, {51, 7}, {52, VZ::INVALID}};
+    depotFullLate.endTick = 52;
+    depotFullLate.recordTick = 40;
+    const std::vector<JobCase> cases = {
+        {"nominal", S::TYPE_B, a, n, "Check depot filling level 10 > 75 % [no]"},
+        {"depot level 75 % is not too full", S::TYPE_B, With(a, 1, [](JobRig& r) { r.SetDepotLevel(75); }), n},
+        {"inlet exactly at its lowest in the flow", S::TYPE_B, With(a, 20, Press(P::PRESSENS_INLET, 1.15)), n},
+        {"no SO2 sensor", S::TYPE_B, {{3, Press(P::PRESSENS_INLET, 4)}}, n, "Check SO2: [not available]"},
+        {"SO2 check off in inspection mode", S::TYPE_B,
+         With(With(a, 20, [](JobRig& r) { r.SetSO2(99); }), 1, [](JobRig&) { inspectionMode = true; }), n,
+         "Check SO2: [disabled (Inspec.Mode)]"},
+        // Phase 0: no valve opens.
+        {"inlet pressure left", S::TYPE_B, With(a, 1, Press(P::PRESSENS_INLET, 1.6)),
+         n.EndedAt(1, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 0)},
+        {"operating pressure left", S::TYPE_B, With(a, 1, Press(P::PRESSENS_OPERATION, 1.501)),
+         n.EndedAt(1, S::OPER_OVERPRESSURE, S::BOUNDARY_VIOLATION, 0)},
+        {"depot under pressure", S::TYPE_B, With(a, 1, Press(P::PRESSENS_DEPOT, 0.021)),
+         n.EndedAt(1, S::DEPOT_OVERPRESSURE, S::BOUNDARY_VIOLATION, 0)},
+        {"depot 76 % full", S::TYPE_B, With(a, 1, [](JobRig& r) { r.SetDepotLevel(76); }),
+         n.EndedAt(1, S::LACK_OF_DEPOT_SPACE, S::BOUNDARY_VIOLATION, 0)},
+        {"depot level unreadable", S::TYPE_B, With(a, 1, [](JobRig& r) { r.SetDepotLevel(200); }),
+         n.EndedAt(1, S::DEPOT_FAILURE, S::COMPONENT_FAILURE, 0), "Check depot filling level --- > 75 % [error]"},
+        {"first true check decides", S::TYPE_B,
+         With(With(a, 1, Press(P::PRESSENS_OPERATION, 2)), 1, Press(P::PRESSENS_INLET, 2)),
+         n.EndedAt(1, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 0)},
+        // Phase 2: the inlet after the main valve opened.
+        {"compartment pressure too low", S::TYPE_B, With(a, 4, Press(P::PRESSENS_INLET, 1.199)),
+         n.EndedAt(5, S::INLET_UNDERPRESSURE, S::BOUNDARY_VIOLATION, 2)},
+        {"compartment pressure too high", S::TYPE_B, With(a, 4, Press(P::PRESSENS_INLET, 33.001)),
+         n.EndedAt(5, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 2)},
+        // Phase 4, the flow: before and after the recording threshold.
+        {"inlet too high early", S::TYPE_B, With(a, 20, Press(P::PRESSENS_INLET, 34)),
+         n.EndedAt(20, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"inlet too low just before the threshold", S::TYPE_B, With(a, recordAfter, Press(P::PRESSENS_INLET, 1.1)),
+         n.EndedAt(recordAfter, S::INLET_UNDERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"inlet too low just after the threshold", S::TYPE_B,
+         With(a, recordAfter + 1, Press(P::PRESSENS_INLET, 1.1)), [&] {
+             JobRig::Timeline t = n.EndedAt(recordAfter + 1, S::INLET_UNDERPRESSURE, S::BOUNDARY_VIOLATION, 4);
+             t.recordTick = recordAfter + 1;
+             return t;
+         }()},
+        {"back pressure too high", S::TYPE_B, With(a, 20, Press(P::PRESSENS_BACK, 0.016)),
+         n.EndedAt(20, S::BACK_OVERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"back pressure and SO2 high: the first decides", S::TYPE_B,
+         With(With(a, 20, Press(P::PRESSENS_BACK, 0.016)), 20, [](JobRig& r) { r.SetSO2(96); }),
+         n.EndedAt(20, S::BACK_OVERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"depot full early", S::TYPE_B, With(a, 30, Press(P::PRESSENS_DEPOT, 0.016)),
+         n.EndedAt(30, S::DEPOT_OVERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"depot full late", S::TYPE_B, With(a, 40, Press(P::PRESSENS_DEPOT, 0.016)), depotFullLate},
+        {"contaminated gas early", S::TYPE_B, With(a, 9, [](JobRig& r) { r.SetSO2(95.001); }),
+         n.EndedAt(9, S::SO2_CONTAMINATION, S::BOUNDARY_VIOLATION, 4)},
+        {"contaminated gas late", S::TYPE_B, With(a, 45, [](JobRig& r) { r.SetSO2(96); }), [&] {
+             JobRig::Timeline t = n.EndedAt(45, S::SO2_CONTAMINATION, S::BOUNDARY_VIOLATION, 4);
+             t.recordTick = 45;
+             return t;
+         }()},
+        // Stopped by the operator in the flow: records with less than half
+        // of the passage time left.
+        {"stopped before half the flow", S::TYPE_B,
+         With(a, stopRecordsAfter + 1, [](JobRig&) { jobSTM.Stop(); }),
+         n.EndedAt(stopRecordsAfter + 1, S::EXPLICIT, S::PROPER_TERMINATION, 4)},
+        {"stopped after half the flow", S::TYPE_B, With(a, stopRecordsAfter + 2, [](JobRig&) { jobSTM.Stop(); }),
+         [&] {
+             JobRig::Timeline t = n.EndedAt(stopRecordsAfter + 2, S::EXPLICIT, S::PROPER_TERMINATION, 4);
+             t.recordTick = stopRecordsAfter + 2;
+             return t;
+         }()},
+        {"stopped in the pause before the flow", S::TYPE_B, With(a, 7, [](JobRig&) { jobSTM.Stop(); }),
+         n.EndedAt(7, S::EXPLICIT, S::PROPER_TERMINATION, 4)},
+    };
+    RunCases(cases);
+}
+
+TEST(JobC, NominalRunAndEveryStopCause)
+{
+    using S = JSM;
+    const JobRig::Timeline n = NominalMeasurement(false);
+    const JobRig::Actions a = Sample();
+    const auto late = [](JobRig::Timeline t, int tick) {
+        t.recordTick = tick;
+        return t;
+    };
+    const std::vector<JobCase> cases = {
+        {"nominal", S::TYPE_C, a, n},
+        {"a full depot does not matter", S::TYPE_C,
+         With(With(a, 1, [](JobRig& r) { r.SetDepotLevel(100); }), 1, Press(P::PRESSENS_DEPOT, 0.5)), n},
+        {"inlet pressure left", S::TYPE_C, With(a, 1, Press(P::PRESSENS_INLET, 1.6)),
+         n.EndedAt(1, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 0)},
+        {"operating pressure left", S::TYPE_C, With(a, 1, Press(P::PRESSENS_OPERATION, 1.6)),
+         n.EndedAt(1, S::OPER_OVERPRESSURE, S::BOUNDARY_VIOLATION, 0)},
+        {"compartment pressure too low", S::TYPE_C, With(a, 4, Press(P::PRESSENS_INLET, 1.1)),
+         n.EndedAt(5, S::INLET_UNDERPRESSURE, S::BOUNDARY_VIOLATION, 2)},
+        {"compartment pressure too high", S::TYPE_C, With(a, 4, Press(P::PRESSENS_INLET, 40)),
+         n.EndedAt(5, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 2)},
+        {"inlet too low early", S::TYPE_C, With(a, 12, Press(P::PRESSENS_INLET, 1.149)),
+         n.EndedAt(12, S::INLET_UNDERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"inlet too high late", S::TYPE_C, With(a, 47, Press(P::PRESSENS_INLET, 34)),
+         late(n.EndedAt(47, S::INLET_OVERPRESSURE, S::BOUNDARY_VIOLATION, 4), 47)},
+        {"back pressure too high", S::TYPE_C, With(a, 20, Press(P::PRESSENS_BACK, 0.016)),
+         n.EndedAt(20, S::BACK_OVERPRESSURE, S::BOUNDARY_VIOLATION, 4)},
+        {"back pressure and SO2 high: the last decides", S::TYPE_C,
+         With(With(a, 20, Press(P::PRESSENS_BACK, 0.016)), 20, [](JobRig& r) { r.SetSO2(96); }),
+         n.EndedAt(20, S::SO2_CONTAMINATION, S::BOUNDARY_VIOLATION, 4)},
+        {"contaminated gas with 8 s left", S::TYPE_C, With(a, 40, [](JobRig& r) { r.SetSO2(96); }),
+         late(n.EndedAt(40, S::SO2_CONTAMINATION, S::BOUNDARY_VIOLATION, 4), 40)},
+        {"contaminated gas with 10 s left", S::TYPE_C, With(a, 38, [](JobRig& r) { r.SetSO2(96); }),
+         n.EndedAt(38, S::SO2_CONTAMINATION, S::BOUNDARY_VIOLATION, 4)},
+        // A later check of the same second ends the job (an SO2 sensor
+        // plugged after the start has no limit): nothing is recorded after
+        // the end.
+        {"a later check ended the job",
+         S::TYPE_C,
+         {{3, Press(P::PRESSENS_INLET, 4)},
+          {45, Press(P::PRESSENS_INLET, 1.1)},
+          {45, [](JobRig& r) { r.SetSO2(1); }}},
+         n.EndedAt(45, S::PRESSURE_FAILURE, S::COMPONENT_FAILURE, 4),
+         "Check SO2: 1.000 > --- [error]"},
+        {"stopped after half the flow", S::TYPE_C, With(a, 40, [](JobRig&) { jobSTM.Stop(); }),
+         late(n.EndedAt(40, S::EXPLICIT, S::PROPER_TERMINATION, 4), 40)},
+    };
+    RunCases(cases);
+}
+
+TEST(JobF, BalanceAndEveryStopCause)
+{
+    using S = JSM;
+    JobRig::Timeline n;
+    n.writes = {{2, "V2+ V3+ V4+"}, {10, "V2-"}, {15, "HOME"}};
+    n.phases = {{1, 1}, {2, 2}, {10, 3}, {15, VZ::INVALID}};
+    n.endTick = 15;
+    n.lastPhase = 3;
+    JobRig::Timeline opened;
+    opened.writes = {{2, "V2+ V3+ V4+"}};
+    opened.phases = {{1, 1}, {2, 2}};
+    const JobRig::Actions high = {{1, Press(P::PRESSENS_INLET, 4)}, {10, Press(P::PRESSENS_INLET, 1.2)}};
+    JobRig::Timeline atOnce = n.EndedAt(1, S::COMPLETED, S::PROPER_TERMINATION, 0);
+    JobRig::Timeline atLimit;
+    atLimit.writes = {{2, "V2+ V3+ V4+"}, {3, "V2-"}, {8, "HOME"}};
+    atLimit.phases = {{1, 1}, {2, 2}, {3, 3}, {8, VZ::INVALID}};
+    atLimit.endTick = 8;
+    atLimit.lastPhase = 3;
+    JobRig::Timeline backLate = n;
+    backLate.writes = {{2, "V2+ V3+ V4+"}, {20, "V2-"}, {25, "HOME"}};
+    backLate.phases = {{1, 1}, {2, 2}, {20, 3}, {25, VZ::INVALID}};
+    backLate.endTick = 25;
+    const std::vector<JobCase> cases = {
+        {"balanced after a while", S::TYPE_F, high, n, "Check P1 (inlet): 1.200 > 1.500 bar [no]"},
+        {"nothing to balance",
+         S::TYPE_F,
+         {{1, Press(P::PRESSENS_INLET, 1.2)}, {1, Press(P::PRESSENS_BACK, 0.01)}},
+         atOnce},
+        {"inlet exactly at its limit", S::TYPE_F, {{1, Press(P::PRESSENS_INLET, 1.5)}}, atLimit},
+        {"back pressure falls later",
+         S::TYPE_F,
+         {{1, Press(P::PRESSENS_BACK, 0.02)}, {20, Press(P::PRESSENS_BACK, 0.015)}},
+         backLate,
+         "Check P2 (back) : 0.020 > 0.015 bar [yes]"},
+        {"never balanced",
+         S::TYPE_F,
+         {{1, Press(P::PRESSENS_INLET, 3)}},
+         opened.EndedAt(302, S::PRESS_BALANCE_TIMEOUT, S::BOUNDARY_VIOLATION, 2)},
+        {"back pressure sensor missing",
+         S::TYPE_F,
+         {{1, Press(P::PRESSENS_INLET, 4)}, {5, [](JobRig& r) { r.PressureMissing(P::PRESSENS_BACK); }}},
+         n.EndedAt(5, S::PRESSURE_FAILURE, S::COMPONENT_FAILURE, 2)},
+    };
+    RunCases(cases);
+}
+
+// The limit of the back pressure comes from the settings at the start; a
+// missing one ends the balance in its first check of P2.
+TEST(JobF, MissingBackPressureLimit)
+{
+    JobRig rig;
+    settings.limitMaxBkPress = Pressure();
+    rig.SetPressure(P::PRESSENS_INLET, 1.2);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_F));
+    const JobRig::Step s = rig.Tick();
+    EXPECT_TRUE(Has(s.log, Detail("Check P2 (back) : 0.000 < --- bar [error]")));
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::PRESSURE_FAILURE);
+    EXPECT_EQ(s.writes, "HOME");
+}
+
+// Component failures end any job in the next second that is not a pause,
+// before its phase runs: a valve before a pressure sensor before the
+// compressor.
+TEST(JobComponents, FailuresEndTheJobInTheNextRunningSecond)
+{
+    using S = JSM;
+    const JobRig::Timeline n = NominalMeasurement(true);
+    const JobRig::Actions a = Sample();
+    const auto valve = [](int v) { return [v](JobRig& r) { r.ValveFails(v); }; };
+    const std::vector<JobCase> cases = {
+        {"valve in the flow", S::TYPE_B, With(a, 20, valve(P::VALVE_FREERUN)),
+         n.EndedAt(20, S::VALVE_FAILURE, S::COMPONENT_FAILURE, 4)},
+        {"valve in a pause: found when the phase runs", S::TYPE_B, With(a, 3, valve(P::VALVE_MAIN)),
+         [&] {
+             // The job read the pressures last in tick 2.
+             JobRig::Timeline t = n.EndedAt(5, S::VALVE_FAILURE, S::COMPONENT_FAILURE, 2);
+             t.pressuresTick = 2;
+             return t;
+         }()},
+        {"pressure sensor", S::TYPE_B, With(a, 20, [](JobRig& r) { r.PressureMissing(P::PRESSENS_P5); }),
+         n.EndedAt(20, S::PRESSURE_FAILURE, S::COMPONENT_FAILURE, 4)},
+        {"compressor late in the flow: no record", S::TYPE_B,
+         With(a, 45, [](JobRig& r) { r.CompressorFails(); }),
+         n.EndedAt(45, S::COMPRESSOR_FAILURE, S::COMPONENT_FAILURE, 4)},
+        {"all three: the valve", S::TYPE_C,
+         With(With(With(a, 30, [](JobRig& r) { r.CompressorFails(); }), 30,
+                   [](JobRig& r) { r.PressureMissing(P::PRESSENS_INLET); }),
+              30, valve(P::VALVE_DEPOT)),
+         [] {
+             JobRig::Timeline t =
+                 NominalMeasurement(false).EndedAt(30, S::VALVE_FAILURE, S::COMPONENT_FAILURE, 4);
+             t.pressuresTick = 29;
+             return t;
+         }()},
+        {"pressure sensor and compressor: the sensor",
+         S::TYPE_F,
+         {{1, Press(P::PRESSENS_INLET, 4)},
+          {4, [](JobRig& r) { r.CompressorFails(); }},
+          {4, [](JobRig& r) { r.PressureMissing(P::PRESSENS_DEPOT); }}},
+         [] {
+             JobRig::Timeline t;
+             t.writes = {{2, "V2+ V3+ V4+"}, {4, "HOME"}};
+             t.phases = {{1, 1}, {2, 2}, {4, VZ::INVALID}};
+             t.endTick = 4;
+             t.cause = S::PRESSURE_FAILURE;
+             t.category = S::COMPONENT_FAILURE;
+             t.lastPhase = 2;
+             return t;
+         }()},
+    };
+    RunCases(cases);
+}
+
+// A valve that does not take its command ends the job at once; the valves
+// after it in that phase are not written.
+TEST(JobComponents, FailedValveWriteEndsThePhase)
+{
+    JobRig rig;
+    settings.sensPassageTime = T;
+    rig.SetSO2(1);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    JobRig::Step s;
+    for (int i = 0; i < 5; ++i) {
+        s = rig.Tick(i == 2 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
+        ASSERT_TRUE(s.running);
+    }
+    rig.FailWrites(1);
+    s = rig.Tick();
+    EXPECT_EQ(s.writes, "V2+ HOME"); // V2 unanswered, then the home positions
+    EXPECT_TRUE(Has(s.log, Detail("Open valve V2 (inlet) [failed]")));
+    EXPECT_FALSE(Has(s.log, "V3 (outlet)"));
+    EXPECT_FALSE(Has(s.log, "Set timeout"));
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::VALVE_FAILURE);
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 3);
+}
+
+// The log of a measurement: the per-second heads, the detail lines with
+// seven blanks after the tag, and the end.
+TEST(JobLog, LinesOfAMeasurement)
+{
+    JobRig rig;
+    settings.sensPassageTime = T;
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B, Sample()));
+    std::vector<JobRig::Step> steps = rig.Run(Sample(), 400);
+    ASSERT_EQ(steps.size(), size_t(T + 20));
+    EXPECT_EQ(steps[0].log, Head("00:01 --- P00 ----------") +
+                                Detail("Check P1 (inlet): 1.013 > 1.500 bar [no]") +
+                                Detail("Check P3 (oper.): 1.013 > 1.500 bar [no]") +
+                                Detail("Check P4 (depot): 0.000 > 0.020 bar [no]") +
+                                Detail("Check depot filling level 10 > 75 % [no]"));
+    EXPECT_EQ(steps[1].log,
+              Head("00:02 --- P01 ----------") + Detail("Open valve V1 (main) [ok]") + Detail("Pause: 3"));
+    EXPECT_EQ(steps[2].log, Detail("Pause: 2"));
+    EXPECT_EQ(steps[3].log, Detail("Pause: 1"));
+    EXPECT_EQ(steps[5].log, Head("00:06 --- P03 ----------") + Detail("Open valve V2 (inlet) [ok]") +
+                                Detail("Open valve V3 (outlet) [ok]") + Detail("Open valve V4 (depot) [ok]") +
+                                Detail("Set timeout to 40 s") + Detail("Pause: 3"));
+    EXPECT_EQ(steps[8].log, Head("00:09 --- P04 ----------") +
+                                Detail("Check P1 (inlet): 4.000 > " +
+                                       Text(settings.limitMaxInletPress[Pressure::BAR]) + " bar [no]") +
+                                Detail("Check P1 (inlet): 4.000 < 1.150 bar [no]") +
+                                Detail("Check P2 (back) : 0.000 > 0.015 bar [no]") +
+                                Detail("Check P4 (depot): 0.000 > 0.015 bar [no]") +
+                                Detail("Check SO2: 1.000 > 95.000 [no]") + Detail("Timeout: 39"));
+    EXPECT_TRUE(Has(steps[T + 7].log, Detail("Timeout: 0") + Detail("Record Measurement")));
+    EXPECT_TRUE(Has(steps[T + 18].log, Detail("Close value V4 (depot) [ok]")));
+    EXPECT_EQ(steps.back().log, Head("01:00 --- P07 ----------") + Head("Job B terminated (H00)"));
+
+    const struct
+    {
+        JSM::StopCause cause;
+        const char* line;
+    } ends[] = {{JSM::UNDEFINED, "Job F terminated (H-1)"},
+                {JSM::INLET_OVERPRESSURE, "Job F terminated (E08)"},
+                {JSM::EXPLICIT, "Job F terminated (H01)"}};
+    for (const auto& e : ends) {
+        rig.SetPressure(P::PRESSENS_INLET, 4);
+        ASSERT_TRUE(rig.Start(JSM::TYPE_F));
+        testing::internal::CaptureStdout();
+        rig.Terminate(e.cause);
+        EXPECT_TRUE(Has(testing::internal::GetCapturedStdout(), Head(e.line)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The heating pause of the humidity sensor (Pellix, Tavrin)
+
+#if !PRODUCT_ORVANE
+
+class HumidityPause : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings.sensPassageTime = T;
+        rig.SetSO2(1);
+        rig.dev.SetSensor(P::SENSOR_HUM, 0, -100, 20, -40000);
+        marloDev.SetPauseClock([this] { return clockMs; });
+    }
+    void TearDown() override { marloDev.SetPauseClock(nullptr); }
+    void PauseOn() { rig.dev.SetValue(P::SENSOR_HUM, 0x11111111); }
+    void PauseOff() { rig.dev.SetValue(P::SENSOR_HUM, -40000); }
+
+    JobRig rig;
+    qint64 clockMs = 0;
+};
+
+TEST_F(HumidityPause, TheFirstSecondReportsTheSensorStateWithoutSwitching)
+{
+    ASSERT_TRUE(rig.Start(JSM::TYPE_F));
+    QSignalSpy changed(&jobSTM, &JSM::Changed);
+    rig.SetPressure(P::PRESSENS_INLET, 4);
+    const JobRig::Step s = rig.Tick();
+    EXPECT_EQ(s.writes, "");
+    EXPECT_EQ(changed.count(), 1); // the state 0 -> 1; the progress stays 0
+}
+
+// The pause in the flow of job B: the inlet closes and the outlet opens,
+// the job clock stands, and at the end of the pause the valves are back and
+// the flow gets 30 s once more when fewer were left.
+TEST_F(HumidityPause, PauseInTheFlowStandsTheClockAndExtendsTheFlow)
+{
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    for (int i = 1; i <= 24; ++i)
+        rig.Tick(i == 3 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
+    ASSERT_EQ(JobRig::Timeout(), 24);
+    const SInt32 total = JobRig::SecsTotal();
+    QSignalSpy changed(&jobSTM, &JSM::Changed);
+    JobRig::Step s = rig.Tick([this](JobRig&) { PauseOn(); });
+    EXPECT_EQ(s.writes, "V2- V3+");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(Has(s.log, Detail("Humididy heating phase: 60 s")));
+    clockMs = 10000;
+    s = rig.Tick();
+    EXPECT_EQ(s.writes, "");
+    EXPECT_EQ(s.log, Detail("Humididy heating phase: 50 s"));
+    EXPECT_EQ(JobRig::Timeout(), 24);
+    EXPECT_EQ(JobRig::SecsElapsed(), 24);
+    s = rig.Tick([this](JobRig&) { PauseOff(); });
+    EXPECT_EQ(s.writes, "V2+ V3+");
+    EXPECT_TRUE(Has(s.log, Detail("Measure time of 24s extended to 30s") + Detail("Set timeout to 30 s")));
+    EXPECT_EQ(JobRig::SecsTotal(), total + 6);
+    EXPECT_EQ(JobRig::Timeout(), 29); // the flow ran in this second
+    // The flow now lasts 29 more seconds: recorded in tick 56, ended in 68.
+    const std::vector<JobRig::Step> rest = rig.Run({}, 400);
+    EXPECT_EQ(rest.back().tick, 68);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED);
+}
+
+// The sensor goes away during its pause: the pause is over for the job too,
+// and the valves return, so that sample gas flows again.
+TEST_F(HumidityPause, SensorGoneDuringThePauseRestoresTheValves)
+{
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    for (int i = 1; i <= 15; ++i)
+        rig.Tick(i == 3 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
+    JobRig::Step s = rig.Tick([this](JobRig&) { PauseOn(); });
+    EXPECT_EQ(s.writes, "V2- V3+");
+    s = rig.Tick([](JobRig& r) { r.dev.Unplug(P::SENSOR_HUM); });
+    EXPECT_EQ(s.writes, "V2+ V3+");
+    EXPECT_EQ(s.phase, 4);
+    EXPECT_TRUE(Has(s.log, "--- P04 ----------"));
+    const std::vector<JobRig::Step> rest = rig.Run({}, 400);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED);
+    EXPECT_EQ(rest.back().tick, T + 21); // the second of the pause
+}
+
+// A job started in a pause does not switch the valves when it notices it;
+// at the end of the pause V2 and V3 take the saved states: closed.
+TEST_F(HumidityPause, StartedInAPause)
+{
+    PauseOn();
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    JobRig::Step s = rig.Tick();
+    EXPECT_EQ(s.writes, "");
+    EXPECT_EQ(s.phase, 0);
+    s = rig.Tick([this](JobRig&) { PauseOff(); });
+    EXPECT_EQ(s.writes, "V2- V3-");
+    EXPECT_EQ(s.phase, 1); // phase 0 ran in this second
+}
+
+// The clock stands only while the compressor is off; with the compressor on
+// a job such as F goes on through the pause.
+TEST_F(HumidityPause, ClockRunsWithTheCompressorOn)
+{
+    rig.SetPressure(P::PRESSENS_INLET, 4);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_F));
+    rig.Tick();
+    rig.dev.Set(srvAccCompressor.GetLoc(), {1});
+    const JobRig::Step s = rig.Tick([this](JobRig&) { PauseOn(); });
+    EXPECT_EQ(s.writes, "V2- V3+ V2+ V3+ V4+"); // the pause, then phase 1
+    EXPECT_EQ(s.phase, 2);
+}
+
+#endif
 
 } // namespace
