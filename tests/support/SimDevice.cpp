@@ -33,7 +33,7 @@ int ConnectTo(const std::string& path)
 } // namespace
 
 SimDevice::SimDevice(const std::string& product, const std::string& rootDir, const std::string& scenario,
-                     const std::string& program)
+                     const std::string& program, const std::vector<std::string>& options)
     : root(rootDir)
 {
     if (program.empty())
@@ -46,6 +46,7 @@ SimDevice::SimDevice(const std::string& product, const std::string& rootDir, con
         args.push_back("--scenario");
         args.push_back(scenarioPath);
     }
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

@@ -23,9 +23,10 @@ class SimDevice
 {
 public:
     // scenario: control commands, one a line, run before the device is
-    // linked. program defaults to the simulator built with the tests.
+    // linked. program defaults to the simulator built with the tests;
+    // options go on its command line ("--timescale", "10").
     SimDevice(const std::string& product, const std::string& root, const std::string& scenario = "",
-              const std::string& program = SIMDEVICE_PROGRAM);
+              const std::string& program = SIMDEVICE_PROGRAM, const std::vector<std::string>& options = {});
     ~SimDevice();
     SimDevice(const SimDevice&) = delete;
     SimDevice& operator=(const SimDevice&) = delete;

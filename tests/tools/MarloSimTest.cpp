@@ -320,14 +320,15 @@ TEST_F(MarloSimDevice, PressuresAtRestAreThoseOfTheAir)
     EXPECT_EQ(Ask("R 10000800 14"),
               "r 10000800 14 00 00 03 F5 00 00 00 00 00 00 03 F5 00 00 00 00 00 00 00 00\r\n");
     EXPECT_EQ(sim->Get("compartment"), "1.013");
-    // The air pressure falls: the closed volumes keep their pressure, which
-    // now lies above the air's.
+    // The air pressure falls: the closed lines keep their pressure, which
+    // now lies above the air's; the depot's bag follows the air.
     ASSERT_TRUE(sim->Do("set air 980"));
     for (int i = 0; i < 100 && sim->Get("p2") == "0.000"; ++i)
         ::poll(nullptr, 0, 10);
     EXPECT_EQ(sim->Get("p1"), "1.013");
     EXPECT_EQ(sim->Get("p2"), "0.033");
-    EXPECT_EQ(sim->Get("p4"), "0.033");
+    EXPECT_EQ(sim->Get("p4"), "0.000");
+    EXPECT_EQ(sim->Get("depot"), "10");
 }
 
 // The time zone of the processes started while it lives.
@@ -413,6 +414,116 @@ TEST_F(MarloSimDevice, HumiditySensorPausesWithItsMarkers)
     ASSERT_TRUE(sim->Do("humpause off"));
     EXPECT_EQ(Ask("R 1000131C 04"), "r 1000131C 04 FF FF 5D E4\r\n");
     EXPECT_EQ(sim->Command("humpause medium"), "error bad arguments");
+}
+
+// Waits up to ms real milliseconds for the value of key to satisfy ok;
+// gives its last value.
+template <class F> std::string Await(SimDevice& sim, const std::string& key, F ok, int ms = 5000)
+{
+    std::string v = sim.Get(key);
+    for (int i = 0; i < ms / 10 && !ok(v); ++i) {
+        ::poll(nullptr, 0, 10);
+        v = sim.Get(key);
+    }
+    return v;
+}
+
+double Num(const std::string& v)
+{
+    return v.empty() || v == "invalid" ? -999 : std::stod(v);
+}
+
+// A measurement into the depot, on a clock twenty times as fast: the inlet
+// takes the compartment's pressure, the gas passes the sensors into the bag
+// at a back pressure of a few thousandths of a bar, the depot stays at
+// ambient pressure while its level rises, and the SO2 sensor comes to read
+// the compartment's content.
+TEST_F(MarloSimDevice, MeasurementFlowFillsTheDepotPastTheSensors)
+{
+    Start("Orvane", "timescale 20\nset compartment 4\nset gas.1 50");
+    EXPECT_EQ(sim->Get("gas.1"), "50.000");
+    EXPECT_EQ(sim->Get("sensor.1.value"), "0.400"); // nothing flows yet
+    EXPECT_EQ(Ask("W 10000600 01 01"), "w 10000600 01\r\n");
+    EXPECT_EQ(Await(*sim, "p1", [](const std::string& v) { return v == "4.000"; }), "4.000");
+    EXPECT_EQ(sim->Get("sensor.1.value"), "0.400");
+    EXPECT_EQ(Ask("W 10000601 03 01 01 01"), "w 10000601 03\r\n");
+    EXPECT_GT(Num(Await(*sim, "sensor.1.value", [](const std::string& v) { return Num(v) > 49; })), 49);
+    EXPECT_EQ(Await(*sim, "depot", [](const std::string& v) { return Num(v) >= 12; }), "12");
+    const double p2 = Num(sim->Get("p2"));
+    EXPECT_GT(p2, 0);
+    EXPECT_LT(p2, 0.01);
+    EXPECT_EQ(sim->Get("p4"), "0.000");
+    EXPECT_GT(Num(sim->Get("p1")), 3.99); // a little below the compartment's while gas flows
+    // The valves close: the readings stand.
+    EXPECT_EQ(Ask("W 10000600 04 00 00 00 00"), "w 10000600 04\r\n");
+    const std::string level = sim->Get("depot");
+    ::poll(nullptr, 0, 300);
+    EXPECT_EQ(sim->Get("depot"), level);
+    EXPECT_GT(Num(sim->Get("sensor.1.value")), 49);
+}
+
+// Where the gas cannot go, the back pressure rises: into a full depot, or
+// into a back line that ends at port 3 without a container.
+TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
+{
+    Start("Orvane", "timescale 20\nset compartment 4\nset depot 100");
+    EXPECT_EQ(Ask("W 10000600 04 01 01 01 01"), "w 10000600 04\r\n");
+    EXPECT_GT(Num(Await(*sim, "p2", [](const std::string& v) { return Num(v) > 0.015; })), 0.015);
+    EXPECT_GT(Num(sim->Get("p4")), 0.01);
+    EXPECT_EQ(sim->Get("depot"), "100");
+
+    Start("Orvane", "timescale 20\nset compartment 4");
+    EXPECT_EQ(Ask("W 10000600 03 01 01 01"), "w 10000600 03\r\n"); // V4 stays closed
+    EXPECT_GT(Num(Await(*sim, "p2", [](const std::string& v) { return Num(v) > 1; })), 1);
+
+    Start("Orvane", "timescale 20\nset compartment 4\nset port3 1");
+    EXPECT_EQ(Ask("W 10000600 03 01 01 01"), "w 10000600 03\r\n");
+    ::poll(nullptr, 0, 500);
+    EXPECT_LT(Num(sim->Get("p2")), 0.01);
+    EXPECT_EQ(sim->Get("depot"), "10");
+}
+
+// A stuck valve or compressor takes no command: the write goes unanswered
+// and its state reads as failed from then on, the home positions included.
+TEST_F(MarloSimDevice, StuckPartsRefuseTheirCommands)
+{
+    Start("Orvane", "fail valve2 on");
+    EXPECT_EQ(Ask("R 10000601 01"), "r 10000601 01 00\r\n");
+    EXPECT_EQ(Ask("W 10000601 01 01"), "");
+    EXPECT_EQ(Ask("R 10000601 01"), "r 10000601 01 07\r\n");
+    EXPECT_EQ(Ask("W 10000300 01 5E"), "w 10000300 01\r\n");
+    EXPECT_EQ(Ask("R 10000600 03"), "r 10000600 03 00 07 00\r\n");
+    ASSERT_TRUE(sim->Do("fail valve2 off"));
+    EXPECT_EQ(Ask("R 10000601 01"), "r 10000601 01 00\r\n");
+    EXPECT_EQ(Ask("W 10000601 01 01"), "w 10000601 01\r\n");
+    ASSERT_TRUE(sim->Do("fail compressor on"));
+    EXPECT_EQ(Ask("W 10000700 01 01"), "");
+    EXPECT_EQ(sim->Get("compressor"), "7");
+    EXPECT_EQ(sim->Command("fail valve7 on"), "error no such part");
+}
+
+// On a scaled time the device's clock and counters run that much faster:
+// as a start option or as a command.
+TEST(MarloSim, TimeScaleRunsTheDeviceFaster)
+{
+    BoardRoot root;
+    SimDevice sim("Orvane", root.Path(), "set rtc 2024-05-01T12:00:00\nset compressor 1", SIMDEVICE_PROGRAM,
+                  {"--timescale", "50"});
+    ASSERT_TRUE(sim.Started());
+    ::poll(nullptr, 0, 600);
+    const std::string rtc = sim.Get("rtc");
+    EXPECT_GE(rtc, "2024-05-01T12:00:20");
+    EXPECT_LE(rtc, "2024-05-01T12:01:30");
+    EXPECT_GE(Num(sim.Get("comptime")), 7200 + 20);
+    EXPECT_TRUE(sim.Do("timescale 1"));
+    const std::string slow = sim.Get("rtc");
+    ::poll(nullptr, 0, 300);
+    EXPECT_LE(sim.Get("rtc"), slow.substr(0, 17) + "59");
+    EXPECT_EQ(sim.Command("timescale 0"), "error bad arguments");
+
+    BoardRoot other;
+    SimDevice bad("Orvane", other.Path(), "", SIMDEVICE_PROGRAM, {"--timescale", "fast"});
+    EXPECT_FALSE(bad.Started());
 }
 
 TEST(MarloSim, RefusesToStartOnABadScenario)

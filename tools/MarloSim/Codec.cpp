@@ -301,4 +301,18 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
+std::uint32_t GetBE(const std::uint8_t* b, int n)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | b[i];
+    return v;
+}
+
+void PutBE(std::uint8_t* b, int n, std::uint32_t v)
+{
+    for (int i = n - 1; i >= 0; --i, v >>= 8)
+        b[i] = std::uint8_t(v & 0xFF);
+}
+
 } // namespace MarloSim

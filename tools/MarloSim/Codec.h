@@ -44,4 +44,8 @@ std::string FormatVersion(std::uint8_t bcd);
 
 std::vector<std::string> Words(const std::string& line);
 
+// Big-endian numbers of n bytes in the device's memory.
+std::uint32_t GetBE(const std::uint8_t* b, int n);
+void PutBE(std::uint8_t* b, int n, std::uint32_t v);
+
 } // namespace MarloSim

@@ -43,20 +43,6 @@ long long LocalNow()
     return Seconds(tm);
 }
 
-std::uint32_t GetBE(const std::uint8_t* b, int n)
-{
-    std::uint32_t v = 0;
-    for (int i = 0; i < n; ++i)
-        v = (v << 8) | b[i];
-    return v;
-}
-
-void PutBE(std::uint8_t* b, int n, std::uint32_t v)
-{
-    for (int i = n - 1; i >= 0; --i, v >>= 8)
-        b[i] = std::uint8_t(v & 0xFF);
-}
-
 enum Format
 {
     U8,
@@ -296,14 +282,13 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF), imageDone(FLASH
     AddRegion(POWERDOWN, 0xFFFFFFFA, 1, false, true);
 
     std::uint8_t* supply = Find(SUPPLY)->bytes.data();
-    supply[0] = 2; // on line, battery charged
+    supply[0] = 2;             // on line, battery charged
     PutBE(supply + 1, 2, 252); // a charged pack, well above the low-battery warning
     std::uint8_t* climate = Find(CLIMATE)->bytes.data();
     climate[0] = 25;
     climate[1] = 40;
     PutBE(climate + 2, 2, 1013);
     Find(DEPOT)->bytes[0] = 10;
-    depotLevel = 10;
     depotShown = 10;
     std::uint8_t* storings = Find(STORINGS)->bytes.data();
     PutBE(storings, 2, 12);
@@ -314,14 +299,7 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF), imageDone(FLASH
     info[2] = 17;
     info[3] = 0x20;
 
-    // At rest every volume holds the air around the instrument.
-    compartment = Ambient();
-    press.fill(Ambient());
-    std::uint8_t* pb = Find(PRESSURES)->bytes.data();
-    for (int i = 0; i < 5; ++i) {
-        pressShown[size_t(i)] = Shown(i, press[size_t(i)]);
-        PutBE(pb + 4 * i, 4, std::uint32_t(pressShown[size_t(i)]));
-    }
+    RestPneumatics();
     clockOffset = LocalNow() - (long long)std::time(nullptr);
 
     // Sensors calibrated two months ago for a year.
@@ -429,6 +407,8 @@ Reaction Device::ExecuteAppl(const Request& req)
                                                                 r->bytes.begin() + long(off) + req.count));
         return re;
     }
+    if (req.write && Stuck(*r, off, req.count))
+        return re;
     std::vector<std::uint8_t> next = r->bytes;
     std::copy(req.data.begin(), req.data.end(), next.begin() + long(off));
     const bool binary = r->kind == VALVES || r->kind == COMPRESSOR || r->kind == FANS || r->kind == CALTABLE;
@@ -585,9 +565,56 @@ void Device::PowerOff()
 void Device::Home()
 {
     // Every valve closed; the compressor and the fan-driven valve stop too.
-    std::fill(Find(VALVES)->bytes.begin(), Find(VALVES)->bytes.end(), 0);
-    Find(COMPRESSOR)->bytes[0] = 0;
+    // A stuck part stays as it is.
+    std::uint8_t* v = Find(VALVES)->bytes.data();
+    for (size_t i = 0; i < valveStuck.size(); ++i)
+        if (!valveStuck[i])
+            v[i] = 0;
+    if (!compressorStuck)
+        Find(COMPRESSOR)->bytes[0] = 0;
     Find(FANS)->bytes[0] = 0;
+}
+
+bool Device::Stuck(Region& r, size_t off, int count)
+{
+    bool refused = false;
+    if (r.kind == VALVES) {
+        for (size_t i = off; i < off + size_t(count); ++i) {
+            if (valveStuck[i]) {
+                r.bytes[i] = 7;
+                refused = true;
+            }
+        }
+    } else if (r.kind == COMPRESSOR && compressorStuck) {
+        r.bytes[0] = 7;
+        refused = true;
+    }
+    return refused;
+}
+
+bool Device::Fail(const std::string& part, bool failing)
+{
+    bool* stuck = nullptr;
+    std::uint8_t* state = nullptr;
+    if (part == "compressor") {
+        stuck = &compressorStuck;
+        state = &Find(COMPRESSOR)->bytes[0];
+    } else if (part.size() == 6 && part.compare(0, 5, "valve") == 0 && part[5] >= '1' && part[5] <= '6') {
+        const size_t i = size_t(part[5] - '1');
+        stuck = &valveStuck[i];
+        state = &Find(VALVES)->bytes[i];
+    } else {
+        return false;
+    }
+    *stuck = failing;
+    if (!failing && *state > 1)
+        *state = 0;
+    return true;
+}
+
+long long Device::HostSeconds() const
+{
+    return (long long)std::time(nullptr) + (long long)std::floor(clockSkew);
 }
 
 void Device::RefreshClock()
@@ -597,7 +624,7 @@ void Device::RefreshClock()
         std::fill(b, b + 7, 0xFF);
         return;
     }
-    const std::time_t t = std::time_t((long long)std::time(nullptr) + clockOffset);
+    const std::time_t t = std::time_t(HostSeconds() + clockOffset);
     std::tm tm;
     gmtime_r(&t, &tm);
     PutBE(b, 2, std::uint32_t(tm.tm_year + 1900));
@@ -620,7 +647,7 @@ bool Device::SetClock(const std::uint8_t* b)
     tm.tm_hour = b[4];
     tm.tm_min = b[5];
     tm.tm_sec = b[6];
-    clockOffset = Seconds(tm) - (long long)std::time(nullptr);
+    clockOffset = Seconds(tm) - HostSeconds();
     clockValid = true;
     RefreshClock();
     return true;
@@ -655,104 +682,6 @@ void Device::Tick(double dt)
     }
     Pneumatics(dt);
     TickHumidityPause(dt);
-}
-
-double Device::Ambient()
-{
-    const std::uint32_t hPa = GetBE(Find(CLIMATE)->bytes.data() + 2, 2);
-    return hPa >= 300 && hPa <= 1100 ? hPa / 1000.0 : AMBIENT_DEFAULT;
-}
-
-std::int32_t Device::Shown(int i, double absolute)
-{
-    return std::int32_t(std::lround((absolute - (GAUGE[i] ? Ambient() : 0)) * 1000));
-}
-
-// Absolute pressures in bar of five gas volumes: the inlet line behind V1
-// (P1), the back-pressure line behind the sensor chamber (P2), the
-// compressor outlet (P3), the depot (P4) and the line to port 2 (P5). Port 1
-// leads to the compartment, whose pressure is set from outside; ambient is
-// the air pressure on the board.
-//   V1: port 1 - inlet; V2 and V3 in series: inlet - sensor chamber - back line;
-//   V4: back line - depot; V6: back line - ambient (free run);
-//   fan 1 (valve VL): inlet - ambient (flushing air);
-//   compressor: back line -> outlet, which feeds the inlet over a check valve;
-//   V5: outlet - port 2.
-// A set reading is taken over as the new pressure of its volume. Without
-// physics the readings stay as they were set.
-void Device::Pneumatics(double dt)
-{
-    std::uint8_t* pb = Find(PRESSURES)->bytes.data();
-    const double ambient = Ambient();
-    for (int i = 0; i < 5; ++i) {
-        const std::int32_t cur = std::int32_t(GetBE(pb + 4 * i, 4));
-        if (cur != pressShown[size_t(i)]) {
-            if (std::uint32_t(cur) != MARK32)
-                press[size_t(i)] = std::max(0.0, cur / 1000.0 + (GAUGE[i] ? ambient : 0));
-            pressShown[size_t(i)] = cur;
-        }
-    }
-    std::uint8_t& depotByte = Find(DEPOT)->bytes[0];
-    if (depotByte != depotShown)
-        depotLevel = depotByte;
-    if (!physics || loader)
-        return;
-    enum
-    {
-        INLET,
-        BACK,
-        OUTLET,
-        DEPOT_,
-        PORT2
-    };
-    const double volume[5] = {1, 1, 1, 20, 10};
-    const std::uint8_t* v = Find(VALVES)->bytes.data();
-    auto open = [v](int k) { return v[k - 1] == 1; };
-    const bool compressor = Find(COMPRESSOR)->bytes[0] == 1;
-    const bool vl = Find(FANS)->bytes[0] == 1;
-    const double depotBefore = press[DEPOT_];
-    const int steps = std::max(1, int(dt / 0.01));
-    const double h = dt / steps;
-    double* p = press.data();
-    for (int s = 0; s < steps; ++s) {
-        double dq[5] = {};
-        auto link = [&](int a, int b, double g) {
-            const double f = g * (p[a] - p[b]) * h;
-            dq[a] -= f;
-            dq[b] += f;
-        };
-        auto vent = [&](int a, double to, double g) { dq[a] -= g * (p[a] - to) * h; };
-        if (open(1))
-            vent(INLET, compartment, 5);
-        if (open(2) && open(3))
-            link(INLET, BACK, 2);
-        if (open(4))
-            link(BACK, DEPOT_, 3);
-        if (open(6))
-            vent(BACK, ambient, 3);
-        if (vl)
-            vent(INLET, ambient, 1);
-        if (open(5))
-            link(OUTLET, PORT2, 3);
-        if (p[OUTLET] > p[INLET])
-            link(OUTLET, INLET, 3);
-        if (compressor && p[OUTLET] < 11) {
-            const double f = 1.5 * p[BACK] * h;
-            dq[BACK] -= f;
-            dq[OUTLET] += f;
-        }
-        for (int i = 0; i < 5; ++i)
-            p[i] = std::max(0.0, p[i] + dq[i] / volume[i]);
-    }
-    depotLevel = std::min(100.0, std::max(0.0, depotLevel + (press[DEPOT_] - depotBefore) * 10));
-    for (int i = 0; i < 5; ++i) {
-        if (std::uint32_t(pressShown[size_t(i)]) == MARK32)
-            continue; // a failed sensor stays failed until it is set again
-        pressShown[size_t(i)] = Shown(i, press[size_t(i)]);
-        PutBE(pb + 4 * i, 4, std::uint32_t(pressShown[size_t(i)]));
-    }
-    depotByte = std::uint8_t(std::lround(depotLevel));
-    depotShown = depotByte;
 }
 
 bool Device::Poke(std::uint32_t loc, const std::vector<std::uint8_t>& bytes)
@@ -848,7 +777,7 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
             clockValid = false;
         } else if (value == "now") {
             clockValid = true;
-            clockOffset = LocalNow() - (long long)std::time(nullptr);
+            clockOffset = LocalNow() - HostSeconds();
         } else {
             int y, mo, d, h, mi, s;
             char rest;
@@ -866,6 +795,19 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
     }
     if (key == "compartment")
         return ParseMilli(value, n) && n >= 0 && (compartment = n / 1000.0, true);
+    if (key == "port3") {
+        if (value != "0" && value != "1")
+            return false;
+        port3 = value == "1";
+        return true;
+    }
+    if (key.compare(0, 4, "gas.") == 0) {
+        if (!ParseInt(key.substr(4), n) || !Find(SENSOR, int(n))) {
+            error = "no sensor \"" + key.substr(4) + "\"";
+            return false;
+        }
+        return SetGas(int(n), value);
+    }
     if (key == "imagesize") {
         if (!ParseInt(value, n) || n < 1 || n > FLASH_SIZE)
             return false;
@@ -919,6 +861,18 @@ bool Device::Get(const std::string& key, std::string& value, std::string& error)
     }
     if (key == "compartment") {
         value = FormatMilli(std::llround(compartment * 1000));
+        return true;
+    }
+    if (key == "port3") {
+        value = port3 ? "1" : "0";
+        return true;
+    }
+    if (key.compare(0, 4, "gas.") == 0) {
+        long long n;
+        if (!ParseInt(key.substr(4), n) || n < 0 || n >= long(gas.size()) || !Find(SENSOR, int(n)))
+            return false;
+        const Gas& g = gas[size_t(n)];
+        value = g.set ? FormatMilli(std::llround(g.value * 1000)) : "none";
         return true;
     }
     if (key == "imagesize") {

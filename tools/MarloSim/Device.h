@@ -1,7 +1,8 @@
 #pragma once
 // The simulated Marlo device: its memory map with its own memory image, the
 // program loader with its firmware image, and a small pneumatic model that
-// moves the pressures when valves and the compressor are switched.
+// moves the pressures, the depot's filling level and the gas contents at the
+// sensors when valves and the compressor are switched (Pneumatics.cpp).
 #include "Codec.h"
 
 #include <array>
@@ -76,6 +77,13 @@ public:
     bool Plug(int sensor, bool plugged);
     void SetDrain(double tenthsPerSecond) { drainRate = tenthsPerSecond; }
     void SetPhysics(bool enabled) { physics = enabled; }
+    // A valve ("valve1" to "valve6") or the compressor sticks: from now on
+    // it refuses its commands by silence, and from the first refused one on
+    // its state reads as failed (7). "off" frees it (closed, off).
+    bool Fail(const std::string& part, bool on);
+    // The device's clock runs these seconds ahead (a scaled time lets the
+    // device live faster than the host).
+    void Skew(double seconds) { clockSkew += seconds; }
     // The humidity sensor pauses ("short", "long") for its time, or for
     // seconds when that is not negative; "off" ends a pause.
     bool HumidityPause(const std::string& kind, double seconds);
@@ -112,14 +120,30 @@ private:
     Reaction ExecuteLoader(const Request& req);
     bool ApplyWrite(Region& r, std::vector<std::uint8_t>& next, std::string& banner);
     void Home();
+    // A write to a stuck part: its state turns to failed and the write is
+    // refused.
+    bool Stuck(Region& r, size_t off, int count);
     void RefreshClock();
     bool SetClock(const std::uint8_t* b);
     void WriteImage(std::uint32_t loc, const std::vector<std::uint8_t>& bytes);
     void CountImage();
+    // The pneumatic model (Pneumatics.cpp).
+    void RestPneumatics();
     void Pneumatics(double dt);
+    void Flow(double h);
+    void TakeSetReadings();
+    void ShowReadings();
     double Ambient();
+    double DepotPressure();
+    double DepotLevel();
+    void SetDepotLevel(double percent);
+    void SetDepotGauge(double gauge);
     // What sensor i reads for an absolute pressure, in thousandths of a bar.
     std::int32_t Shown(int i, double absolute);
+    // The compartment's content for sensor n in the sensor's unit, or "none".
+    bool SetGas(int sensor, const std::string& value);
+    std::uint8_t* SensorValue(int sensor);
+    long long HostSeconds() const;
     void TickHumidityPause(double dt);
     void EndHumidityPause();
     std::uint8_t LoaderType() const { return appValid ? 14 : 15; }
@@ -147,12 +171,24 @@ private:
     double powerDownIn = -1; // seconds until a requested power-down, < 0: none
     double drainRate = 0;    // tenths of a volt per second on battery
     double drainRest = 0, compRest = 0;
+    double clockSkew = 0; // seconds the device's clock runs ahead of the host's
     bool physics = true;
     double compartment;                       // absolute bar at port 1
-    std::array<double, 5> press{};            // P1 to P5, absolute bar
+    bool port3 = false;                       // an external container at port 3
+    std::array<double, 5> press{};            // P1 to P5, absolute bar (P4: see depotGas)
+    double depotGas = 0;                      // bar x litre in the depot
     std::array<std::int32_t, 5> pressShown{}; // as last written into the map
-    double depotLevel = 0;
     int depotShown = -1;
+    std::array<bool, 6> valveStuck{};
+    bool compressorStuck = false;
+    // Gas contents, per sensor number: what the compartment holds, what the
+    // inlet line and the sensor cell hold now (in the sensor's unit).
+    struct Gas
+    {
+        bool set = false;
+        double value = 0, inlet = 0, cell = 0;
+    };
+    std::array<Gas, 13> gas{};
     std::uint32_t pauseMarker = 0; // humidity marker shown, 0: no pause
     std::uint32_t pauseHeld = 0;   // the measured value before the pause
     double pauseLeft = 0;          // seconds

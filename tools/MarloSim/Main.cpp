@@ -1,11 +1,13 @@
-// MarloSim --product Orvane|Pellix|Tavrin --root DIR [--scenario FILE]
+// MarloSim --product Orvane|Pellix|Tavrin --root DIR [--scenario FILE] [--timescale N]
 //
 // Stands in for the Marlo device: links a pseudo-terminal at DIR/dev/ttymxc0,
 // answers the program's requests there, takes control commands on the Unix
 // socket DIR/marlosim.ctl (one command a line, one reply a line) and writes
 // every received line, line end included, to DIR/marlosim.log. The link
 // appears last, so once it exists the socket is ready. Ends on "quit",
-// SIGTERM or SIGINT.
+// SIGTERM or SIGINT. With --timescale N the device lives N times faster
+// than the host (its pneumatics, clock, counters and pauses), so that long
+// jobs can be tested on a scaled clock.
 #include "Sim.h"
 
 #include <algorithm>
@@ -43,7 +45,9 @@ struct Client
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: MarloSim --product Orvane|Pellix|Tavrin --root DIR [--scenario FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: MarloSim --product Orvane|Pellix|Tavrin --root DIR [--scenario FILE] [--timescale N]\n");
     return 2;
 }
 
@@ -103,7 +107,7 @@ bool Serve(Sim& sim, Client& c)
 
 int main(int argc, char** argv)
 {
-    std::string productName, root, scenario;
+    std::string productName, root, scenario, timescale;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc)
@@ -114,6 +118,8 @@ int main(int argc, char** argv)
             root = argv[++i];
         else if (a == "--scenario")
             scenario = argv[++i];
+        else if (a == "--timescale")
+            timescale = argv[++i];
         else
             return Usage();
     }
@@ -143,6 +149,9 @@ int main(int argc, char** argv)
         return 1;
     }
     Sim sim(device, link, logFd);
+    long long scale;
+    if (!timescale.empty() && !(ParseMilli(timescale, scale) && sim.SetTimeScale(scale / 1000.0)))
+        return Usage();
     if (!scenario.empty()) {
         std::ifstream in(scenario);
         if (!in) {

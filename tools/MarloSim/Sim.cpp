@@ -101,7 +101,8 @@ void Sim::Tick(Clock::time_point now)
     const std::chrono::duration<double> dt = now - lastTick;
     if (dt.count() >= 0.1) {
         lastTick = now;
-        device.Tick(dt.count());
+        device.Tick(dt.count() * timeScale);
+        device.Skew(dt.count() * (timeScale - 1));
     }
     if (flood && link.Empty())
         link.Send("# Marlo: noise " + std::to_string(noise++) + EOL, now);
@@ -109,6 +110,14 @@ void Sim::Tick(Clock::time_point now)
         link.Send("x", now);
         lastDribble = now;
     }
+}
+
+bool Sim::SetTimeScale(double scale)
+{
+    if (!(scale > 0 && scale <= 1000))
+        return false;
+    timeScale = scale;
+    return true;
 }
 
 std::string Sim::Command(const std::string& line, bool& quit, bool& waitIdle)
@@ -204,6 +213,13 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
     } else if (cmd == "humpause" && (n == 2 || n == 3)) {
         if ((n == 2 || (ParseMilli(w[2], v) && v >= 0)) &&
             device.HumidityPause(w[1], n == 3 ? double(v) / 1000 : -1))
+            return "ok";
+    } else if (cmd == "fail" && n == 3 && (w[2] == "on" || w[2] == "off")) {
+        if (device.Fail(w[1], w[2] == "on"))
+            return "ok";
+        error = "no such part";
+    } else if (cmd == "timescale" && n == 2) {
+        if (ParseMilli(w[1], v) && SetTimeScale(v / 1000.0))
             return "ok";
     } else if (cmd == "drain" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         device.SetDrain(double(v));

@@ -26,6 +26,10 @@ public:
     // Time passes: the device's own course, streams of noise.
     void Tick(Clock::time_point now);
     bool Idle() const { return link.Empty(); }
+    // The device lives this many times faster than the host: its own course
+    // (pneumatics, clock, counters, pauses) runs on a scaled time, so that
+    // tests of long jobs need not wait for them. 1 by default.
+    bool SetTimeScale(double scale);
 
 private:
     struct Countdown
@@ -55,6 +59,7 @@ private:
     bool flood = false;
     bool dribble = false;
     long noise = 0;
+    double timeScale = 1;
     Clock::time_point lastTick = Clock::now();
     Clock::time_point lastDribble = Clock::now();
 };
