@@ -318,7 +318,7 @@ void* MarloDev::MDThreadMain(void* owner)
                 emit d.Changed();
         }
         std::unique_lock<std::mutex> sleep(d.sleepMutex);
-        d.sleepCond.wait_for(sleep, std::chrono::milliseconds(CFG::MDQueryInterval),
+        d.sleepCond.wait_for(sleep, std::chrono::milliseconds(d.queryInterval.load()),
                              [&d] { return !d.mdThreadAlive; });
     }
     std::printf("%sCaching thread terminated\n", CFG::LogTag);

@@ -44,6 +44,7 @@
 // is the same code without the stand-in. The cache is serviceTable, one per
 // program: only one driver object may use it at a time (the global marloDev
 // has no line in a test unless the test opens it, see OpenLine).
+#include "Conf.h"
 #include "MDMap.h"
 #include "MDPort.h"
 #include "SLVersion.h"
@@ -384,6 +385,13 @@ public:
         PollPasses(SweepLength());
     }
     static int SweepLength();
+    // The polling thread's pause between two passes, CFG::MDQueryInterval ms
+    // by default; tests of long jobs shorten it together with the job clock
+    // and the simulated device's time.
+    void SetQueryInterval(int ms)
+    {
+        queryInterval = ms > 0 ? ms : CFG::MDQueryInterval;
+    }
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
     // The clock of the humidity pause timer, in milliseconds (steady by
     // default), so that tests can let a pause run out.
@@ -443,6 +451,7 @@ private:
     // exchange lets it go first, so that no pass is skipped.
     std::atomic<bool> mdPassPending{false};
     std::atomic<bool> mdCachingEnabled{false};
+    std::atomic<int> queryInterval{CFG::MDQueryInterval};
     MDMsg pollMsg;
     int settleMs = 200; // the device's time to start a program
 

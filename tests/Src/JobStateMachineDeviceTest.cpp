@@ -1,0 +1,164 @@
+// The job state machine end to end: the global driver over the line to the
+// simulated device, whose pneumatics the jobs drive, on a clock ten times as
+// fast (the job's second, the driver's polling pause and the device's time
+// all scaled alike). The scenarios of the simulated device's README, each
+// with the stop cause it gives.
+#include "JobStateMachine.h"
+
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "Settings.h"
+#include "SimDevice.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using JSM = JobStateMachine;
+
+const int SCALE = 10; // a balance that times out runs at 50
+
+class JobOnDevice : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        testing::internal::CaptureStdout();
+        jobSTM.Stop();
+        jobSTM.SetStepInterval(1000);
+        marloDev.SetQueryInterval(0);
+        marloDev.CloseLine();
+        testing::internal::GetCapturedStdout();
+        settings = saved;
+    }
+
+    // Starts the device with the scenario on the scaled clock and connects
+    // the driver to it.
+    void Connect(const std::string& scenario, int scale = SCALE)
+    {
+        settings = def;
+        settings.sensPassageTime = 30;
+        sim.reset(
+            new SimDevice(PRODUCT_NAME, root.Path(), "timescale " + std::to_string(scale) + "\n" + scenario));
+        ASSERT_TRUE(sim->Started());
+        testing::internal::CaptureStdout();
+        marloDev.SetQueryInterval(CFG::MDQueryInterval / scale);
+        const bool line = marloDev.OpenLine(CFG::MDSerialDevice);
+        const bool connected = line && marloDev.Connect(MarloDev::MODE_APPL);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(connected);
+        jobSTM.SetStepInterval(1000 / scale);
+        step = 1000 / scale;
+    }
+
+    // Runs a job to its end; its log.
+    std::string Run(JSM::Type type)
+    {
+        QSignalSpy stopped(&jobSTM, &JSM::Stopped);
+        testing::internal::CaptureStdout();
+        jobSTM.Start(type);
+        const bool started = jobSTM.IsRunning();
+        // A bound against hanging: a job of these scenarios lasts at most
+        // 320 job seconds.
+        const bool ended = started && stopped.wait(320 * step + 10000);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(ended) << log;
+        return log;
+    }
+
+    BoardRoot root;
+    std::unique_ptr<SimDevice> sim;
+    Settings saved = settings;
+    int step = 1000; // ms of a job second
+};
+
+TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
+{
+    Connect("set compartment 4");
+    const std::string log = Run(JSM::TYPE_B);
+    const JSM::Snapshot snap = jobSTM.GetSnapshot();
+    EXPECT_EQ(snap.type, JSM::TYPE_B);
+    EXPECT_EQ(snap.stopCause, JSM::COMPLETED) << log;
+    EXPECT_EQ(snap.lastPhase, 7);
+    EXPECT_NE(log.find("       Set timeout to 30 s\n"), std::string::npos);
+    EXPECT_NE(log.find("       Record Measurement\n"), std::string::npos);
+    // The gas went into the depot; the lines stay under pressure until the
+    // balance.
+    EXPECT_GT(std::stod(sim->Get("p1")), 1.5);
+    EXPECT_GE(std::stoi(sim->Get("depot")), 10);
+
+    // The balance that follows lets the inlet line relax into the depot.
+    const std::string balance = Run(JSM::TYPE_F);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << balance;
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 3);
+    EXPECT_LT(std::stod(sim->Get("p1")), 1.5);
+}
+
+TEST_F(JobOnDevice, ContaminatedSampleCallsForSelfCleaning)
+{
+#if PRODUCT_ORVANE
+    Connect("set compartment 4\nset gas.1 99");
+#else
+    Connect("set compartment 4\nplug 1\nset gas.1 99");
+#endif
+    settings.sensPassageTime = 60;
+    const std::string log = Run(JSM::TYPE_B);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::SO2_CONTAMINATION) << log;
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 4);
+    EXPECT_EQ(JSM::PrintStopCause(jobSTM.GetSnapshot().stopCause),
+              "Gas stark kontaminiert\nSelbstreinigung wurde eingeleitet");
+}
+
+struct Scenario
+{
+    const char* scenario;
+    JSM::Type type;
+    JSM::StopCause cause;
+    int lastPhase;
+};
+
+class JobScenario : public JobOnDevice, public ::testing::WithParamInterface<Scenario>
+{
+};
+
+TEST_P(JobScenario, GivesItsStopCause)
+{
+    const Scenario& c = GetParam();
+    Connect(c.scenario, c.cause == JSM::PRESS_BALANCE_TIMEOUT ? 50 : SCALE);
+    const std::string log = Run(c.type);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, c.cause) << log;
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, c.lastPhase);
+}
+
+const Scenario scenarios[] = {
+    {"set compartment 4\nset port3 1", JSM::TYPE_C, JSM::COMPLETED, 7},
+    {"set compartment 4", JSM::TYPE_C, JSM::BACK_OVERPRESSURE, 4},
+    {"set compartment 4\nset p1 1.6", JSM::TYPE_B, JSM::INLET_OVERPRESSURE, 0},
+    {"set p3 2", JSM::TYPE_B, JSM::OPER_OVERPRESSURE, 0},
+    {"set p4 0.03", JSM::TYPE_B, JSM::DEPOT_OVERPRESSURE, 0},
+    {"set depot 80", JSM::TYPE_B, JSM::LACK_OF_DEPOT_SPACE, 0},
+    {"set depot 200", JSM::TYPE_B, JSM::DEPOT_FAILURE, 0},
+    {"", JSM::TYPE_B, JSM::INLET_UNDERPRESSURE, 2},
+    {"set compartment 1.1", JSM::TYPE_C, JSM::INLET_UNDERPRESSURE, 2},
+    {"set compartment 40", JSM::TYPE_B, JSM::INLET_OVERPRESSURE, 2},
+    {"set compartment 4\nfail valve2 on", JSM::TYPE_B, JSM::VALVE_FAILURE, 3},
+    {"fail valve6 on\nset valve6 7", JSM::TYPE_C, JSM::VALVE_FAILURE, 0},
+    {"fail compressor on\nset compressor 7", JSM::TYPE_F, JSM::COMPRESSOR_FAILURE, 0},
+    {"set p5 invalid", JSM::TYPE_B, JSM::PRESSURE_FAILURE, 0},
+    {"set p2 0.05\nset p4 0.05", JSM::TYPE_F, JSM::PRESS_BALANCE_TIMEOUT, 2},
+};
+
+// Named by job letter, stop cause and row: "B_E08_9".
+INSTANTIATE_TEST_SUITE_P(Sim, JobScenario, ::testing::ValuesIn(scenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                             const int cause = int(info.param.cause);
+                             return std::string(1, char(info.param.type)) + (cause <= 1 ? "_H" : "_E") +
+                                    (cause < 10 ? "0" : "") + std::to_string(cause) + "_" +
+                                    std::to_string(info.index);
+                         });
+
+} // namespace
