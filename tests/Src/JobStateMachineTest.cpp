@@ -849,6 +849,23 @@ TEST(JobComponents, FailuresEndTheJobInTheNextRunningSecond)
     RunCases(cases);
 }
 
+// A phase that its handler does not know ends the job with UNDEFINED.
+TEST(JobComponents, UnknownPhaseEndsTheJob)
+{
+    for (JSM::Type type : {JSM::TYPE_B, JSM::TYPE_C, JSM::TYPE_F}) {
+        JobRig rig;
+        rig.SetPressure(P::PRESSENS_INLET, 4);
+        ASSERT_TRUE(rig.Start(type));
+        rig.GotoPhase(12);
+        const JobRig::Step s = rig.Tick();
+        EXPECT_EQ(s.writes, "HOME");
+        EXPECT_TRUE(Has(s.log, Head(std::string("Job ") + char(type) + " terminated (H-1)")));
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::UNDEFINED);
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::BOUNDARY_VIOLATION);
+        EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 12);
+    }
+}
+
 // A valve that does not take its command ends the job at once; the valves
 // after it in that phase are not written.
 TEST(JobComponents, FailedValveWriteEndsThePhase)
@@ -1015,6 +1032,25 @@ TEST_F(HumidityPause, StartedInAPause)
     s = rig.Tick([this](JobRig&) { PauseOff(); });
     EXPECT_EQ(s.writes, "V2- V3-");
     EXPECT_EQ(s.phase, 1); // phase 0 ran in this second
+}
+
+// While the clock stands nothing is checked either: a valve that fails in
+// the pause ends the job in the first second after it.
+TEST_F(HumidityPause, ComponentFailuresWaitForThePauseToEnd)
+{
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    for (int i = 1; i <= 15; ++i)
+        rig.Tick(i == 3 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
+    rig.Tick([this](JobRig&) { PauseOn(); });
+    JobRig::Step s = rig.Tick([](JobRig& r) { r.ValveFails(P::VALVE_FREERUN); });
+    EXPECT_TRUE(s.running);
+    s = rig.Tick();
+    EXPECT_TRUE(s.running);
+    s = rig.Tick([this](JobRig&) { PauseOff(); });
+    EXPECT_FALSE(s.running);
+    EXPECT_EQ(s.writes, "V2+ V3+ HOME");
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::VALVE_FAILURE);
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 4);
 }
 
 // The clock stands only while the compressor is off; with the compressor on
