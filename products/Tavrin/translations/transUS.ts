@@ -57,6 +57,98 @@
     </message>
 </context>
 <context>
+    <name>JobStateMachine</name>
+    <message>
+        <source>Messwertaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventil-Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor-Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucksensor fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in Depot-Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gasdepot zu voll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsdruck zu niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsdruck zu hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsdruck zu hoch für Rückpumpvorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegendruck zu niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegendruck zu hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsdruck zu niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsdruck zu hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotdruck zu niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotdruck zu hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung bei Rückpumpvorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung bei Druckausgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k.a.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuchtesensor fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereitstellung ist fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas stark kontaminiert
+Selbstreinigung wurde eingeleitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckausgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeaTable</name>
     <message>
         <source>heute</source>
