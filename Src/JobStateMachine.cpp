@@ -242,6 +242,8 @@ bool JobStateMachine::LoadTables(Type t, SInt32& total)
         const double o = b ? CFG::JB_o[1] : CFG::JC_o[1];
         so2Limit = rangeMax == VZ::INVALID ? FixPnt3() : FixPnt3(rangeMax * o / 100.0, VZ::ROUND);
         total = Sum(tt, 0, 9) - tt[6];
+        // A measurement job that records nothing leaves no measurement.
+        mea.SetEmpty();
         return true;
     }
     case TYPE_D:
@@ -512,6 +514,10 @@ void JobStateMachine::CheckComponents()
 void JobStateMachine::RecordMeasurement()
 {
     LogLine() << "Record Measurement";
+    mea.Snapshot(char(type));
+    // The passage time the flow ran with: an edited settings file may hold
+    // one outside the range that Start kept it in.
+    mea.sensPassageTime = tt[4];
 }
 
 void JobStateMachine::RecordIfLate()

@@ -24,6 +24,7 @@
 // (with the timer never firing, as when no event loop runs); SetStepInterval()
 // shortens the timer's second so that a job runs faster than real time.
 #include "MarloDev.h"
+#include "Mea.h"
 #include "Types.h"
 #include "VZArray.h"
 #include "VZDateTime.h"
@@ -33,8 +34,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
-class Mea;
 
 class JobStateMachine : public QObject
 {
@@ -191,8 +190,10 @@ public:
     VZ::SInt32 GetProgress() const { return progress; }
     Snapshot GetSnapshot() const { return snapshot; }
     // The record of the last measurement job: emptied when B or C starts,
-    // filled when it records its measurement.
-    const Mea& GetMea() const;
+    // filled and judged when it records its measurement (at the end of the
+    // flow, on a violation late in the flow, or on a stop in the second half
+    // of the flow). Empty after a measurement job that recorded nothing.
+    const Mea& GetMea() const { return mea; }
     // A text that a job leaves for its caller; emptied by Start.
     QString GetJobOutputNote() const { return jobOutputNote; }
 
@@ -317,6 +318,7 @@ private:
     VZ::UInt32 pause = 0;
     VZ::SInt32 progress = VZ::INVALID;
     Pressure pressure[MarloDev::PRESSENS_NUM];
+    Mea mea;
     VZ::Array<int> tt;
     VZ::Array<VZ::FixPnt3> pp;
     VZ::FixPnt3 so2Limit;

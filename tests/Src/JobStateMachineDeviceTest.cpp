@@ -7,6 +7,7 @@
 
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "Mea.h"
 #include "Settings.h"
 #include "SimDevice.h"
 
@@ -76,9 +77,19 @@ protected:
     int step = 1000; // ms of a job second
 };
 
+// A good sample of each product, as the compartment holds it: the sensors
+// see it once it flows through the cell.
+#if PRODUCT_ORVANE
+const char* const goodSample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
+#elif PRODUCT_PELLIX
+const char* const goodSample = "set compartment 4\nset gas.10 8\nset gas.5 12";
+#else
+const char* const goodSample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
+#endif
+
 TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
 {
-    Connect("set compartment 4");
+    Connect(goodSample);
     const std::string log = Run(JSM::TYPE_B);
     const JSM::Snapshot snap = jobSTM.GetSnapshot();
     EXPECT_EQ(snap.type, JSM::TYPE_B);
@@ -86,6 +97,28 @@ TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
     EXPECT_EQ(snap.lastPhase, 7);
     EXPECT_NE(log.find("       Set timeout to 30 s\n"), std::string::npos);
     EXPECT_NE(log.find("       Record Measurement\n"), std::string::npos);
+    // The record holds the sample as the sensors saw it at the end of the
+    // flow, and it passed.
+    const Mea& mea = jobSTM.GetMea();
+    ASSERT_FALSE(mea.IsEmpty());
+    EXPECT_EQ(mea.type, 'B');
+    EXPECT_EQ(mea.sensPassageTime, 30);
+    EXPECT_EQ(mea.result, Mea::PASSED);
+    EXPECT_EQ(mea.reportHum, Mea::NORMAL);
+#if PRODUCT_ORVANE
+    EXPECT_EQ(mea.reportSF6, Mea::NORMAL);
+    EXPECT_EQ(mea.reportSO2, Mea::NORMAL);
+    EXPECT_NEAR(mea.amountSF6.ToDouble(), 99.2, 0.2);
+#elif PRODUCT_PELLIX
+    EXPECT_EQ(mea.reportNovec, Mea::NORMAL);
+    EXPECT_EQ(mea.reportO2, Mea::NORMAL);
+#else
+    // The percentage sensor measures SF6 by its active table, not He.
+    EXPECT_EQ(mea.reportSf6, Mea::NORMAL);
+    EXPECT_EQ(mea.reportHe, Mea::NO_REPORT);
+    EXPECT_EQ(mea.reportO2, Mea::NORMAL);
+#endif
+    EXPECT_GT(mea.pressureInlet[Pressure::BAR].ToDouble(), 1.5);
     // The gas went into the depot; the lines stay under pressure until the
     // balance.
     EXPECT_GT(std::stod(sim->Get("p1")), 1.5);
@@ -109,6 +142,9 @@ TEST_F(JobOnDevice, ContaminatedSampleCallsForSelfCleaning)
     const std::string log = Run(JSM::TYPE_B);
     EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::SO2_CONTAMINATION) << log;
     EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 4);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::BOUNDARY_VIOLATION);
+    // Found early in the flow: no measurement.
+    EXPECT_TRUE(jobSTM.GetMea().IsEmpty());
     EXPECT_EQ(JSM::PrintStopCause(jobSTM.GetSnapshot().stopCause),
               "Gas stark kontaminiert\nSelbstreinigung wurde eingeleitet");
 }

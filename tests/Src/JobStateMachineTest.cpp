@@ -8,6 +8,7 @@
 #include "BiC.h"
 #include "Conf.h"
 #include "JobRig.h"
+#include "Mea.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -734,6 +735,127 @@ TEST(JobC, NominalRunAndEveryStopCause)
          late(n.EndedAt(40, S::EXPLICIT, S::PROPER_TERMINATION, 4), 40)},
     };
     RunCases(cases);
+}
+
+// The record a measurement job leaves: the readings of the second in which
+// it was taken, judged against the limits of the settings, whatever ended
+// the job afterwards. The humidity sensor is judged in every product; a dry
+// sample (dew point -40 °C) passes, a wet one (+10 °C) fails.
+TEST(JobRecord, HoldsTheReadingsAndTheJudgementOfItsSecond)
+{
+    using S = JSM;
+    const auto dewPoint = [](double celsius) {
+        return [celsius](JobRig& r) { r.dev.SetSensor(P::SENSOR_HUM, 0, -100, 20, SInt32(celsius * 1000)); };
+    };
+    const JobRig::Actions dry = With(Sample(), 0, dewPoint(-40));
+    struct Case
+    {
+        const char* what;
+        JSM::Type type;
+        JobRig::Actions actions;
+        JSM::StopCause cause;
+        int recordTick;
+        Mea::Result result;
+        Mea::Report humidity;
+        double inlet; // bar at the record
+    };
+#if PRODUCT_ORVANE
+    const Mea::Result contaminated = Mea::FAILED; // SO2 is judged
+#else
+    const Mea::Result contaminated = Mea::PASSED;
+#endif
+    const std::vector<Case> cases = {
+        {"dry sample", S::TYPE_B, dry, S::COMPLETED, T + 8, Mea::PASSED, Mea::NORMAL, 4},
+        {"wet sample", S::TYPE_C, With(Sample(), 0, dewPoint(10)), S::COMPLETED, T + 8, Mea::FAILED,
+         Mea::ABOVE_MAX, 4},
+        {"wet only after the record", S::TYPE_B, With(dry, T + 9, dewPoint(10)), S::COMPLETED, T + 8,
+         Mea::PASSED, Mea::NORMAL, 4},
+        {"no humidity sensor", S::TYPE_B, Sample(), S::COMPLETED, T + 8,
+#if PRODUCT_ORVANE
+         Mea::PASSED, // the SO2 reading alone is judged
+#else
+         Mea::NO_RESULT,
+#endif
+         Mea::NO_REPORT, 4},
+        {"stopped after half the flow", S::TYPE_C, With(dry, 40, [](JobRig&) { jobSTM.Stop(); }), S::EXPLICIT,
+         40, Mea::PASSED, Mea::NORMAL, 4},
+        {"inlet too high late: the record keeps the reading", S::TYPE_C,
+         With(dry, 47, Press(P::PRESSENS_INLET, 34)), S::INLET_OVERPRESSURE, 47, Mea::PASSED, Mea::NORMAL,
+         34},
+        {"contaminated late", S::TYPE_B, With(dry, 45, [](JobRig& r) { r.SetSO2(96); }), S::SO2_CONTAMINATION,
+         45, contaminated, Mea::NORMAL, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobRig rig;
+        settings.sensPassageTime = T;
+        settings.meaSaveNumber = 17;
+        // A receiver of Stopped finds the machine idle and the record made.
+        bool recordWhenStopped = false;
+        const QMetaObject::Connection stopped = QObject::connect(&jobSTM, &JSM::Stopped, [&] {
+            recordWhenStopped = !jobSTM.IsRunning() && !jobSTM.GetMea().IsEmpty();
+        });
+        ASSERT_TRUE(rig.Start(c.type, c.actions));
+        const std::vector<JobRig::Step> steps = rig.Run(c.actions, 400);
+        QObject::disconnect(stopped);
+        EXPECT_TRUE(recordWhenStopped);
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, c.cause);
+        int recorded = 0;
+        for (const JobRig::Step& s : steps)
+            if (s.recorded)
+                recorded = s.tick;
+        EXPECT_EQ(recorded, c.recordTick);
+        JobRig::CheckRecord(steps, c.recordTick);
+        const Mea& mea = jobSTM.GetMea();
+        ASSERT_FALSE(mea.IsEmpty());
+        EXPECT_EQ(mea.result, c.result);
+        EXPECT_EQ(mea.reportHum, c.humidity);
+        EXPECT_EQ(mea.pressureInlet[Pressure::BAR], F3(c.inlet));
+        EXPECT_EQ(mea.sensPassageTime, T);
+        EXPECT_EQ(mea.name.toStdString(), "MESSUNG 17");
+        EXPECT_EQ(mea.limitMaxHumidity[Humidity::CELS], settings.limitMaxHumidity[Humidity::CELS]);
+        EXPECT_EQ(settings.meaSaveNumber, 17); // saving counts on, recording does not
+#if PRODUCT_ORVANE
+        EXPECT_EQ(mea.reportSO2, c.cause == S::SO2_CONTAMINATION ? Mea::ABOVE_MAX : Mea::NORMAL);
+#endif
+    }
+}
+
+// Starting B or C empties the record of the last measurement; other jobs
+// leave it as it is.
+TEST(JobRecord, EmptiedWhenAMeasurementStarts)
+{
+    JobRig rig;
+    settings.sensPassageTime = T;
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B, Sample()));
+    rig.Run(Sample(), 400);
+    ASSERT_FALSE(jobSTM.GetMea().IsEmpty());
+    ASSERT_TRUE(rig.Start(JSM::TYPE_F));
+    rig.Run({}, 400);
+    EXPECT_EQ(jobSTM.GetSnapshot().type, JSM::TYPE_F);
+    EXPECT_FALSE(jobSTM.GetMea().IsEmpty());
+    EXPECT_EQ(jobSTM.GetMea().type, 'B');
+    ASSERT_TRUE(rig.Start(JSM::TYPE_C));
+    EXPECT_TRUE(jobSTM.GetMea().IsEmpty());
+    jobSTM.Stop();
+    EXPECT_TRUE(jobSTM.GetMea().IsEmpty());
+}
+
+// A passage time below the range from an edited settings file: the flow
+// runs the shortest passage time, and the record says so.
+TEST(JobRecord, PassageTimeOutsideTheRangeFlowsTheShortest)
+{
+    JobRig rig;
+    settings.sensPassageTime = 5;
+    ASSERT_TRUE(rig.Start(JSM::TYPE_C, Sample()));
+    const std::vector<JobRig::Step> steps = rig.Run(Sample(), 400);
+    JobRig::Timeline n = NominalMeasurement(false);
+    n.writes = {{2, "V1+"}, {6, "V2+ V3+"}, {39, "V1-"}, {49, "V2- V3-"}, {50, "HOME"}};
+    n.phases = {{1, 1}, {2, 2}, {5, 3}, {6, 4}, {38, 5}, {39, 6}, {49, 7}, {50, VZ::INVALID}};
+    n.endTick = 50;
+    n.recordTick = 38;
+    JobRig::Check(steps, n);
+    EXPECT_EQ(jobSTM.GetMea().sensPassageTime, CFG::SensPassageTimeMin);
 }
 
 TEST(JobF, BalanceAndEveryStopCause)

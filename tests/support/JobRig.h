@@ -23,7 +23,8 @@
 // do tick by tick and Check() compares a run with it: the writes of every
 // tick (a tick not named writes nothing), the phase after every tick, the
 // tick of the end with its stop cause and category and last phase, the tick
-// in which the measurement was recorded, and the pressures of the snapshot.
+// in which the measurement was recorded (and for B and C the record the job
+// left), and the pressures of the snapshot.
 //
 // The rig owns the state it changes and gives it back: settings, the
 // inspection mode, the stand-in behind marloDev (closed again) and a running
@@ -32,6 +33,7 @@
 #include "JobStateMachine.h"
 #include "MDStandIn.h"
 #include "MarloDev.h"
+#include "Mea.h"
 #include "Settings.h"
 
 #include <QSignalSpy>
@@ -234,6 +236,27 @@ public:
                 continue;
             for (int i = 0; i < MarloDev::PRESSENS_NUM; ++i)
                 EXPECT_EQ(snap.pressure[i][Pressure::BAR].Eject(), s.shown[i]) << "P" << i + 1;
+        }
+        if (snap.type == JSM::TYPE_B || snap.type == JSM::TYPE_C)
+            CheckRecord(steps, t.recordTick);
+    }
+
+    // A measurement job leaves a record exactly when it recorded one: of its
+    // own letter, with the pressures the device showed in that tick.
+    static void CheckRecord(const std::vector<Step>& steps, int recordTick)
+    {
+        const Mea& mea = jobSTM.GetMea();
+        EXPECT_EQ(mea.IsEmpty(), recordTick == 0);
+        if (mea.IsEmpty())
+            return;
+        EXPECT_EQ(mea.type, char(jobSTM.GetSnapshot().type));
+        const Pressure* const recorded[] = {&mea.pressureInlet, &mea.pressureBack, &mea.pressureOper,
+                                            &mea.pressureDepot};
+        for (const Step& s : steps) {
+            if (s.tick != recordTick)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ((*recorded[i])[Pressure::BAR].Eject(), s.shown[i]) << "recorded P" << i + 1;
         }
     }
 
