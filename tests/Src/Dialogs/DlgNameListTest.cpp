@@ -1,0 +1,228 @@
+#include "DlgNameList.h"
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "DialogFixture.h"
+#include "NameListFile.h"
+#include "VZFile.h"
+
+#include <QLabel>
+#include <cerrno>
+#include <string>
+#include <unistd.h>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+const std::string Tag = "[" PRODUCT_NAME "] ";
+const char File[] = "/mnt/usb-storage/names.csv";
+
+std::string Utf16(const std::u16string& text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? std::string("\xFE\xFF") : std::string("\xFF\xFE");
+    for (const char16_t c : text) {
+        const char hi = char(c >> 8), lo = char(c & 0xFF);
+        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return bytes;
+}
+
+std::string Numbered(int from, int count)
+{
+    std::string text;
+    for (int i = from; i < from + count; ++i)
+        text += "N" + std::to_string(i) + ";";
+    return text;
+}
+
+QStringList NumberedList(int from, int count)
+{
+    QStringList list;
+    for (int i = from; i < from + count; ++i)
+        list << QStringLiteral("N%1").arg(i);
+    return list;
+}
+
+class NameListTest : public DialogFixture
+{
+protected:
+    BoardRoot root;
+};
+
+// Closes every statement that opens and keeps its text.
+struct Statements
+{
+    QStringList texts;
+    void Watch()
+    {
+        WhenOpen([this](QDialog& dlg) {
+            if (QLabel* body = dlg.findChild<QLabel*>(QStringLiteral("body")))
+                texts << body->text();
+            dlg.close();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(NameListTest, ReadsEveryFormOfTheFile)
+{
+    const struct
+    {
+        const char* what;
+        std::string content;
+        QStringList entries;
+    } cases[] = {
+        {"written list, UTF-16 little-endian",
+         Utf16(u"\"MESSSTELLE 1\",\"ÜBERGABE\"", false),
+         {"MESSSTELLE 1", "ÜBERGABE"}},
+        {"UTF-16 big-endian", Utf16(u"\"feld a\",\"Öl\"", true), {"FELD A", "ÖL"}},
+        {"odd last byte of UTF-16 ignored", Utf16(u"ab", false) + "c", {"AB"}},
+        {"byte-order mark alone", Utf16(u"", false), {}},
+        {"Latin-1 bytes, UTF-8 mark read as characters",
+         "\xEF\xBB\xBF"
+         "a\xE4",
+         {"\xC3\x8F\xC2\xBB\xC2\xBF"
+          "A\xC3\x84"}},
+        {"every separator", "a;b,c\rd\ne\r\n;;f", {"A", "B", "C", "D", "E", "F"}},
+        {"forbidden characters", "a:b=c*d?e\\f/g", {"A_B_C_D_E_F_G"}},
+        {"the mixed file", "abc;Abc,\"x y\" ,\"\xE4:b\"\r\n\"\"\"q\"\"\"", {"ABC", "X Y", "\xC3\x84_B", "Q"}},
+        {"blanks inside quotes stay, outside go", "  \" a  b \"  ", {" A B "}},
+        {"inner quotes stay", "a\"b", {"A\"B"}},
+        {"duplicates and empties dropped in file order", "b;a;;\"\";  ;b;c;a", {"B", "A", "C"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        root.WriteFile("mnt/usb-storage/names.csv", c.content);
+        QStringList list = {"stale"};
+        EXPECT_TRUE(DlgNameList::LoadNameList(File, list)) << c.what;
+        EXPECT_EQ(list, c.entries) << c.what;
+    }
+}
+
+TEST_F(NameListTest, AFileThatIsNoListGivesFalseAndAnEmptyList)
+{
+    root.WriteFile("mnt/usb-storage/big.csv", std::string(NameListFile::MaxFileBytes + 1, 'a'));
+    root.WriteFile("mnt/usb-storage/limit.csv", std::string(NameListFile::MaxFileBytes, 'a'));
+    root.MakeDir("mnt/usb-storage/folder.csv");
+    ASSERT_EQ(::symlink("/dev/zero", root("/mnt/usb-storage/zero.csv").c_str()), 0);
+    for (const char* file : {"/mnt/usb-storage/missing.csv", "/mnt/usb-storage/folder.csv",
+                             "/mnt/usb-storage/big.csv", "/mnt/usb-storage/zero.csv"}) {
+        QStringList list = {"stale"};
+        CaptureStdout();
+        EXPECT_FALSE(DlgNameList::LoadNameList(file, list)) << file;
+        EXPECT_EQ(GetCapturedStdout(), Tag + "Error reading namelist file.\n") << file;
+        EXPECT_TRUE(list.isEmpty()) << file;
+    }
+    QStringList list;
+    EXPECT_TRUE(DlgNameList::LoadNameList("/mnt/usb-storage/limit.csv", list));
+    EXPECT_EQ(list.size(), 1);
+}
+
+TEST_F(NameListTest, MoreThanTheCapIsCutWithOneNotice)
+{
+    const struct
+    {
+        std::string content;
+        QStringList entries;
+        bool notice;
+    } cases[] = {
+        {Numbered(0, 501), NumberedList(0, 500), true},
+        {Numbered(0, 600), NumberedList(0, 500), true},
+        {Numbered(0, 500), NumberedList(0, 500), false},
+        {Numbered(0, 450) + Numbered(300, 150), NumberedList(0, 450), false},
+    };
+    for (const auto& c : cases) {
+        root.WriteFile("mnt/usb-storage/names.csv", c.content);
+        Statements statements;
+        if (c.notice)
+            statements.Watch();
+        QStringList list;
+        CaptureStdout();
+        EXPECT_TRUE(DlgNameList::LoadNameList(File, list));
+        const std::string log = GetCapturedStdout();
+        EXPECT_EQ(list, c.entries);
+        if (c.notice) {
+            EXPECT_EQ(log, Tag + "Number of entries in namelist reduced to 500.\n");
+            EXPECT_EQ(statements.texts,
+                      QStringList{QStringLiteral(
+                          "Liste der Namen wurde auf die\nHöchstmenge von 500 Einträgen begrenzt.")});
+        } else {
+            EXPECT_EQ(log, "");
+        }
+    }
+}
+
+TEST_F(NameListTest, WritesUtf16LittleEndianQuotedAndReadsBackUnchanged)
+{
+    root.MakeDir("mnt/usb-storage");
+    EXPECT_TRUE(DlgNameList::SaveNameList("/mnt/usb-storage/out.csv", {}));
+    EXPECT_EQ(root.ReadFile("mnt/usb-storage/out.csv"), std::string("\xFF\xFE"));
+
+    const QStringList list = {"TRAFO  2", "Ä\"B", "", "FELD A"};
+    EXPECT_TRUE(DlgNameList::SaveNameList("/mnt/usb-storage/out.csv", list));
+    EXPECT_EQ(root.ReadFile("mnt/usb-storage/out.csv"),
+              Utf16(u"\"TRAFO  2\",\"Ä\"B\",\"\",\"FELD A\"", false));
+    QStringList read;
+    EXPECT_TRUE(DlgNameList::LoadNameList("/mnt/usb-storage/out.csv", read));
+    EXPECT_EQ(read, (QStringList{"TRAFO 2", "Ä\"B", "FELD A"}));
+    QStringList again;
+    EXPECT_TRUE(DlgNameList::SaveNameList("/mnt/usb-storage/out.csv", read));
+    EXPECT_TRUE(DlgNameList::LoadNameList("/mnt/usb-storage/out.csv", again));
+    EXPECT_EQ(again, read);
+}
+
+namespace {
+
+ssize_t FullMedium(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(NameListTest, AFailedWriteIsReportedAndKeepsTheOldFile)
+{
+    root.WriteFile("mnt/usb-storage/names.csv", "old");
+    Statements statements;
+    statements.Watch();
+    VZ::FileInternal::SetWriteCall(FullMedium);
+    CaptureStdout();
+    const bool full = DlgNameList::SaveNameList(File, {"A"});
+    const std::string fullLog = GetCapturedStdout();
+    VZ::FileInternal::SetWriteCall(nullptr);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(fullLog, Tag + "Writing failed, no space left on device\n");
+    EXPECT_EQ(statements.texts, QStringList{QStringLiteral("Wechseldatenträger ist voll")});
+    EXPECT_EQ(root.ReadFile("mnt/usb-storage/names.csv"), "old");
+
+    CaptureStdout();
+    EXPECT_FALSE(DlgNameList::SaveNameList("/mnt/usb-storage/nowhere/names.csv", {"A"}));
+    EXPECT_EQ(GetCapturedStdout(), Tag + "Error writing measurement namelist file.\n");
+}
+
+TEST(NameListEntry, ATypedNameEntersTheListAsOneEntryFirst)
+{
+    EXPECT_EQ(NameListFile::Entry(QStringLiteral("A,B;C D")), QStringLiteral("A_B_C D"));
+
+    const struct
+    {
+        QStringList list;
+        QString entry;
+        QStringList after;
+    } cases[] = {
+        {{}, "NEU", {"NEU"}},
+        {{"A", "B", "C"}, "B", {"B", "A", "C"}},
+        {{"A", "B", "C"}, "A", {"A", "B", "C"}},
+        {{"A", "B", "C"}, "b", {"b", "A", "B"}},
+        {{"A", "B", "C"}, "", {"", "A", "B"}},
+        {{"A", "B", "C"}, "C", {"C", "A", "B"}},
+    };
+    for (const auto& c : cases) {
+        QStringList list = c.list;
+        NameListFile::PutFirst(list, c.entry, 3);
+        EXPECT_EQ(list, c.after) << c.entry.toStdString();
+    }
+}
