@@ -15,6 +15,7 @@
 
 #include <QStorageInfo>
 #include <arpa/inet.h>
+#include <climits>
 #include <fcntl.h>
 #include <linux/rtc.h>
 #include <net/if.h>
@@ -22,6 +23,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -63,6 +65,48 @@ int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsig
 int Unmount(const char* mountPoint, int flags)
 {
     return ::umount2(mountPoint, flags) == 0 ? 0 : errno;
+}
+
+namespace {
+
+std::string FirstLine(const std::string& path)
+{
+    std::string line;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[64];
+        if (std::fgets(buf, sizeof buf, f))
+            line = buf;
+        std::fclose(f);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+} // namespace
+
+bool IsUsbStorageNode(const char* devNode)
+{
+    struct stat st;
+    if (!devNode || ::lstat(devNode, &st) != 0 || !S_ISBLK(st.st_mode))
+        return false;
+    // The partition's disk: "sda1" belongs to "sda".
+    std::string disk = std::strrchr(devNode, '/') ? std::strrchr(devNode, '/') + 1 : devNode;
+    while (!disk.empty() && disk.back() >= '0' && disk.back() <= '9')
+        disk.pop_back();
+    if (disk.empty())
+        return false;
+    const std::string sys = "/sys/class/block/" + disk;
+    char device[PATH_MAX];
+    if (!::realpath((sys + "/device").c_str(), device))
+        return false;
+    std::vector<std::string> drivers;
+    for (std::string dir = device; dir.size() > std::strlen("/sys/devices"); dir.erase(dir.rfind('/'))) {
+        char driver[PATH_MAX];
+        if (::realpath((dir + "/driver").c_str(), driver))
+            drivers.push_back(std::strrchr(driver, '/') + 1);
+    }
+    return IsRemovableUsbStorage(FirstLine(sys + "/removable"), drivers);
 }
 
 namespace {
@@ -435,13 +479,31 @@ int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsig
           const char* options)
 {
     std::string action = std::string("mount ") + devNode + " " + mountPoint + " " + fsType;
-    if (flags & MS_SYNCHRONOUS)
-        action += " sync";
-    if (flags & ~static_cast<unsigned long>(MS_SYNCHRONOUS))
-        action += " flags=" + std::to_string(flags & ~static_cast<unsigned long>(MS_SYNCHRONOUS));
+    const struct
+    {
+        unsigned long flag;
+        const char* word;
+    } named[] = {
+        {MS_SYNCHRONOUS, " sync"}, {MS_NOSUID, " nosuid"}, {MS_NODEV, " nodev"}, {MS_NOEXEC, " noexec"}};
+    unsigned long rest = flags;
+    for (const auto& n : named) {
+        if (flags & n.flag)
+            action += n.word;
+        rest &= ~n.flag;
+    }
+    if (rest)
+        action += " flags=" + std::to_string(rest);
     if (options && *options)
         action += std::string(" ") + options;
     return RecordErr(action, FailureRequested(action) ? EIO : HostMount(devNode, mountPoint));
+}
+
+bool IsUsbStorageNode(const char* devNode)
+{
+    // A stick is a folder in the board root.
+    struct stat st;
+    const char* const path = devNode ? BoardPath(devNode) : "";
+    return *path && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int Unmount(const char* mountPoint, int flags)
@@ -531,6 +593,16 @@ bool StorageIsReadOnly(const QString& path)
 // Both builds.
 
 namespace Platform {
+
+bool IsRemovableUsbStorage(const std::string& removable, const std::vector<std::string>& drivers)
+{
+    if (removable != "1")
+        return false;
+    for (const std::string& driver : drivers)
+        if (driver == "usb-storage" || driver == "uas")
+            return true;
+    return false;
+}
 
 ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QString& output, int timeoutMs)
 {

@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -60,6 +61,18 @@ QString BoardPath(const QString& boardPath);
 // number of the failure.
 int Mount(const char* devNode, const char* mountPoint, const char* fsType, unsigned long flags,
           const char* options);
+
+// Whether devNode (a board path such as "/dev/sda1") is a USB stick that may
+// be mounted: on the board a block device of removable USB mass storage (a
+// disk of the board, or any other kind of entry, is not); on the host the
+// stick's folder.
+bool IsUsbStorageNode(const char* devNode);
+
+// The board's decision for a block device: removable is the text of its
+// disk's "removable" attribute, drivers the drivers bound to the devices on
+// its way up to the bus; a stick is removable and hangs off the USB mass
+// storage driver.
+bool IsRemovableUsbStorage(const std::string& removable, const std::vector<std::string>& drivers);
 
 // Unmounts mountPoint (umount2 with flags such as MNT_FORCE); 0 or the error number.
 int Unmount(const char* mountPoint, int flags);

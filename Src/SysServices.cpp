@@ -193,7 +193,9 @@ VZ::String MountUSBStorage(const char* devNode)
         if (!VZ::DIR_Create(Platform::BoardPath(CFG::UsbMountPoint)))
             std::printf("%sUnable to create mount point \"%s\"\n", CFG::LogTag, CFG::UsbMountPoint);
     }
-    const int err = Platform::Mount(devNode, CFG::UsbMountPoint, "vfat", MS_SYNCHRONOUS, "");
+    // Nothing on a stick may act as a program, a device or a raised right.
+    const int err = Platform::Mount(devNode, CFG::UsbMountPoint, "vfat",
+                                    MS_SYNCHRONOUS | MS_NOSUID | MS_NODEV | MS_NOEXEC, "");
     if (err != 0) {
         std::printf("%sMount failed: \"%s\"\n", CFG::LogTag, std::strerror(err));
         std::fflush(stdout);

@@ -41,8 +41,9 @@ void DsplShowHourglass();
 bool MMCAvailable();
 bool MMCReadWritable();
 
-// Mounts a USB stick at CFG::UsbMountPoint; the mount point on success, the
-// empty string on failure.
+// Mounts a USB stick at CFG::UsbMountPoint (vfat, synchronous writes, no
+// programs, device nodes or set-user-ID files); the mount point on success,
+// the empty string on failure.
 VZ::String MountUSBStorage(const char* devNode);
 
 // Forced unmount; nothing for an empty path.

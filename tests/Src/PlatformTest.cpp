@@ -138,7 +138,9 @@ TEST(PlatformMount, StickFolderAppearsAtTheMountPointUntilUnmounted)
     root.WriteFile("dev/sda1/OrvaneInspMode.key", "key");
     root.WriteFile("mnt/usb-storage/hidden-while-mounted", "x");
 
-    ASSERT_EQ(Platform::Mount("/dev/sda1", "/mnt/usb-storage/", "vfat", MS_SYNCHRONOUS, ""), 0);
+    ASSERT_EQ(Platform::Mount("/dev/sda1", "/mnt/usb-storage/", "vfat",
+                              MS_SYNCHRONOUS | MS_NOSUID | MS_NODEV | MS_NOEXEC, ""),
+              0);
     EXPECT_EQ(root.ReadFile("mnt/usb-storage/OrvaneInspMode.key"), "key");
     EXPECT_FALSE(root.Exists("mnt/usb-storage/hidden-while-mounted"));
     // What is written at the mount point reaches the stick.
@@ -154,7 +156,7 @@ TEST(PlatformMount, StickFolderAppearsAtTheMountPointUntilUnmounted)
     EXPECT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), EINVAL);
 
     const std::vector<std::string> expected = {
-        "mount /dev/sda1 /mnt/usb-storage/ vfat sync",
+        "mount /dev/sda1 /mnt/usb-storage/ vfat sync nosuid nodev noexec",
         "mount /dev/sda1 /mnt/usb-storage/ vfat sync -> failed: Device or resource busy",
         "umount /mnt/usb-storage/ force",
         "umount /mnt/usb-storage/ force -> failed: Invalid argument",
@@ -191,6 +193,41 @@ TEST(PlatformMount, FailuresGiveTheSystemErrorNumber)
     }
     // The mount point is still a plain, empty folder.
     EXPECT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), EINVAL);
+}
+
+TEST(PlatformUsbStorage, OnlyAStickFolderIsAStickOnTheHost)
+{
+    BoardRoot root;
+    root.MakeDir("dev/sda1");
+    root.WriteFile("dev/sdb1", "");
+    // A link that leads out of the board root is no stick.
+    ASSERT_EQ(::symlink("/usr", root("/dev/sdc").c_str()), 0);
+    EXPECT_TRUE(Platform::IsUsbStorageNode("/dev/sda1"));
+    EXPECT_FALSE(Platform::IsUsbStorageNode("/dev/sdb1"));
+    EXPECT_FALSE(Platform::IsUsbStorageNode("/dev/sdc"));
+    EXPECT_FALSE(Platform::IsUsbStorageNode("/dev/sdd"));
+    EXPECT_FALSE(Platform::IsUsbStorageNode("/dev/../../sda1"));
+    EXPECT_FALSE(Platform::IsUsbStorageNode(nullptr));
+}
+
+TEST(PlatformUsbStorage, OnTheBoardOnlyRemovableUsbMassStorageCounts)
+{
+    const struct
+    {
+        const char* what;
+        std::string removable;
+        std::vector<std::string> drivers;
+        bool stick;
+    } cases[] = {
+        {"stick", "1", {"sd", "usb-storage", "usb"}, true},
+        {"stick on the attached SCSI driver", "1", {"sd", "uas", "usb"}, true},
+        {"fixed USB disk", "0", {"sd", "usb-storage", "usb"}, false},
+        {"removable disk on another bus", "1", {"sd", "ahci"}, false},
+        {"memory card of the board", "1", {"mmcblk", "sdhci-esdhc-imx"}, false},
+        {"no attribute", "", {"sd", "usb-storage"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Platform::IsRemovableUsbStorage(c.removable, c.drivers), c.stick) << c.what;
 }
 
 TEST(PlatformNetwork, InterfaceAddressesComeFromTheBoardRoot)

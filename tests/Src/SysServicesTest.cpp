@@ -70,9 +70,8 @@ TEST(MountUSBStorage, FirstMountCreatesTheMountPointLaterOnesDoNot)
     EXPECT_NE(failed.find(Tag + "Mount failed: \"No such file or directory\"\n"), std::string::npos)
         << failed;
     EXPECT_FALSE(root.Exists("mnt/usb-storage"));
-    EXPECT_EQ(Record(root),
-              std::vector<std::string>{
-                  "mount /dev/sda1 /mnt/usb-storage/ vfat sync -> failed: No such file or directory"});
+    EXPECT_EQ(Record(root), std::vector<std::string>{"mount /dev/sda1 /mnt/usb-storage/ vfat sync nosuid "
+                                                     "nodev noexec -> failed: No such file or directory"});
 }
 
 TEST(StatusMsg, ReachesTheStatusLineOnlyWhileTheMainWindowExists)
@@ -498,7 +497,7 @@ TEST(HostBuild, ClockNetworkMountAndHaltLeaveTheMachineUntouched)
     EXPECT_EQ(record[0].rfind("rtc 2001-", 0), 0u) << record[0];
     EXPECT_EQ(record[1].rfind("settimeofday 978", 0), 0u) << record[1];
     EXPECT_EQ(record[2], "run ifconfig eth0 10.9.8.7");
-    EXPECT_EQ(record[record.size() - 2], "mount /dev/sda1 /mnt/usb-storage/ vfat sync");
+    EXPECT_EQ(record[record.size() - 2], "mount /dev/sda1 /mnt/usb-storage/ vfat sync nosuid nodev noexec");
     EXPECT_EQ(record.back(), "run halt");
     EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.9.8.7\n");
 }

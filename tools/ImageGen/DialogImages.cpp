@@ -1,7 +1,7 @@
 // Pictures of the general dialogs: header images (question, information,
 // error, settings), the Ok and Cancel buttons, the empty battery of the
-// low-battery alert, the background of the shutdown countdown and the
-// editing keys of the on-screen keyboard.
+// low-battery alert, the background of the shutdown countdown, the editing
+// keys of the on-screen keyboard and the stick of the USB prompt.
 #include "Images.h"
 #include "Paint.h"
 
@@ -122,6 +122,36 @@ Image CursorArrow(const QString& name, QSize size, Dir dir)
             }};
 }
 
+// --- The USB prompt: a stick above a socket, drawn twice, once held above
+// it with an arrow and once pushed in, so that the prompt blinks between them.
+
+Image UsbStick(const QString& name, bool pushedIn)
+{
+    return {
+        name, QSize(120, 90), [pushedIn](QPainter& p, const QSize& s) {
+            const qreal cx = s.width() / 2.0;
+            // The socket at the bottom edge.
+            const QPainterPath socket = Rounded(QRectF(cx - 24, 70, 48, 18), 3);
+            Emboss(p, socket, VGrad(70, 88, {{0, QColor(90, 94, 102)}, {1, QColor(40, 42, 48)}}));
+            p.fillRect(QRectF(cx - 16, 72, 32, 6), QColor(20, 20, 24));
+            // The stick: a blue body with a metal plug below it.
+            const qreal y = pushedIn ? 22 : 4;
+            const QPainterPath plug = Rounded(QRectF(cx - 13, y + 40, 26, 20), 1.5);
+            Emboss(p, plug, VGrad(y + 40, y + 60, {{0, QColor(236, 238, 242)}, {1, QColor(150, 154, 162)}}));
+            p.fillRect(QRectF(cx - 8, y + 46, 5, 4), QColor(70, 74, 82));
+            p.fillRect(QRectF(cx + 3, y + 46, 5, 4), QColor(70, 74, 82));
+            const QPainterPath body = Rounded(QRectF(cx - 18, y, 36, 42), 6);
+            Shadowed(p, body, VGrad(y, y + 42, {{0, QColor(90, 150, 235)}, {1, Col::Blue}}), 1.5);
+            Outline(p, body, QColor(20, 50, 110), 1.0);
+            if (!pushedIn) {
+                const QPainterPath arrow =
+                    Arrowhead(QRectF(cx + 28, 40, 16, 14), DOWN)
+                        .united(Line(QPointF(cx + 36, 14), QPointF(cx + 36, 42), 5, Qt::FlatCap));
+                Emboss(p, arrow, Col::Green);
+            }
+        }};
+}
+
 } // namespace
 
 ImageKind DialogImages()
@@ -139,5 +169,7 @@ ImageKind DialogImages()
     kind.Add(QStringLiteral("ArrawDel_A.png"), QSize(38, 20), DeleteKey);
     kind.images.push_back(CursorArrow(QStringLiteral("ArrawCrsrL_A.png"), QSize(20, 17), LEFT));
     kind.images.push_back(CursorArrow(QStringLiteral("ArrawCrsrR_A.png"), QSize(19, 17), RIGHT));
+    kind.images.push_back(UsbStick(QStringLiteral("USB-Stick_A.png"), false));
+    kind.images.push_back(UsbStick(QStringLiteral("USB-Stick_B.png"), true));
     return kind;
 }

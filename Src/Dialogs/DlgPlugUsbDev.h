@@ -1,0 +1,43 @@
+#pragma once
+// Brings a USB stick into the system: finds a plugged stick or asks the
+// operator to plug one in (polling once a second for about half a minute),
+// then mounts it. Shared by the transfer of measurements, the inspection key
+// and the name-list import and export.
+#include "VZString.h"
+#include "VZTypeDefs.h"
+#include <QDialog>
+#include <QTimer>
+
+namespace Ui {
+class DlgPlugUsbDev;
+}
+
+class DlgPlugUsbDev : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // True with the stick mounted and usbMntPoint its mount point
+    // (CFG::UsbMountPoint); the caller then owns the mount and unmounts it
+    // when done. False with usbMntPoint empty and nothing mounted: the
+    // operator cancelled, or has been told why.
+    static bool Show(VZ::String& usbMntPoint);
+
+    // The node of a plugged USB stick, such as "/dev/sda1" (partitions before
+    // whole disks, the lowest name first); empty when there is none. Only
+    // block devices of removable USB mass storage count.
+    static VZ::String GetDevNode();
+
+private:
+    DlgPlugUsbDev(QWidget* parent, Qt::WindowFlags flags);
+    ~DlgPlugUsbDev() override;
+
+    Ui::DlgPlugUsbDev* ui;
+    QTimer timer;
+    VZ::SInt32 timeout;
+    VZ::String devNode;
+
+private slots:
+    void OnTimeout();
+    void OnCancelButton();
+};
