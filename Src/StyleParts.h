@@ -22,3 +22,34 @@
     sel " { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " " extra " }\n" pressedSel                    \
         " { background: " STYLE_PRESSED "; }\n" disabledSel " { background: " STYLE_DISABLED_FACE            \
         "; " STYLE_DISABLED_BORDER " }\n"
+
+// clang-format off
+
+// Scroll bars wide enough for a finger: a transparent trough with a round
+// black border, 50 px clear at both ends for the step buttons, handle and
+// step buttons (30 x 30 px, arrow pictures) in the button face.
+#define STYLE_SCROLL_ARROW(sel, disabledSel, picture) \
+    sel " { image: url(:/TImg/Images/" picture "_A.png); }\n" \
+    disabledSel " { image: url(:/TImg/Images/" picture "_P.png); }\n"
+#define STYLE_SCROLL_BARS \
+    "QScrollBar { background: transparent; border: 1px solid black; border-radius: 10px; padding: 5px; }\n" \
+    "QScrollBar:vertical { width: 2em; margin: 50px 0px 50px 0px; }\n" \
+    "QScrollBar:horizontal { height: 2em; margin: 0px 50px 0px 50px; }\n" \
+    "QScrollBar:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n" \
+    STYLE_BUTTON("QScrollBar::handle", "QScrollBar::handle:pressed", "QScrollBar::handle:disabled", \
+                 "padding: 6px; min-width: 30px; min-height: 30px;") \
+    STYLE_BUTTON("QScrollBar::add-line, QScrollBar::sub-line", \
+                 "QScrollBar::add-line:pressed, QScrollBar::sub-line:pressed", \
+                 "QScrollBar::add-line:disabled, QScrollBar::sub-line:disabled", \
+                 "margin: 3px; width: 30px; height: 30px; subcontrol-origin: margin;") \
+    "QScrollBar::add-line:vertical { subcontrol-position: bottom; }\n" \
+    "QScrollBar::sub-line:vertical { subcontrol-position: top; }\n" \
+    "QScrollBar::add-line:horizontal { subcontrol-position: right; }\n" \
+    "QScrollBar::sub-line:horizontal { subcontrol-position: left; }\n" \
+    STYLE_SCROLL_ARROW("QScrollBar::up-arrow", "QScrollBar::up-arrow:disabled", "ArrowBtnU") \
+    STYLE_SCROLL_ARROW("QScrollBar::down-arrow", "QScrollBar::down-arrow:disabled", "ArrowBtnD") \
+    STYLE_SCROLL_ARROW("QScrollBar::left-arrow", "QScrollBar::left-arrow:disabled", "ArrowBtnL") \
+    STYLE_SCROLL_ARROW("QScrollBar::right-arrow", "QScrollBar::right-arrow:disabled", "ArrowBtnR") \
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
+
+// clang-format on

@@ -46,25 +46,7 @@ const char Window[] =
     "border: 1px solid black; border-radius: 10px; padding: 3px; }\n"
     "QComboBox QAbstractItemView::item { color: red; margin: 5px; }\n"
     // Scroll bars, wide enough for a finger.
-    "QScrollBar { background: transparent; border: 1px solid black; border-radius: 10px; padding: 5px; }\n"
-    "QScrollBar:vertical { width: 2em; margin: 50px 0px 50px 0px; }\n"
-    "QScrollBar:horizontal { height: 2em; margin: 0px 50px 0px 50px; }\n"
-    "QScrollBar:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n"
-    STYLE_BUTTON("QScrollBar::handle", "QScrollBar::handle:pressed", "QScrollBar::handle:disabled",
-                 "padding: 6px; min-width: 30px; min-height: 30px;")
-    STYLE_BUTTON("QScrollBar::add-line, QScrollBar::sub-line",
-                 "QScrollBar::add-line:pressed, QScrollBar::sub-line:pressed",
-                 "QScrollBar::add-line:disabled, QScrollBar::sub-line:disabled",
-                 "margin: 3px; width: 30px; height: 30px; subcontrol-origin: margin;")
-    "QScrollBar::add-line:vertical { subcontrol-position: bottom; }\n"
-    "QScrollBar::sub-line:vertical { subcontrol-position: top; }\n"
-    "QScrollBar::add-line:horizontal { subcontrol-position: right; }\n"
-    "QScrollBar::sub-line:horizontal { subcontrol-position: left; }\n"
-    ARROW("QScrollBar::up-arrow", "QScrollBar::up-arrow:disabled", "ArrowBtnU")
-    ARROW("QScrollBar::down-arrow", "QScrollBar::down-arrow:disabled", "ArrowBtnD")
-    ARROW("QScrollBar::left-arrow", "QScrollBar::left-arrow:disabled", "ArrowBtnL")
-    ARROW("QScrollBar::right-arrow", "QScrollBar::right-arrow:disabled", "ArrowBtnR")
-    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
+    STYLE_SCROLL_BARS
     // Spin boxes: the value between a down button on the left and an up
     // button on the right; a button at the limit looks disabled.
     "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; "

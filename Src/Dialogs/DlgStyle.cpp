@@ -21,6 +21,7 @@ namespace {
     "rgba(210, 255, 238, 255))"
 
 #define FONT_18 "font-size: 18px; "
+#define FONT_16 "font-size: 16px; "
 
 } // namespace
 
@@ -29,6 +30,12 @@ namespace DlgStyle {
 const char Question[] = DIALOG(STANDARD_BACKGROUND, "");
 
 const char Statement[] = DIALOG(STANDARD_BACKGROUND, FONT_18);
+
+// clang-format off
+const char Keypad[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
+    "QLineEdit, QListView { background: rgb(255, 255, 200); }\n"
+    STYLE_SCROLL_BARS;
+// clang-format on
 
 const char Error[] =
     DIALOG("qlineargradient(spread:pad, x1:0, y1:0, x2:0.005, y2:1, stop:0 rgba(255, 144, 87, 255), "

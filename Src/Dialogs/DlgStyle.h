@@ -10,6 +10,9 @@ namespace DlgStyle {
 extern const char Question[];
 // Statement box: as the question, with 18 px labels.
 extern const char Statement[];
+// On-screen keyboard and network-address keypad: as the question, with
+// 16 px labels, pale yellow line edits and lists, finger-wide scroll bars.
+extern const char Keypad[];
 // Error box: orange.
 extern const char Error[];
 // Low-battery alert: red.

@@ -1,0 +1,272 @@
+#include "DlgKeyboard.h"
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "DialogFixture.h"
+#include "DlgNameList.h"
+#include "NameListFile.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+#include <functional>
+#include <map>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+const QString Title = QStringLiteral("Name der Messung oder Messstelle");
+const std::string ListFile = std::string(CFG::MeaNameListPath) + "/" + CFG::MeaNameListFile;
+
+// A small catalogue with keyboard entries only.
+class Catalogue : public QTranslator
+{
+public:
+    explicit Catalogue(std::map<QString, QString> keys) : keys(std::move(keys)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "DlgKeyboard") != 0)
+            return QString();
+        const auto it = keys.find(QString::fromUtf8(source));
+        return it == keys.end() ? QString() : it->second;
+    }
+
+private:
+    std::map<QString, QString> keys;
+};
+
+// The keyboard layout of the UK and US catalogues.
+const std::map<QString, QString> UK = {
+    {"ß", "+"}, {"Z", "Y"}, {"Ü", "("},   {"+", ")"},
+    {"Ä", "@"}, {"Y", "Z"}, {"Ok", "Ok"}, {"Abbrechen", "Cancel"},
+};
+
+class DlgKeyboardTest : public DialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        root.MakeDir(CFG::MeaNameListPath);
+    }
+
+    // Runs the keyboard; act drives it while it is open.
+    bool Run(QString& word, const std::function<void(QDialog&, QLineEdit*)>& act, int maxLetter = 40)
+    {
+        WhenOpen([act](QDialog& dlg) { act(dlg, dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit"))); });
+        return DlgKeyboard::Show(Title, word, maxLetter);
+    }
+
+    void WriteList(const QStringList& list)
+    {
+        const QByteArray bytes = NameListFile::Encode(list);
+        root.WriteFile(ListFile, bytes.toStdString());
+    }
+    QStringList ReadList()
+    {
+        return NameListFile::Decode(QByteArray::fromStdString(root.ReadFile(ListFile)));
+    }
+
+    static void Tap(QDialog& dlg, const char* key)
+    {
+        QPushButton* button = dlg.findChild<QPushButton*>(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        button->click();
+    }
+
+    BoardRoot root;
+};
+
+QStringList Numbered(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("N%1").arg(i);
+    return list;
+}
+
+} // namespace
+
+TEST_F(DlgKeyboardTest, OkPutsTheNameFirstAndWritesTheList)
+{
+    const struct
+    {
+        const char* what;
+        QStringList before;
+        QString typed;
+        QStringList after;
+    } cases[] = {
+        {"new name", {"A", "B"}, "NEU", {"NEU", "A", "B"}},
+        {"name already in the list", {"A", "B", "C"}, "B", {"B", "A", "C"}},
+        {"501st name drops the oldest", Numbered(500), "NEU", QStringList{"NEU"} + Numbered(499)},
+        {"known name in a full list", Numbered(500), "N7",
+         QStringList{"N7"} + Numbered(7) + Numbered(500).mid(8)},
+    };
+    for (const auto& c : cases) {
+        WriteList(c.before);
+        QString word = QStringLiteral("START");
+        EXPECT_TRUE(Run(word, [&](QDialog& dlg, QLineEdit* line) {
+            line->setText(c.typed);
+            Tap(dlg, "buttonOk");
+        })) << c.what;
+        EXPECT_EQ(word, c.typed) << c.what;
+        EXPECT_EQ(ReadList(), c.after) << c.what;
+        EXPECT_EQ(root.ReadFile(ListFile), NameListFile::Encode(c.after).toStdString()) << c.what;
+    }
+}
+
+TEST_F(DlgKeyboardTest, CancelLeavesWordAndFileAlone)
+{
+    const std::string content = "b;a;\"c\"";
+    root.WriteFile(ListFile, content);
+    QString word = QStringLiteral("ALT");
+    EXPECT_FALSE(Run(word, [&](QDialog& dlg, QLineEdit*) {
+        Tap(dlg, "button201");
+        Tap(dlg, "buttonCancel");
+    }));
+    EXPECT_EQ(word, QStringLiteral("ALT"));
+    EXPECT_EQ(root.ReadFile(ListFile), content);
+}
+
+TEST_F(DlgKeyboardTest, TheListFileMends)
+{
+    // A missing file gets the new name alone.
+    QString word = QStringLiteral("ERSTE");
+    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) { Tap(dlg, "buttonOk"); }));
+    EXPECT_EQ(ReadList(), QStringList{"ERSTE"});
+
+    // A name with a separator stays one entry; the word comes back as typed.
+    word = QStringLiteral("FELD 1,2;3");
+    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) { Tap(dlg, "buttonOk"); }));
+    EXPECT_EQ(word, QStringLiteral("FELD 1,2;3"));
+    EXPECT_EQ(ReadList(), (QStringList{"FELD 1_2_3", "ERSTE"}));
+
+    // A file that is there but cannot be read is not replaced.
+    const std::string big(NameListFile::MaxFileBytes + 1, 'a');
+    root.WriteFile(ListFile, big);
+    word = QStringLiteral("NEU");
+    CaptureStdout();
+    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) { Tap(dlg, "buttonOk"); }));
+    const std::string log = GetCapturedStdout();
+    EXPECT_EQ(word, QStringLiteral("NEU"));
+    EXPECT_TRUE(root.ReadFile(ListFile) == big);
+    EXPECT_NE(log.find("left unchanged"), std::string::npos) << log;
+}
+
+TEST_F(DlgKeyboardTest, TheLineKeepsToItsMaximumLength)
+{
+    // The start text is cut; a full line takes no key, but deletes.
+    QString word = QString(45, QLatin1Char('A'));
+    QString seen;
+    EXPECT_TRUE(Run(word, [&](QDialog& dlg, QLineEdit* line) {
+        seen = line->text();
+        Tap(dlg, "button101");
+        Tap(dlg, "button501");
+        EXPECT_EQ(line->text(), QString(40, QLatin1Char('A')));
+        Tap(dlg, "buttonDel");
+        Tap(dlg, "button501");
+        Tap(dlg, "button102");
+        Tap(dlg, "buttonOk");
+    }));
+    EXPECT_EQ(seen, QString(40, QLatin1Char('A')));
+    EXPECT_EQ(word, QString(39, QLatin1Char('A')) + QLatin1Char(' '));
+}
+
+TEST_F(DlgKeyboardTest, KeysTypeTheirCaptionsAtTheCursor)
+{
+    QString word = QStringLiteral("AB");
+    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit* line) {
+        line->setCursorPosition(1);
+        Tap(dlg, "button103"); // 3
+        Tap(dlg, "button501"); // blank
+        Tap(dlg, "buttonLeft");
+        Tap(dlg, "buttonLeft");
+        Tap(dlg, "button211"); // Ü
+        Tap(dlg, "buttonRight");
+        Tap(dlg, "button408"); // _
+        line->setSelection(0, 1);
+        Tap(dlg, "button410"); // - in place of the selection
+        Tap(dlg, "buttonOk");
+    }));
+    EXPECT_EQ(word, QStringLiteral("-Ü3_ B"));
+
+    word = QStringLiteral("ABC");
+    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) {
+        Tap(dlg, "buttonClr");
+        Tap(dlg, "button312");  // #
+        Tap(dlg, "buttonList"); // the editor stand-in changes nothing
+        Tap(dlg, "buttonOk");
+    }));
+    EXPECT_EQ(word, QStringLiteral("#"));
+}
+
+TEST_F(DlgKeyboardTest, TheCatalogueBringsTheLayout)
+{
+    Catalogue uk(UK);
+    QCoreApplication::installTranslator(&uk);
+    QString word;
+    QString ok, cancel, space;
+    EXPECT_TRUE(Run(word, [&](QDialog& dlg, QLineEdit*) {
+        ok = dlg.findChild<QPushButton*>(QStringLiteral("buttonOk"))->text();
+        cancel = dlg.findChild<QPushButton*>(QStringLiteral("buttonCancel"))->text();
+        space = dlg.findChild<QPushButton*>(QStringLiteral("button501"))->text();
+        Tap(dlg, "button206");
+        Tap(dlg, "button401");
+        Tap(dlg, "button111");
+        Tap(dlg, "button501");
+        Tap(dlg, "button311");
+        Tap(dlg, "buttonOk");
+    }));
+    QCoreApplication::removeTranslator(&uk);
+    EXPECT_EQ(word, QStringLiteral("YZ+ @"));
+    EXPECT_EQ(ok, QStringLiteral("Ok"));
+    EXPECT_EQ(cancel, QStringLiteral("Cancel"));
+    EXPECT_EQ(space, QString());
+
+    // A word key types as much of its word as fits.
+    Catalogue cn({{"ß", "测量"}, {"Ö", "名称"}});
+    QCoreApplication::installTranslator(&cn);
+    word = QStringLiteral("ABC");
+    EXPECT_TRUE(Run(
+        word,
+        [&](QDialog& dlg, QLineEdit*) {
+            Tap(dlg, "button310");
+            Tap(dlg, "button111");
+            Tap(dlg, "buttonOk");
+        },
+        6));
+    QCoreApplication::removeTranslator(&cn);
+    EXPECT_EQ(word, QStringLiteral("ABC名称测"));
+}
+
+TEST_F(DlgKeyboardTest, StoredNamesAreOfferedWhileTyping)
+{
+    WriteList({"TRAFO 2", "FELD_A", "trafo 1", "MAST"});
+    QString word;
+    QString title;
+    QStringList offered;
+    bool popup = false;
+    EXPECT_FALSE(Run(word, [&](QDialog& dlg, QLineEdit* line) {
+        title = dlg.findChild<QLabel*>(QStringLiteral("headerTxt"))->text();
+        Tap(dlg, "button205"); // T
+        Tap(dlg, "button204"); // R
+        QCompleter* completer = line->completer();
+        popup = completer->popup()->isVisible();
+        for (int i = 0; completer->setCurrentRow(i); ++i)
+            offered << completer->currentCompletion();
+        line->setText(QStringLiteral("F"));
+        Tap(dlg, "button206"); // Z: nothing begins with "FZ"
+        Tap(dlg, "buttonDel");
+        if (completer->setCurrentRow(0))
+            offered << completer->currentCompletion();
+        Tap(dlg, "buttonCancel");
+    }));
+    EXPECT_EQ(title, Title);
+    EXPECT_TRUE(popup);
+    EXPECT_EQ(offered, (QStringList{"TRAFO 1", "TRAFO 2", "FELD_A"}));
+}
