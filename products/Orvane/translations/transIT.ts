@@ -230,7 +230,7 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annulla</translation>
     </message>
     <message>
         <source>Kein USB Wechseldatenträger gefunden</source>
@@ -255,11 +255,11 @@ Kein Zugriff auf USB Wechseldatenträger</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annulla</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@ Kein Zugriff auf USB Wechseldatenträger</source>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annulla</translation>
     </message>
 </context>
 <context>
@@ -569,7 +569,7 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annulla</translation>
     </message>
     <message>
         <source>Messungen:</source>
