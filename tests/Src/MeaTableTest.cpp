@@ -198,6 +198,37 @@ TEST_F(MeaTableTest, DamagedCacheOrRefusedLinesAreRepaired)
     EXPECT_EQ(root.ReadFile(Cache()), good);
 }
 
+// File names come from the card as they are. One that cannot be a key of the
+// cache (a blank, a line end, "=") stays out of it and is loaded by every
+// listing; it never breaks the cache's lines for the others.
+TEST_F(MeaTableTest, NamesTheCacheCannotHoldAreListedAndLoadedEachTime)
+{
+    Save("D150601T101204A.mea", 1);
+    Save("a b.mea", 2);
+    Save("x\r\nD150601T101204A.mea = \"1|2\".mea", 3);
+    Save("q=.mea", 4);
+    Save("a\"b.mea", 5); // a quote may stand in a key
+    const Names rows = {"D150601T101204A.mea", "a b.mea", "x\r\nD150601T101204A.mea = \"1|2\".mea", "q=.mea",
+                        "a\"b.mea"};
+    EXPECT_EQ(Update(), 5);
+    EXPECT_EQ(Rows(table), rows);
+    const std::string cache = root.ReadFile(Cache());
+    EXPECT_EQ(cache, ExpectedCache(table));
+    VZ::KeyValue kv;
+    ASSERT_TRUE(kv.Load(Cache().c_str()));
+    EXPECT_EQ(kv.GetCount(), 2);
+    EXPECT_TRUE(kv.Has("D150601T101204A.mea"));
+    EXPECT_TRUE(kv.Has("a\"b.mea"));
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Update(), 3);
+        EXPECT_EQ(Rows(table), rows);
+        for (int r = 0; r < table.GetSize(); ++r)
+            EXPECT_EQ(table[r]->GetStatus(), MeaHeader::ACCEPTED) << r;
+        EXPECT_EQ(root.ReadFile(Cache()), cache);
+    }
+}
+
 TEST_F(MeaTableTest, ModelTextsIconsAndHeaders)
 {
     Mea today = SampleMea(1);
