@@ -14,6 +14,11 @@ constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Orvane</b> SF<s
 constexpr int MDFwApplType = 16;
 constexpr char MDFwApplVers[] = "V5.4";
 
+// Digest of the inspection key file on a USB stick (reflected CRC-32 from
+// 0xFFFFFFFF without the final inversion). Never 0xFFFFFFFF, the digest of
+// an empty file.
+constexpr unsigned int InspKeyDigest = 0x4E1C8713u;
+
 constexpr char FontFamily[] = "DejaVu Sans";
 constexpr char SettFileFolder[] = "/mnt/sdcard-i/Settings";
 constexpr char CalibrTsTrigFile[] = "/root/calibTS.trig";

@@ -14,6 +14,11 @@ constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Pellix</b> Nove
 constexpr int MDFwApplType = 55;
 constexpr char MDFwApplVers[] = "V6.3";
 
+// Digest of the inspection key file on a USB stick (reflected CRC-32 from
+// 0xFFFFFFFF without the final inversion). Never 0xFFFFFFFF, the digest of
+// an empty file.
+constexpr unsigned int InspKeyDigest = 0x23C94F46u;
+
 constexpr char FontFamily[] = "WenQuanYi Micro Hei";
 constexpr char SettFileFolder[] = "/mnt/isdcard/Settings";
 constexpr char MeaNameListPath[] = "/mnt/isdcard/Settings";
