@@ -23,14 +23,29 @@
         " { background: " STYLE_PRESSED "; }\n" disabledSel " { background: " STYLE_DISABLED_FACE            \
         "; " STYLE_DISABLED_BORDER " }\n"
 
+// A picture of the program's resources.
+#define STYLE_IMG(name) "url(:/TImg/Images/" name ")"
+
+// The arrow picture of a sub-control, active and disabled (or at its limit).
+#define STYLE_ARROW(sel, disabledSel, picture)                                                               \
+    sel " { image: " STYLE_IMG(picture "_A.png") "; }\n" disabledSel                                         \
+                                                 " { image: " STYLE_IMG(picture "_P.png") "; }\n"
+
 // clang-format off
+
+// A combo box as a button, yellow while its list is open; the list on pale
+// green with red entries.
+#define STYLE_COMBO_BOX \
+    STYLE_BUTTON("QComboBox", "QComboBox:on", "QComboBox:disabled", "padding: 6px;") \
+    "QComboBox::drop-down { margin: 5px; border: none; width: 30px; }\n" \
+    STYLE_ARROW("QComboBox::down-arrow", "QComboBox::down-arrow:disabled", "ArrUpDn") \
+    "QComboBox QAbstractItemView { color: black; background: rgb(179, 217, 192); margin: 5px; " \
+    "border: 1px solid black; border-radius: 10px; padding: 3px; }\n" \
+    "QComboBox QAbstractItemView::item { color: red; margin: 5px; }\n"
 
 // Scroll bars wide enough for a finger: a transparent trough with a round
 // black border, 50 px clear at both ends for the step buttons, handle and
 // step buttons (30 x 30 px, arrow pictures) in the button face.
-#define STYLE_SCROLL_ARROW(sel, disabledSel, picture) \
-    sel " { image: url(:/TImg/Images/" picture "_A.png); }\n" \
-    disabledSel " { image: url(:/TImg/Images/" picture "_P.png); }\n"
 #define STYLE_SCROLL_BARS \
     "QScrollBar { background: transparent; border: 1px solid black; border-radius: 10px; padding: 5px; }\n" \
     "QScrollBar:vertical { width: 2em; margin: 50px 0px 50px 0px; }\n" \
@@ -46,10 +61,10 @@
     "QScrollBar::sub-line:vertical { subcontrol-position: top; }\n" \
     "QScrollBar::add-line:horizontal { subcontrol-position: right; }\n" \
     "QScrollBar::sub-line:horizontal { subcontrol-position: left; }\n" \
-    STYLE_SCROLL_ARROW("QScrollBar::up-arrow", "QScrollBar::up-arrow:disabled", "ArrowBtnU") \
-    STYLE_SCROLL_ARROW("QScrollBar::down-arrow", "QScrollBar::down-arrow:disabled", "ArrowBtnD") \
-    STYLE_SCROLL_ARROW("QScrollBar::left-arrow", "QScrollBar::left-arrow:disabled", "ArrowBtnL") \
-    STYLE_SCROLL_ARROW("QScrollBar::right-arrow", "QScrollBar::right-arrow:disabled", "ArrowBtnR") \
+    STYLE_ARROW("QScrollBar::up-arrow", "QScrollBar::up-arrow:disabled", "ArrowBtnU") \
+    STYLE_ARROW("QScrollBar::down-arrow", "QScrollBar::down-arrow:disabled", "ArrowBtnD") \
+    STYLE_ARROW("QScrollBar::left-arrow", "QScrollBar::left-arrow:disabled", "ArrowBtnL") \
+    STYLE_ARROW("QScrollBar::right-arrow", "QScrollBar::right-arrow:disabled", "ArrowBtnR") \
     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
 
 // clang-format on

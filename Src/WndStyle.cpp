@@ -11,8 +11,6 @@
     "stop:0.696078 rgba(" to "))"
 #define WINDOW_BACKGROUND BACKGROUND("77, 92, 134, 255", "187, 187, 187, 255")
 
-#define IMG(name) "url(:/TImg/Images/" name ")"
-
 // A progress bar's text has no inner spacing on Orvane's screen; the others
 // keep two pixels.
 #if PRODUCT_ORVANE
@@ -20,11 +18,6 @@
 #else
 #define PROGRESS_PADDING "2px"
 #endif
-
-// The arrow picture of a sub-control, active and disabled (or at its limit).
-#define ARROW(sel, disabledSel, picture) \
-    sel " { image: " IMG(picture "_A.png") "; }\n" \
-    disabledSel " { image: " IMG(picture "_P.png") "; }\n"
 
 namespace WndStyle {
 
@@ -39,12 +32,7 @@ const char Window[] =
     STYLE_BUTTON("QPushButton, QToolButton", "QPushButton:pressed, QToolButton:pressed",
                  "QPushButton:disabled, QToolButton:disabled", "padding: 6px;")
     // Combo boxes and their pop-up list.
-    STYLE_BUTTON("QComboBox", "QComboBox:on", "QComboBox:disabled", "padding: 6px;")
-    "QComboBox::drop-down { margin: 5px; border: none; width: 30px; }\n"
-    ARROW("QComboBox::down-arrow", "QComboBox::down-arrow:disabled", "ArrUpDn")
-    "QComboBox QAbstractItemView { color: black; background: rgb(179, 217, 192); margin: 5px; "
-    "border: 1px solid black; border-radius: 10px; padding: 3px; }\n"
-    "QComboBox QAbstractItemView::item { color: red; margin: 5px; }\n"
+    STYLE_COMBO_BOX
     // Scroll bars, wide enough for a finger.
     STYLE_SCROLL_BARS
     // Spin boxes: the value between a down button on the left and an up
@@ -59,15 +47,15 @@ const char Window[] =
                  "padding: 6px; width: 30px; height: 30px; subcontrol-origin: margin;")
     "QSpinBox::up-button { subcontrol-position: center right; }\n"
     "QSpinBox::down-button { subcontrol-position: center left; }\n"
-    ARROW("QSpinBox::up-arrow", "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off", "ArrowBtnR")
-    ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnL")
+    STYLE_ARROW("QSpinBox::up-arrow", "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off", "ArrowBtnR")
+    STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnL")
     // Check boxes with a button-sized indicator.
     "QCheckBox { font-size: 16px; background: transparent; color: black; }\n"
     "QCheckBox:disabled { color: rgb(70, 70, 70); }\n"
     STYLE_BUTTON("QCheckBox::indicator", "QCheckBox::indicator:pressed", "QCheckBox::indicator:disabled",
                  "padding: 6px; width: 30px; height: 30px;")
-    ARROW("QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC")
-    ARROW("QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled", "CheckBoxU")
+    STYLE_ARROW("QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC")
+    STYLE_ARROW("QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled", "CheckBoxU")
     // Tabs: dark while not selected, the window's colours when selected.
     "QTabBar { background: none; }\n"
     "QTabBar::tab { background: " BACKGROUND("25, 30, 44, 255", "108, 108, 108, 255") "; font-size: 24px; "
