@@ -23,6 +23,17 @@ namespace {
 #define FONT_18 "font-size: 18px; "
 #define FONT_16 "font-size: 16px; "
 
+// The language list: a tinted list with round corners on Orvane's screen, a
+// plain square frame on the others.
+#if PRODUCT_ORVANE
+#define LANGUAGE_LIST                                                                                        \
+    "QListWidget { background: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(174, 177, "   \
+    "135, 255), stop:0.696078 rgba(186, 188, 164, 255)); border: 1px solid black; border-radius: 10px; "     \
+    "padding: 5px; }\n"
+#else
+#define LANGUAGE_LIST "QListWidget { background: transparent; border: 1px solid black; padding: 5px; }\n"
+#endif
+
 } // namespace
 
 namespace DlgStyle {
@@ -55,5 +66,33 @@ const char Shutdown[] =
     "QFrame#mainFrame { image: url(:/TImg/Images/Off_BG.png); }\n"
     "QLabel#labelBody { font-weight: bold; font-size: 24px; color: rgb(255, 255, 0); }\n"
     "QLabel#labelTime { font-weight: bold; font-size: 64px; color: rgb(255, 255, 0); }\n";
+
+// clang-format off
+
+const char DateTime[] =
+    DIALOG(STANDARD_BACKGROUND, "font-size: 16px; ")
+    // Spin boxes: the number between an up button above and a down button
+    // below it.
+    "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; "
+    "padding: 32px 2px 32px 2px; }\n"
+    STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button",
+                 "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed",
+                 "QSpinBox::up-button:disabled, QSpinBox::up-button:off, QSpinBox::down-button:disabled, "
+                 "QSpinBox::down-button:off",
+                 "width: 30px; height: 30px; subcontrol-origin: border;")
+    "QSpinBox::up-button { subcontrol-position: top center; }\n"
+    "QSpinBox::down-button { subcontrol-position: bottom center; }\n"
+    "QSpinBox::up-arrow { image: " STYLE_IMG("ArrowBtnU_A.png") "; }\n"
+    "QSpinBox::down-arrow { image: " STYLE_IMG("ArrowBtnD_A.png") "; }\n"
+    STYLE_COMBO_BOX;
+
+const char Language[] =
+    DIALOG(STANDARD_BACKGROUND, "")
+    LANGUAGE_LIST
+    "QListWidget::item { margin: 5px; }\n"
+    "QListWidget::item:disabled { color: rgb(128, 128, 128); }\n"
+    STYLE_SCROLL_BARS;
+
+// clang-format on
 
 } // namespace DlgStyle

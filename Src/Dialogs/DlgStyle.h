@@ -20,5 +20,10 @@ extern const char Alarm[];
 // Shutdown countdown: dark blue-grey with a faint power sign behind large
 // yellow figures.
 extern const char Shutdown[];
+// Date and time: the standard background, 16 px labels, spin boxes with their
+// buttons above and below the number, combo boxes as buttons.
+extern const char DateTime[];
+// Language choice: the standard background and the list of languages.
+extern const char Language[];
 
 } // namespace DlgStyle

@@ -3,6 +3,7 @@
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "Platform.h"
+#include "TimeZone.h"
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -34,12 +35,7 @@ void RecordStatus(WndMain* wnd, const QString& msg, VZ::SInt32 time)
 // What the host layer recorded in the board root, line by line.
 std::vector<std::string> Record(const BoardRoot& root)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(root.ReadFile("platform.log"));
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
+    return root.PlatformRecord();
 }
 
 const std::string Tag = "[" PRODUCT_NAME "] ";
@@ -373,35 +369,6 @@ TEST(SetIpAdr, TheRootFileSystemMustOpenForTheWriteAndItsClosingFailureIsLogged)
 }
 #endif
 
-namespace {
-
-// The board's time zone for one test.
-class TimeZone
-{
-public:
-    explicit TimeZone(const char* tz)
-    {
-        if (const char* old = std::getenv("TZ"))
-            saved = old, hadOne = true;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~TimeZone()
-    {
-        if (hadOne)
-            ::setenv("TZ", saved.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::string saved;
-    bool hadOne = false;
-};
-
-} // namespace
-
 TEST(SetClock, SetsBothClocksToTheUniversalTime)
 {
     TimeZone cet("CET-1");
@@ -439,6 +406,21 @@ TEST(SetClock, SetsNothingWhenTheTimeCannotBeSetWhole)
         for (const std::string& line : Record(root))
             EXPECT_NE(line.find("-> failed"), std::string::npos) << line;
     }
+}
+
+TEST(SetClock, LastSettableSecondAndTheOneAfterIt)
+{
+    // The seconds count of the clocks ends at 2106-02-07 06:28:15 UTC; a
+    // later time is refused before either clock is touched.
+    TimeZone cet("CET-1");
+    BoardRoot root;
+    root.WriteFile("dev/rtc0", "");
+    EXPECT_FALSE(SetClock(VZ::DateTime(7, 2, 2106, 7, 28, 16)));
+    EXPECT_TRUE(Record(root).empty());
+    EXPECT_TRUE(SetClock(VZ::DateTime(7, 2, 2106, 7, 28, 15)));
+    const std::vector<std::string> expected = {"rtc 2106-02-07 06:28:15 wday 0 yday 37",
+                                               "settimeofday 4294967295"};
+    EXPECT_EQ(Record(root), expected);
 }
 
 TEST(SetClock, AFailingClockCallIsAFailure)

@@ -1,12 +1,12 @@
 #include "BoardRoot.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <filesystem>
 
 BoardRoot::BoardRoot()
 {
@@ -65,4 +65,13 @@ bool BoardRoot::Exists(const std::string& rel) const
 {
     struct stat st;
     return ::lstat((*this)(rel).c_str(), &st) == 0;
+}
+
+std::vector<std::string> BoardRoot::PlatformRecord() const
+{
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile("platform.log"));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

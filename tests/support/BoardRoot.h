@@ -3,6 +3,7 @@
 // working directory while the fixture lives, so that every board path of the
 // host build ("dev/ttymxc0", "mnt/...") lands inside it. Removed afterwards.
 #include <string>
+#include <vector>
 
 class BoardRoot
 {
@@ -20,6 +21,8 @@ public:
     std::string ReadFile(const std::string& rel) const;
     bool Exists(const std::string& rel) const;
     void MakeDir(const std::string& rel) const;
+    // What the host platform layer recorded here ("platform.log"), line by line.
+    std::vector<std::string> PlatformRecord() const;
 
 private:
     std::string path;

@@ -1,0 +1,118 @@
+#include "DlgDateTime.h"
+
+#include "Conf.h"
+#include "DlgFrame.h"
+#include "DlgStyle.h"
+#include "MarloDev.h"
+#include "PrintIt.h"
+#include "SysServices.h"
+#include "ui_DlgDateTime.h"
+#include <QSignalBlocker>
+#include <cstdio>
+
+namespace {
+
+const VZ::DateTime* startTime = nullptr;
+
+} // namespace
+
+void DlgDateTimeInternal::SetStartTime(const VZ::DateTime* now)
+{
+    startTime = now;
+}
+
+DlgDateTime::DlgDateTime(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), ui(new Ui::DlgDateTime), clocksSet(false)
+{
+    ui->setupUi(this);
+    setStyleSheet(QString::fromLatin1(DlgStyle::DateTime));
+    CentreOnScreen(this);
+    dt = startTime ? *startTime : VZ::DateTime::Now();
+    // A clock that cannot be read, or that stands outside the years the
+    // clocks can be set to, starts from the nearest time the fields can show.
+    const int minYear = ui->spinBoxYear->minimum(), maxYear = ui->spinBoxYear->maximum();
+    if (!dt.IsValid() || dt.GetYear() < minYear)
+        dt.Set(1, 1, minYear, 0, 0, 0);
+    else if (dt.GetYear() > maxYear)
+        dt.Set(31, 12, maxYear, 23, 59, 0);
+    OnSecTimeout(); // the first display is one second ahead
+
+    connect(&secTimer, &QTimer::timeout, this, &DlgDateTime::OnSecTimeout);
+    for (QSpinBox* box : {ui->spinBoxYear, ui->spinBoxDay, ui->spinBoxHour, ui->spinBoxMinute})
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &DlgDateTime::OnChanged);
+    connect(ui->comboBoxMonth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DlgDateTime::OnChanged);
+    connect(ui->buttonApply, &QPushButton::clicked, this, &DlgDateTime::OnExitButton);
+    connect(ui->buttonCancel, &QPushButton::clicked, this, &DlgDateTime::OnExitButton);
+    secTimer.start(DlgSecond());
+}
+
+DlgDateTime::~DlgDateTime()
+{
+    delete ui;
+}
+
+DlgDateTime::Result DlgDateTime::Show()
+{
+    DlgDateTime dlg(DlgParent(), Qt::FramelessWindowHint);
+    DlgLightenScreen();
+    if (dlg.exec() != QDialog::Accepted)
+        return Result::CANCELLED;
+    return dlg.clocksSet ? Result::SET : Result::CLOCK_FAILED;
+}
+
+void DlgDateTime::Read()
+{
+    dt.Set(ui->spinBoxDay->value(), ui->comboBoxMonth->currentIndex() + 1, ui->spinBoxYear->value(),
+           ui->spinBoxHour->value(), ui->spinBoxMinute->value(), dt.GetSecond());
+}
+
+void DlgDateTime::Print()
+{
+    // Showing the time is no edit of it.
+    const QSignalBlocker blockYear(ui->spinBoxYear), blockMonth(ui->comboBoxMonth), blockDay(ui->spinBoxDay),
+        blockHour(ui->spinBoxHour), blockMinute(ui->spinBoxMinute);
+    ui->labelWeekDay->setText(PrintDayName(dt.CalcWeekDay()));
+    ui->comboBoxMonth->setCurrentIndex(dt.GetMonth() - 1);
+    ui->spinBoxYear->setValue(dt.GetYear());
+    // The month's length first, so that the day is never cut to the last
+    // month's.
+    ui->spinBoxDay->setMaximum(VZ::Date::GetDaysInMonth(VZ::UInt08(dt.GetMonth()), VZ::UInt16(dt.GetYear())));
+    ui->spinBoxDay->setValue(dt.GetDay());
+    ui->spinBoxHour->setValue(dt.GetHour());
+    ui->spinBoxMinute->setPrefix(dt.GetMinute() < 10 ? QStringLiteral("0") : QString());
+    ui->spinBoxMinute->setValue(dt.GetMinute());
+    char secs[] = "ss";
+    dt.GetTime().Export(secs);
+    ui->labelSecond->setText(QString::fromLatin1(secs));
+}
+
+void DlgDateTime::OnSecTimeout()
+{
+    dt.Increment(1);
+    Print();
+}
+
+void DlgDateTime::OnChanged(int)
+{
+    Read();
+    dt.Set(dt.GetDay(), dt.GetMonth(), dt.GetYear(), dt.GetHour(), dt.GetMinute(), 0);
+    Print();
+}
+
+void DlgDateTime::OnExitButton()
+{
+    if (sender() == ui->buttonApply) {
+        Read();
+        const bool board = SetClock(dt);
+        if (!board)
+            std::printf("%sError setting RTC\n", CFG::LogTag);
+        const bool device = marloDev.SetRTC(dt);
+        if (!device)
+            std::printf("%sError setting marlo RTC\n", CFG::LogTag);
+        clocksSet = board && device;
+        accept();
+    } else if (sender() == ui->buttonCancel) {
+        reject();
+    }
+}

@@ -1,0 +1,290 @@
+#include "DlgDateTime.h"
+#include "BoardRoot.h"
+#include "DialogFixture.h"
+#include "MDMap.h"
+#include "MDStandIn.h"
+#include "MarloDev.h"
+#include "PrintIt.h"
+#include "TimeZone.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the fields show.
+struct Shown
+{
+    int day, month, year, hour, minute;
+    QString second, weekDay, minuteText;
+    int dayMax;
+
+    std::string Text() const
+    {
+        char s[64];
+        std::snprintf(s, sizeof s, "%02d.%02d.%04d %02d:%02d:%s max %d", day, month, year, hour, minute,
+                      qPrintable(second), dayMax);
+        return s;
+    }
+};
+
+QSpinBox* Box(QDialog& dlg, const char* name)
+{
+    return dlg.findChild<QSpinBox*>(QString::fromLatin1(name));
+}
+
+Shown Read(QDialog& dlg)
+{
+    Shown s;
+    s.day = Box(dlg, "spinBoxDay")->value();
+    s.dayMax = Box(dlg, "spinBoxDay")->maximum();
+    s.month = dlg.findChild<QComboBox*>("comboBoxMonth")->currentIndex() + 1;
+    s.year = Box(dlg, "spinBoxYear")->value();
+    s.hour = Box(dlg, "spinBoxHour")->value();
+    s.minute = Box(dlg, "spinBoxMinute")->value();
+    s.minuteText = Box(dlg, "spinBoxMinute")->text();
+    s.second = dlg.findChild<QLabel*>("labelSecond")->text();
+    s.weekDay = dlg.findChild<QLabel*>("labelWeekDay")->text();
+    return s;
+}
+
+std::string Expect(int d, int m, int y, int hh, int mm, const char* ss, int max)
+{
+    char s[64];
+    std::snprintf(s, sizeof s, "%02d.%02d.%04d %02d:%02d:%s max %d", d, m, y, hh, mm, ss, max);
+    return s;
+}
+
+void Tick(QDialog& dlg)
+{
+    QMetaObject::invokeMethod(&dlg, "OnSecTimeout");
+}
+
+class DlgDateTimeTest : public DialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        // The test ticks the clock itself; the dialog's own timer stays quiet.
+        SetDlgSecond(1000000);
+        marloDev.CloseLine(); // no device unless a test attaches one
+    }
+    void TearDown() override
+    {
+        DlgDateTimeInternal::SetStartTime(nullptr);
+        marloDev.CloseLine();
+        DialogFixture::TearDown();
+    }
+
+    // Opens the dialog at start, runs act on it and closes it with "Abbrechen".
+    DlgDateTime::Result OpenAt(const VZ::DateTime& start, std::function<void(QDialog&)> act,
+                               const char* button = "buttonCancel")
+    {
+        this->start = start;
+        DlgDateTimeInternal::SetStartTime(&this->start);
+        WhenOpen([act, button](QDialog& dlg) {
+            act(dlg);
+            Click(dlg, button);
+        });
+        return DlgDateTime::Show();
+    }
+
+    VZ::DateTime start;
+};
+
+} // namespace
+
+TEST_F(DlgDateTimeTest, OpensOneSecondAheadAndRunsOn)
+{
+    std::vector<Shown> shown;
+    OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [&](QDialog& dlg) {
+        shown.push_back(Read(dlg));
+        for (int i = 0; i < 3; ++i)
+            Tick(dlg);
+        shown.push_back(Read(dlg));
+    });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Text(), Expect(14, 12, 2026, 10, 15, "08", 31));
+    EXPECT_EQ(shown[0].weekDay, PrintDayName(VZ::Date::MON));
+    EXPECT_EQ(shown[0].minuteText, QStringLiteral("15"));
+    EXPECT_EQ(shown[1].Text(), Expect(14, 12, 2026, 10, 15, "11", 31));
+}
+
+TEST_F(DlgDateTimeTest, RunningClockCarriesIntoEveryField)
+{
+    struct Case
+    {
+        VZ::DateTime start; // the display shows one second more, then ticks once
+        std::string after;
+        VZ::Date::Weekday weekDay;
+    } cases[] = {
+        {VZ::DateTime(14, 12, 2026, 10, 59, 58), Expect(14, 12, 2026, 11, 0, "00", 31), VZ::Date::MON},
+        {VZ::DateTime(14, 12, 2026, 23, 59, 58), Expect(15, 12, 2026, 0, 0, "00", 31), VZ::Date::TUE},
+        {VZ::DateTime(31, 12, 2026, 23, 59, 58), Expect(1, 1, 2027, 0, 0, "00", 31), VZ::Date::FRI},
+        {VZ::DateTime(28, 2, 2024, 23, 59, 58), Expect(29, 2, 2024, 0, 0, "00", 29), VZ::Date::THU},
+        {VZ::DateTime(28, 2, 2026, 23, 59, 58), Expect(1, 3, 2026, 0, 0, "00", 31), VZ::Date::SUN},
+        {VZ::DateTime(30, 4, 2026, 23, 59, 58), Expect(1, 5, 2026, 0, 0, "00", 31), VZ::Date::FRI},
+        {VZ::DateTime(30, 4, 2026, 8, 9, 8), Expect(30, 4, 2026, 8, 9, "10", 30), VZ::Date::THU},
+    };
+    for (const Case& c : cases) {
+        Shown after;
+        OpenAt(c.start, [&](QDialog& dlg) {
+            Tick(dlg);
+            after = Read(dlg);
+        });
+        EXPECT_EQ(after.Text(), c.after);
+        EXPECT_EQ(after.weekDay, PrintDayName(c.weekDay)) << c.after;
+        // The minute always shows two digits.
+        EXPECT_EQ(after.minuteText, QString::asprintf("%02d", after.minute));
+    }
+}
+
+TEST_F(DlgDateTimeTest, EditsKeepTheDateValidAndZeroTheSeconds)
+{
+    struct Case
+    {
+        const char* what;
+        VZ::DateTime start;
+        std::function<void(QDialog&)> edit;
+        std::string after;
+    } cases[] = {
+        {"31 January to February", VZ::DateTime(31, 1, 2026, 9, 30, 20),
+         [](QDialog& d) { d.findChild<QComboBox*>("comboBoxMonth")->setCurrentIndex(1); },
+         Expect(28, 2, 2026, 9, 30, "00", 28)},
+        {"31 January to February of a leap year", VZ::DateTime(31, 1, 2024, 9, 30, 20),
+         [](QDialog& d) { d.findChild<QComboBox*>("comboBoxMonth")->setCurrentIndex(1); },
+         Expect(29, 2, 2024, 9, 30, "00", 29)},
+        {"29 February into a common year", VZ::DateTime(29, 2, 2024, 9, 30, 20),
+         [](QDialog& d) { Box(d, "spinBoxYear")->stepUp(); }, Expect(28, 2, 2025, 9, 30, "00", 28)},
+        {"minute 59 wraps without the hour", VZ::DateTime(14, 12, 2026, 9, 59, 20),
+         [](QDialog& d) { Box(d, "spinBoxMinute")->stepUp(); }, Expect(14, 12, 2026, 9, 0, "00", 31)},
+        {"hour 23 wraps without the day", VZ::DateTime(14, 12, 2026, 23, 5, 20),
+         [](QDialog& d) { Box(d, "spinBoxHour")->stepUp(); }, Expect(14, 12, 2026, 0, 5, "00", 31)},
+        {"day 1 wraps to the month's last", VZ::DateTime(1, 4, 2026, 12, 5, 20),
+         [](QDialog& d) { Box(d, "spinBoxDay")->stepDown(); }, Expect(30, 4, 2026, 12, 5, "00", 30)},
+        {"year box ends at 2105", VZ::DateTime(14, 12, 2105, 12, 5, 20),
+         [](QDialog& d) { Box(d, "spinBoxYear")->stepUp(); }, Expect(14, 12, 2105, 12, 5, "21", 31)},
+        {"year box begins at 2001", VZ::DateTime(14, 12, 2001, 12, 5, 20),
+         [](QDialog& d) { Box(d, "spinBoxYear")->stepDown(); }, Expect(14, 12, 2001, 12, 5, "21", 31)},
+    };
+    for (const Case& c : cases) {
+        Shown after, ticked;
+        OpenAt(c.start, [&](QDialog& dlg) {
+            c.edit(dlg);
+            after = Read(dlg);
+            Tick(dlg); // the clock runs on from the edited time
+            ticked = Read(dlg);
+        });
+        EXPECT_EQ(after.Text(), c.after) << c.what;
+        EXPECT_EQ(ticked.second, after.second == "00" ? QStringLiteral("01") : QStringLiteral("22"))
+            << c.what;
+    }
+}
+
+TEST_F(DlgDateTimeTest, ClockOutsideTheSettableYearsStartsAtTheNearestBound)
+{
+    struct Case
+    {
+        VZ::DateTime start;
+        std::string shown;
+    } cases[] = {
+        {VZ::DateTime(1, 1, 2000, 0, 0, 5), Expect(1, 1, 2001, 0, 0, "01", 31)},
+        {VZ::DateTime(), Expect(1, 1, 2001, 0, 0, "01", 31)},
+        {VZ::DateTime(1, 6, 2200, 0, 0, 5), Expect(31, 12, 2105, 23, 59, "01", 31)},
+    };
+    for (const Case& c : cases) {
+        Shown shown;
+        OpenAt(c.start, [&](QDialog& dlg) { shown = Read(dlg); });
+        EXPECT_EQ(shown.Text(), c.shown);
+    }
+}
+
+TEST_F(DlgDateTimeTest, StellenSetsBothClocksToTheShownTime)
+{
+    TimeZone cet("CET-1");
+    BoardRoot root;
+    root.WriteFile("dev/rtc0", "");
+    MDStandIn device;
+    marloDev.AttachStandIn(device);
+    testing::internal::CaptureStdout();
+    const DlgDateTime::Result result = OpenAt(
+        VZ::DateTime(14, 12, 2026, 10, 15, 7),
+        [](QDialog& dlg) {
+            Tick(dlg);
+            Tick(dlg);
+        },
+        "buttonApply");
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, DlgDateTime::Result::SET);
+    EXPECT_EQ(log.find("Error setting"), std::string::npos) << log;
+    const std::vector<std::string> expected = {"rtc 2026-12-14 09:15:10 wday 1 yday 347",
+                                               "settimeofday 1797239710"};
+    EXPECT_EQ(root.PlatformRecord(), expected);
+    // The device's clock takes the same local time.
+    ASSERT_FALSE(device.Writes().empty());
+    const MDStandIn::Write rtc{srvAccRTC.GetLoc(), {0x07, 0xEA, 12, 14, 10, 15, 10}};
+    EXPECT_EQ(device.Writes().back(), rtc);
+    marloDev.CloseLine();
+}
+
+TEST_F(DlgDateTimeTest, AFailedClockIsReportedAndTheOtherStillSet)
+{
+    const std::string tag = "[" PRODUCT_NAME "] ";
+    struct Case
+    {
+        const char* what;
+        bool rtcDevice;
+        bool device;
+        std::string log;
+        size_t recorded;
+        size_t deviceWrites;
+    } cases[] = {
+        {"no Marlo device", true, false, tag + "Error setting marlo RTC\n", 2, 0},
+        {"no board clock", false, true, tag + "Error setting RTC\n", 1, 1},
+        {"neither", false, false, tag + "Error setting RTC\n" + tag + "Error setting marlo RTC\n", 1, 0},
+    };
+    TimeZone utc("UTC0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot root;
+        if (c.rtcDevice)
+            root.WriteFile("dev/rtc0", "");
+        MDStandIn device;
+        if (c.device)
+            marloDev.AttachStandIn(device);
+        else
+            marloDev.CloseLine();
+        testing::internal::CaptureStdout();
+        const DlgDateTime::Result result = OpenAt(
+            VZ::DateTime(14, 12, 2026, 10, 15, 7), [](QDialog&) {}, "buttonApply");
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, DlgDateTime::Result::CLOCK_FAILED);
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
+        EXPECT_EQ(root.PlatformRecord().size(),
+                  c.recorded); // the board clock was tried (and recorded) either way
+        EXPECT_EQ(device.Writes().size(), c.deviceWrites);
+        marloDev.CloseLine();
+    }
+}
+
+TEST_F(DlgDateTimeTest, AbbrechenAfterEditsSetsNoClock)
+{
+    BoardRoot root;
+    root.WriteFile("dev/rtc0", "");
+    MDStandIn device;
+    marloDev.AttachStandIn(device);
+    const DlgDateTime::Result result = OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [](QDialog& dlg) {
+        Box(dlg, "spinBoxHour")->stepUp();
+        dlg.findChild<QComboBox*>("comboBoxMonth")->setCurrentIndex(3);
+    });
+    EXPECT_EQ(result, DlgDateTime::Result::CANCELLED);
+    EXPECT_TRUE(root.PlatformRecord().empty());
+    EXPECT_TRUE(device.Writes().empty());
+    marloDev.CloseLine();
+}
