@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "LanguageChanges.h"
 #include "Settings.h"
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,29 +25,6 @@ QString NotAvailable()
 {
     return QCoreApplication::translate("QObject", "n.v.");
 }
-
-void DeliverPostedEvents()
-{
-    // The application passes a language change on to its windows by posting
-    // it again, so two rounds are needed.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Counts the language changes that reach a window.
-class Window : public QWidget
-{
-public:
-    int changes = 0;
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            ++changes;
-        QWidget::changeEvent(event);
-    }
-};
 
 class Language : public ::testing::Test
 {
@@ -99,7 +77,7 @@ TEST_F(Language, SelectingACatalogueRecordsItAndReportsTheLanguage)
 
 TEST_F(Language, EnglishCatalogueTranslatesAndGermanRestoresTheSources)
 {
-    Window window;
+    LanguageChangeCounter window;
     ASSERT_TRUE(SelectLanguage(LangCC("UK")));
     EXPECT_EQ(QString("n/a"), NotAvailable());
     DeliverPostedEvents();
