@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 
 using DlgErrorTest = DialogFixture;
 
@@ -70,4 +71,33 @@ TEST_F(DlgErrorTest, ShowsTheMessageAsParagraphsWithItsNumberAndWaitsForClose)
         EXPECT_GE(size.height(), 200);
         EXPECT_LE(size.height(), 400);
     }
+}
+
+TEST_F(DlgErrorTest, FrameOfTheProduct)
+{
+    QString header;
+    QFrame::Shape shape = QFrame::NoFrame;
+    QFrame::Shadow shadow = QFrame::Plain;
+    QWidget* parentSeen = nullptr;
+    QPoint centre;
+    WhenOpen([&](QDialog& dlg) {
+        header = dlg.findChild<QLabel*>("headerTxt")->text();
+        shape = dlg.findChild<QFrame*>("frame")->frameShape();
+        shadow = dlg.findChild<QFrame*>("frame")->frameShadow();
+        parentSeen = dlg.parentWidget();
+        centre = dlg.geometry().center();
+        Click(dlg, "buttonClose");
+    });
+    DlgError::Show(QStringLiteral("Messung abgebrochen!\n\nx"), QStringLiteral("B1/01"));
+    EXPECT_EQ(header, ProductTitle());
+    EXPECT_EQ(parentSeen, &parent);
+    EXPECT_LE((centre - QGuiApplication::primaryScreen()->geometry().center()).manhattanLength(), 2);
+#if PRODUCT_ORVANE
+    EXPECT_EQ(shape, QFrame::StyledPanel);
+    EXPECT_EQ(shadow, QFrame::Raised);
+#else
+    // Pellix and Tavrin: a plain box around the number.
+    EXPECT_EQ(shape, QFrame::Box);
+    EXPECT_EQ(shadow, QFrame::Plain);
+#endif
 }

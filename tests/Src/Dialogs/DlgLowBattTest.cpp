@@ -41,3 +41,29 @@ TEST_F(DlgLowBattTest, OneLineGivesTheMeasuredHeightPlus220)
     EXPECT_EQ(size, QSize(400, qBound(200, measured.height() + 220, 400)));
     EXPECT_EQ(alignment, Qt::AlignCenter);
 }
+
+TEST_F(DlgLowBattTest, StaysWithinItsLimitsForAnyText)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("Bitte Akku laden\nGerät wird abgeschaltet"),
+        QStringLiteral("Akku ").repeated(200),
+        QStringLiteral("Zeile\n").repeated(40),
+    };
+    for (const QString& text : texts) {
+        QSize size;
+        QString body;
+        WhenOpen([&](QDialog& dlg) {
+            size = dlg.size();
+            body = dlg.findChild<QLabel*>("body")->text();
+            Click(dlg, "buttonClose");
+        });
+        DlgLowBatt::Show(text, DlgLowBatt::UNUSED, false);
+        EXPECT_GE(size.width(), 400) << qPrintable(text.left(20));
+        EXPECT_LE(size.width(), 600) << qPrintable(text.left(20));
+        EXPECT_GE(size.height(), 200) << qPrintable(text.left(20));
+        EXPECT_LE(size.height(), 400) << qPrintable(text.left(20));
+        QString expected = text;
+        EXPECT_EQ(body, expected.replace(QLatin1String("\n"), QLatin1String("<p>")));
+    }
+}

@@ -2,6 +2,7 @@
 #include "DialogFixture.h"
 
 #include <QLabel>
+#include <QTest>
 #include <vector>
 
 class DlgShutdownTest : public DialogFixture
@@ -86,4 +87,53 @@ TEST_F(DlgShutdownTest, ButtonsDecideTheResult)
         EXPECT_TRUE(duringShow);
         EXPECT_EQ(DlgShutdown::IsShuttingDown(), c.confirmed);
     }
+}
+
+TEST_F(DlgShutdownTest, EveryOpeningStartsAtTenWithinTheBoxLimits)
+{
+    for (int run = 0; run < 2; ++run) {
+        int first = -1;
+        QSize size;
+        WhenOpen([&](QDialog& dlg) {
+            QApplication::setActiveWindow(&dlg);
+            first = dlg.findChild<QLabel*>("labelTime")->text().toInt();
+            size = dlg.size();
+            for (int i = 0; i < 4; ++i)
+                Tick(dlg);
+            Click(dlg, "buttonCancel");
+        });
+        EXPECT_FALSE(DlgShutdown::Show()) << run;
+        EXPECT_EQ(first, 10) << run;
+        EXPECT_GE(size.width(), 400);
+        EXPECT_LE(size.width(), 600);
+        EXPECT_GE(size.height(), 200);
+        EXPECT_LE(size.height(), 400);
+    }
+}
+
+TEST_F(DlgShutdownTest, ClosedAnotherWayTheCountDecides)
+{
+    // Escape on an attached keyboard: like Cancel, the figure shown decides.
+    for (int ticks : {3, 10}) {
+        WhenOpen([&](QDialog& dlg) {
+            QApplication::setActiveWindow(&dlg);
+            for (int i = 0; i < ticks; ++i)
+                Tick(dlg);
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+        EXPECT_EQ(DlgShutdown::Show(), ticks == 10) << ticks;
+        EXPECT_EQ(DlgShutdown::IsShuttingDown(), ticks == 10) << ticks;
+    }
+}
+
+TEST_F(DlgShutdownTest, RunsOutOnItsOwnTimer)
+{
+    SetDlgSecond(1);
+    bool during = false;
+    WhenOpen([&](QDialog& dlg) {
+        QApplication::setActiveWindow(&dlg);
+        during = DlgShutdown::IsShuttingDown();
+    });
+    EXPECT_TRUE(DlgShutdown::Show());
+    EXPECT_TRUE(during);
 }
