@@ -29,6 +29,10 @@ function(orv_add_product product)
   file(GLOB product_forms CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/products/${product}/*.ui)
   # The pictures, one resource list per kind, drawn by tools/ImageGen.
   file(GLOB images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*.qrc)
+  # PNG files are compressed already: stored as they are, a picture is read
+  # in place, where a zlib-packed one is unpacked at every open (the style
+  # sheets open their arrows and check marks for every widget they polish).
+  set_source_files_properties(${images} PROPERTIES AUTORCC_OPTIONS "-no-compress")
   file(GLOB product_sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/products/${product}/*.cpp)
   file(GLOB product_headers CONFIGURE_DEPENDS

@@ -49,7 +49,9 @@ QByteArray Png(const Image& img)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(9);
+    // Qt's PNG writer takes the quality 0 to 100 for the zlib levels 9 to 0;
+    // its "compression" option only switches compression off.
+    writer.setQuality(0);
     if (!writer.write(out)) {
         std::fprintf(stderr, "ImageGen: cannot encode %s\n", qPrintable(img.name));
         return QByteArray();
@@ -88,7 +90,8 @@ QSet<QString> ExistingPictures(const QString& dir)
 {
     QSet<QString> found;
     const QDir base(QDir(dir).absolutePath());
-    QDirIterator it(base.absolutePath(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(base.absolutePath(), {QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         found.insert(base.relativeFilePath(it.next()));
     return found;
