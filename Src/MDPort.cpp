@@ -1,15 +1,17 @@
 #include "MDPort.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/uio.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
-typedef std::chrono::steady_clock Clock;
+typedef MDPort::Clock Clock;
 
 bool OpenSerial(const char* name, int& fd)
 {
@@ -52,24 +54,49 @@ void SendLine(int fd, const char* text)
     }
 }
 
+Clock::time_point ExchangeDeadline()
+{
+    return Clock::now() + std::chrono::milliseconds(MDPort::MAX_EXCHANGE_TIME);
+}
+
+} // namespace
+
 // One received line, assembled in line, or null when the line falls silent
 // for a receive time-out, a read fails or the deadline of the exchange has
-// passed.
-const char* ReceiveLine(int fd, MDLine& line, Clock::time_point deadline)
+// passed. Every read takes all the bytes that are waiting into the port's
+// buffer; bytes behind the line stay there for the next line of the same
+// exchange. expected, when known, is the length of the awaited line: once its
+// first bytes are in, the rest cannot arrive sooner than its time on the wire,
+// so the receiver waits that long once instead of waking for every character.
+const char* MDPort::ReceiveLine(Clock::time_point deadline, int expected) const
 {
     line.Clear();
+    int taken = 0;
     for (;;) {
-        char c;
-        if (::read(fd, &c, 1) != 1)
-            return nullptr;
+        if (rxNext == rxEnd) {
+            if (taken > 0 && expected > taken + 1) {
+                const Clock::time_point rest =
+                    Clock::now() + std::chrono::microseconds((expected - taken) * CHAR_MICROSECONDS);
+                std::this_thread::sleep_until(std::min(rest, deadline));
+                expected = 0; // once: what follows is not what was awaited
+            }
+            const ssize_t n = ::read(serFd, rxBuffer, sizeof rxBuffer);
+            if (n <= 0)
+                return nullptr;
+            rxNext = 0;
+            rxEnd = int(n);
+        }
         if (Clock::now() > deadline)
             return nullptr;
-        if (line.Take(c))
-            return line.Text();
+        while (rxNext < rxEnd) {
+            ++taken;
+            if (line.Take(rxBuffer[rxNext++]))
+                return line.Text();
+        }
     }
 }
 
-void PutRequest(int fd, const MDMsg& msg)
+void MDPort::PutRequest(const MDMsg& msg) const
 {
     if (msg.IsDiscarded())
         return;
@@ -78,26 +105,22 @@ void PutRequest(int fd, const MDMsg& msg)
     // Whatever is still waiting was meant for an earlier exchange (an answer
     // that came after its time-out, noise): taken now, it could pass for the
     // answer of this request when letter, location and count agree.
-    tcflush(fd, TCIFLUSH);
-    SendLine(fd, text);
+    tcflush(serFd, TCIFLUSH);
+    rxNext = rxEnd = 0;
+    SendLine(serFd, text);
 }
 
-void GetResponse(int fd, MDLine& line, MDMsg& msg, Clock::time_point deadline)
+void MDPort::GetResponse(MDMsg& msg, Clock::time_point deadline) const
 {
-    for (;;) {
-        const char* text = ReceiveLine(fd, line, deadline);
+    // "r LLLLLLLL NN" and " HH" for each byte read, then the line end.
+    const int expected = 13 + (msg.GetType() == MDMsg::READ ? 3 * msg.GetNum() : 0) + 1;
+    for (bool first = true;; first = false) {
+        const char* text = ReceiveLine(deadline, first ? expected : 0);
         msg.Discard();
         if (!text || ImportMsgRsp(text, msg))
             return;
     }
 }
-
-Clock::time_point ExchangeDeadline()
-{
-    return Clock::now() + std::chrono::milliseconds(MDPort::MAX_EXCHANGE_TIME);
-}
-
-} // namespace
 
 MDPort::~MDPort()
 {
@@ -107,6 +130,7 @@ MDPort::~MDPort()
 bool MDPort::Open(const char* name)
 {
     CloseSerial(serFd);
+    rxNext = rxEnd = 0;
     return OpenSerial(name, serFd);
 }
 
@@ -122,13 +146,13 @@ bool MDPort::Transceive(MDMsg& msg) const
         return false;
     }
     const Clock::time_point deadline = ExchangeDeadline();
-    PutRequest(serFd, msg);
-    GetResponse(serFd, line, msg, deadline);
+    PutRequest(msg);
+    GetResponse(msg, deadline);
     return !msg.IsDiscarded();
 }
 
 void MDPort::Flush() const
 {
     if (IsOpen())
-        ReceiveLine(serFd, line, ExchangeDeadline());
+        ReceiveLine(ExchangeDeadline(), 0);
 }

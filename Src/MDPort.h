@@ -6,13 +6,18 @@
 // serialises every exchange.
 #include "MDMsg.h"
 
+#include <chrono>
+
 // The open serial device and the exchange over it.
 class MDPort
 {
 public:
-    static constexpr int TIMEOUT = 200;                    // ms without a byte that ends a receive
-    static constexpr int BAUDRATE = 57600;                 // 8N1
-    static constexpr int LINE_CAPACITY = MDLine::CAPACITY; // characters of a received line
+    typedef std::chrono::steady_clock Clock;
+
+    static constexpr int TIMEOUT = 200;                               // ms without a byte that ends a receive
+    static constexpr int BAUDRATE = 57600;                            // 8N1
+    static constexpr int CHAR_MICROSECONDS = 10 * 1000000 / BAUDRATE; // a character on the wire
+    static constexpr int LINE_CAPACITY = MDLine::CAPACITY;            // characters of a received line
     // An exchange that has not found its answer after this long fails like a
     // silent one, so that a device that keeps sending other lines cannot hold
     // the port (and its user's lock) for ever.
@@ -37,8 +42,16 @@ public:
     void Flush() const;
 
 private:
+    void PutRequest(const MDMsg& msg) const;
+    void GetResponse(MDMsg& msg, Clock::time_point deadline) const;
+    const char* ReceiveLine(Clock::time_point deadline, int expected) const;
+
     int serFd;
-    // The line being received. Not part of the port's value: a const
-    // exchange collects into it, and one exchange at a time uses a port.
+    // The line being received and the bytes read but not yet taken. Not part
+    // of the port's value: a const exchange collects into them, and one
+    // exchange at a time uses a port.
     mutable MDLine line;
+    mutable char rxBuffer[256];
+    mutable int rxNext = 0;
+    mutable int rxEnd = 0;
 };
