@@ -47,6 +47,9 @@ inline Humidity Hum(double cels, double fahr, double ppmv, double ppmw)
 // settings file and inspection key file.
 constexpr char ApplType[] = PRODUCT_NAME;
 constexpr char LogTag[] = "[" PRODUCT_NAME "] "; // begins every diagnostic line
+// Maker and division lines of the start-up banner (the product adds its title).
+constexpr char BannerMaker[] = "Portable Gas Analysis Instruments";
+constexpr char BannerDivision[] = "Field Service Equipment Division";
 
 // Paths and file names shared by all products. Board paths stay as the board
 // knows them; Platform::BoardPath maps them where a file is opened.

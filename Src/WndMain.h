@@ -1,8 +1,37 @@
 #pragma once
 // The main window: the program's one top-level window and the parent of every
-// dialog. So far it only builds its form (the product's WndMain.ui) with the
-// window style sheet.
+// dialog. The program entry builds it once (no parent, without frame) and
+// keeps it in wndMain.
+//
+// Start-up. The constructor builds the form, makes its connections, checks
+// the internal memory card (Orvane; Pellix and Tavrin in the second stage)
+// and the inspection key, and arms its timers. One window second later the
+// second stage connects the Marlo device (the application, else its program
+// loader), checks the device firmware's version, synchronises the clocks,
+// reminds of sensors due for calibration, checks the inner pressure and
+// starts the readiness job. Without a device it retries every two seconds.
+//
+// The device driver's and the job state machine's signals reach the window
+// queued, so their slots run from the event loop on the GUI thread. The
+// window's modal boxes run nested event loops: timers and queued signals keep
+// arriving while a box is open.
+//
+// Test seam: SetWndSecond shortens the window's second (its timers, the
+// second stage and the reconnection), as SetDlgSecond does for the dialogs.
+#include "JobStateMachine.h"
+#include "Types.h"
+#include "VZDateTime.h"
+#include "WndRules.h"
+
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QString>
+#include <QTimer>
+
+class Mea;
+class MeaHeader;
+class QCloseEvent;
+class QLabel;
 
 namespace Ui {
 class WndMain;
@@ -16,6 +45,164 @@ public:
     WndMain(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~WndMain() override;
 
+    // Status line: msg on the message page, cleared after time seconds (0 to
+    // 3600; VZ::INVALID: not cleared by time, a running clearing timer is
+    // left as it is).
+    void ShowStatusBarMsg(const QString& msg, int time);
+    // Weekday and time of dt (without seconds); a label is written only when
+    // its text changes.
+    void ShowStatusTime(const VZ::DateTime& dt);
+
+    // Marks the controls as not equipped and loads the settings into them a
+    // tenth of a second later.
+    void EquipControls();
+
+    // Live values, sensor read-outs and the measurement list (filled in by the
+    // device tab and the measurements tab).
+    void UpdateSensors();
+    void PlaceSensorOutputFields();
+    void UpdateMeaTab();
+    void ShowMeaPreview(const MeaHeader* header);
+    bool SetMeasurementName();
+    void SaveMeasurement(const Mea& mea);
+
+private slots:
+    void OnEquipControls();
+    void OnReconnectMarloDev();
+    void On2ndStage();
+
+protected slots:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+protected:
+    // Notes the close, so that the second stage stops after a box that
+    // stayed open while the window was closed.
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void OnSecTimeout();
+    void OnStatusMessageTimeout();
+    void OnSensSupervisionTimeout();
+    void OnMarloDevConnected();
+    void OnMarloDevDisconnected();
+    void OnMarloDevLost();
+    void OnMarloDevRecovered();
+    void OnMarloDevChanged();
+    void OnJobSTMStarted();
+    void OnJobSTMStopped();
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+    void OnJobSTMChanged();
+#endif
+    void OnShutdown();
+    void OnValve(bool checked);
+    void OnFan1(bool checked);
+    void OnCompressor(bool checked);
+#if PRODUCT_ORVANE
+    void OnToggleSensors();
+#endif
+    void OnToggleView();
+    void OnStartMea();
+    void OnStartJobD();
+    void OnStartJobE();
+    void OnStartInspJob();
+    void OnEmptyDepot();
+    void OnStopJob();
+    void OnMeaTable(const QModelIndex& index);
+    void OnMeaView();
+    void OnMeaTransfer();
+    void OnMeaDel();
+    void OnSetUnit(int index);
+#if PRODUCT_ORVANE
+    void OnSetSF6Calibr(int index);
+#endif
+    void OnSetDateTime();
+    void OnSetLanguage();
+#if PRODUCT_ORVANE
+    void OnSetAutoDimTime(int value);
+#endif
+    void OnDelOldestMea(int state);
+    void OnSetFactoryDefaults();
+    void OnSetInspectionMode();
+    void OnSetNameList();
+#if PRODUCT_PELLIX
+    void OnSetAirPressureCorrection();
+#elif PRODUCT_TAVRIN
+    void OnSelectPercTable(int index);
+#endif
+    void OnShowSensorInfo();
+    void OnShowSystemInfo();
+    void OnSystemSelftest();
+    void OnSysEvacuation();
+#if PRODUCT_ORVANE
+    void OnLimitMinSF6(const QString& text);
+    void OnLimitMaxSO2(const QString& text);
+    void OnLimitMaxHF(const QString& text);
+#elif PRODUCT_PELLIX
+    void OnLimitMinNovec(const QString& text);
+    void OnLimitMinO2(const QString& text);
+#elif PRODUCT_TAVRIN
+    void OnLimitMaxSf6(const QString& text);
+    void OnLimitMaxHe(const QString& text);
+    void OnLimitMaxO2(const QString& text);
+#endif
+    void OnLimitInletPress(const QString& text);
+    void OnLimitMaxHumidity(const QString& text);
+    void OnLimitMaxBkPress(const QString& text);
+    void OnSensPassageTime(const QString& text);
+    void OnSetShowSensValPerc(int index);
+#if PRODUCT_PELLIX
+    void OnSetInfluenceO2Novec();
+#endif
+
 private:
+    void ConnectJobSTM();
+    void CheckMemoryCard();
+    // Inspection mode from a key on a stick plugged in at start.
+    static void CheckForInspectionMode();
+    // Makes the window match inspectionMode: chart picture, check box and the
+    // widgets shown only in inspection mode.
+    void ShowInspectionMode();
+    // The status line's one-second part: weekday and time at each new minute,
+    // the supply symbol.
+    void UpdateStatusInfo();
+    // The device connection of the second stage: the application, retried,
+    // else the program loader when the device says it is in its loader or
+    // carries another version.
+    void ConnectMarloDev();
+    void SynchronizeClocks();
+    void RemindOfMaintenance();
+
     Ui::WndMain* ui;
+    QTimer secTimer;
+    QTimer sensSupervisionTimer;
+    QTimer statusMessageTimer;
+    bool equipCompleted = false;
+#if PRODUCT_ORVANE
+    QLabel* chartViewOutputName[6] = {};
+    QLabel* chartViewOutputValue[6] = {};
+    QLabel* sensorViewOutputName[6] = {};
+    QLabel* sensorViewOutputValue[6] = {};
+#endif
+    JobStateMachine::Snapshot jobSnapshot;
+    InspJob inspJob;
+    bool evacuationMode = false;
+    bool doAutoPumpBack = false;
+    JobStateMachine::Type autoMeaType = JobStateMachine::TYPE_0;
+    int autoMeaActualNum = VZ::INVALID;
+    int autoMeasMaxNum = VZ::INVALID;
+    int autoMeaInterval = VZ::INVALID;
+    int autoMeaPause = VZ::INVALID;
+
+    // The one-second supervision's state of the status line: the minute shown
+    // and the supply symbol.
+    VZ::SInt32 lastMinute = VZ::INVALID;
+    SupplySymbol supplySymbol;
+    bool closing = false;
 };
+
+// Milliseconds in a second of the main window's timers: 1000.
+int WndSecond();
+// Test seam: shortens (or stretches) the window's second; 0 or less restores
+// 1000 ms. Takes effect for timers started afterwards.
+void SetWndSecond(int ms);

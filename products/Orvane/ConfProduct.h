@@ -7,8 +7,12 @@ namespace CFG {
 // says what it is.
 constexpr char ApplVers[] = "V1.81";
 constexpr int BoardType = 10;
+// The highest sensor number of the product's device (its sensor records).
+constexpr int HighestSensor = 7;
 // Title in the headers of the main window and the dialogs (rich text, translated).
 constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Orvane</b> SF<sub>6</sub> Analysator");
+// Title line of the start-up banner on standard output.
+constexpr char BannerTitle[] = "Orvane SF6 Gas Analyser";
 
 // The Marlo device application this program carries and expects.
 constexpr int MDFwApplType = 16;

@@ -7,8 +7,12 @@ namespace CFG {
 // says what it is.
 constexpr char ApplVers[] = "V05.00";
 constexpr int BoardType = 20;
+// The highest sensor number of the product's device (its sensor records).
+constexpr int HighestSensor = 10;
 // Title in the headers of the main window and the dialogs (rich text, translated).
 constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Pellix</b> Novec 4710 Analysator");
+// Title line of the start-up banner on standard output.
+constexpr char BannerTitle[] = "Pellix Novec 4710 Mixture Analyser";
 
 // The Marlo device application this program carries and expects.
 constexpr int MDFwApplType = 55;

@@ -7,8 +7,12 @@ namespace CFG {
 // says what it is.
 constexpr char ApplVers[] = "V3.00";
 constexpr int BoardType = 20;
+// The highest sensor number of the product's device (its sensor records).
+constexpr int HighestSensor = 12;
 // Title in the headers of the main window and the dialogs (rich text, translated).
 constexpr char ProductTitle[] = QT_TRANSLATE_NOOP("Product", "<b>Tavrin</b> N<sub>2</sub> Analysator");
+// Title line of the start-up banner on standard output.
+constexpr char BannerTitle[] = "Tavrin N2 Analyser";
 
 // The Marlo device application this program carries and expects.
 constexpr int MDFwApplType = 55;

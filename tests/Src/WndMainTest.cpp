@@ -1,18 +1,35 @@
-// The main window's form of each product: every object the window's code
-// addresses by name exists with its class, the form opens on its initial
-// pages, the device chart's widgets stand where the chart picture expects
-// them, every picture the form names loads, and the texts are the German
-// sources in the application font.
+// The main window of each product, built as the program builds it: the form
+// (every object the window's code addresses by name, the chart's widgets
+// where the chart picture expects them, the pictures, the German texts in the
+// application font), the state after construction, the memory-card boxes,
+// the status line's message timer, weekday and time, and the second stage
+// against the device stand-in: connection, firmware version, clocks,
+// reminder, inner pressure, readiness job, and the retry without a device.
 #include "WndMain.h"
 #include "Conf.h"
-#include "Resources.h"
+#include "MainWindowFixture.h"
+
+#include "DlgFrame.h"
+#include "Globals.h"
+#include "MDFirmware.h"
+#include "MDMap.h"
+#include "OpenDialog.h"
+#include "PrintIt.h"
+#include "SysServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -324,23 +341,14 @@ const char* const absent[] = {"toggleSensors",  "gridLayout_3",     "setSF6Calib
                               "setLimitMaxHF",  "setLimitMinNovec", "setAirPressureCorrection"};
 #endif
 
-class WndMainTest : public ::testing::Test
+class WndMainTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        // As the program entry does before it builds the window.
-        InitResources();
-        QApplication::setFont(ApplicationFont());
-        window.reset(new WndMain(nullptr, Qt::FramelessWindowHint));
+        MainWindowFixture::SetUp();
+        Build();
     }
-
-    template <typename T = QObject> T* Find(const char* name)
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<WndMain> window;
 };
 
 TEST_F(WndMainTest, FormHoldsEveryNamedObjectOfItsProduct)
@@ -348,15 +356,15 @@ TEST_F(WndMainTest, FormHoldsEveryNamedObjectOfItsProduct)
     std::vector<Named> all(std::begin(common), std::end(common));
     all.insert(all.end(), std::begin(own), std::end(own));
     for (const Named& n : all) {
-        QObject* object = Find(n.name);
+        QObject* object = Find<QObject>(n.name);
         ASSERT_NE(object, nullptr) << n.name;
         EXPECT_STREQ(object->metaObject()->className(), n.cls) << n.name;
     }
     for (const char* name : absent)
-        EXPECT_EQ(Find(name), nullptr) << name;
+        EXPECT_EQ(Find<QObject>(name), nullptr) << name;
 }
 
-TEST_F(WndMainTest, InitialPagesAndTheChartsGeometry)
+TEST_F(WndMainTest, PagesAfterConstructionAndTheChartsGeometry)
 {
     EXPECT_EQ(window->size(), QSize(800, 480));
     EXPECT_EQ(Find<QTabWidget>("mainTabWidget")->tabPosition(), QTabWidget::West);
@@ -366,13 +374,13 @@ TEST_F(WndMainTest, InitialPagesAndTheChartsGeometry)
     {
         const char* name;
         int page;
-    } pages[] = {{"mainTabWidget", 0},    {"deviceView", 0},
+    } pages[] = {{"mainTabWidget", 0},    {"deviceView", 1}, // the sensor view by default
                  {"jobStackedWidget", 0}, {"jobInfoStackedWidget1", 0},
-                 {"settingsTab", 1},      {"statusMsgStack", 2},
+                 {"settingsTab", 1},      {"statusMsgStack", 0},
                  {"statusInfo", 0},       {"statusSupplyInfo", 3},
                  {"meaBusyAnim", 1},      {"jobInfoStackedWidget2", 0}};
     for (const auto& p : pages) {
-        QObject* w = Find(p.name);
+        QObject* w = Find<QObject>(p.name);
         ASSERT_NE(w, nullptr) << p.name;
         EXPECT_EQ(w->property("currentIndex").toInt(), p.page) << p.name;
     }
@@ -406,14 +414,14 @@ TEST_F(WndMainTest, InitialPagesAndTheChartsGeometry)
         {"chartViewOutputPanel", {220, 80, 211, 131}},
 #endif
     };
-    window->show();
+    Find<QStackedWidget>("deviceView")->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(Find<QWidget>("chartFrame")->size(), QSize(700, 300));
     for (const auto& c : chart)
         EXPECT_EQ(Find<QWidget>(c.name)->geometry(), c.geometry) << c.name;
     // Stacking: the tap area lies over the sensor panel, the compartment
     // pressure over everything.
-    const QObjectList& kids = Find("chartFrame")->children();
+    const QObjectList& kids = Find<QObject>("chartFrame")->children();
     EXPECT_EQ(kids.last()->objectName(), QStringLiteral("compPressure1"));
     EXPECT_LT(kids.indexOf(Find("chartViewOutputPanel")), kids.indexOf(Find("fanValve")));
 
@@ -476,7 +484,7 @@ TEST_F(WndMainTest, GermanTextsInTheApplicationFont)
                  {"statusAutoMeaSymb1", "#"},
                  {"label", CFG::ProductTitle}};
     for (const auto& t : texts) {
-        QObject* w = Find(t.name);
+        QObject* w = Find<QObject>(t.name);
         ASSERT_NE(w, nullptr) << t.name;
         EXPECT_EQ(w->property("text").toString(), QString::fromUtf8(t.text)) << t.name;
     }
@@ -489,6 +497,363 @@ TEST_F(WndMainTest, GermanTextsInTheApplicationFont)
     window->ensurePolished();
     for (const char* name : {"statusMessageText", "startMea", "lab_14", "meaNum"})
         EXPECT_EQ(Find<QWidget>(name)->font().family(), QString::fromLatin1(CFG::FontFamily)) << name;
+}
+
+TEST_F(WndMainTest, StateAfterConstruction)
+{
+    for (const char* name : {"statusInoperableSymb", "meaRemainingTime", "compPressWidget"})
+        EXPECT_TRUE(Find(name)->isHidden()) << name;
+    // Outside the inspection mode: its widgets hidden, the plain chart.
+    for (const char* name :
+         {"statusInspModeSymb", "operPressure", "depotPressure", "backPressure", "pressureP5", "fanValve",
+          "labelLimitMaxBkPress", "setLimitMaxBkPress", "startInspJob"})
+        EXPECT_TRUE(Find(name)->isHidden()) << name;
+    EXPECT_TRUE(Find("chartFrame")->styleSheet().contains(QLatin1String("Device_Chart_A.png")));
+    EXPECT_FALSE(Find<QCheckBox>("setInspectionMode")->isChecked());
+    EXPECT_TRUE(Find<QAbstractButton>("switchToSensorView")->isChecked());
+    EXPECT_FALSE(Find<QAbstractButton>("switchToChartView")->isChecked());
+
+    // The unit lists in the order of their values.
+    const struct
+    {
+        const char* name;
+        QStringList units;
+    } lists[] = {
+        {"setPressUnit", {"bar", "kPa", "psi", "MPa"}},
+        {"setTempUnit", {"°C", "°F"}},
+        {"setHumidityUnit", {"°C", "°F", "ppmv", "ppmw", "°C [Pr]", "°F [Pr]"}},
+    };
+    for (const auto& l : lists) {
+        QComboBox* box = Find<QComboBox>(l.name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        EXPECT_EQ(items, l.units) << l.name;
+    }
+
+    // These limits change by their arrows only.
+    for (const char* name : {"setLimitMinInletPress", "setLimitMaxInletPress", "setLimitMaxBkPress"}) {
+        QLineEdit* edit = Find(name)->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr) << name;
+        EXPECT_TRUE(edit->isReadOnly()) << name;
+        EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << name;
+    }
+}
+
+TEST_F(WndMainTest, StatusMessagesAndTheirClearingTime)
+{
+    QLabel* text = Find<QLabel>("statusMessageText");
+    QStackedWidget* stack = Find<QStackedWidget>("statusMsgStack");
+    const auto cleared = [&] { return text->text().isEmpty(); };
+
+    // A second message restarts the clearing time: it stays its own 10 s.
+    window->ShowStatusBarMsg(QStringLiteral("eins"), 5);
+    RunFor(2 * WndMs);
+    window->ShowStatusBarMsg(QStringLiteral("zwei"), 10);
+    QElapsedTimer since;
+    since.start();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    ASSERT_TRUE(RunUntil(cleared));
+    // Not cleared by the first message's timer, 3 seconds after the second;
+    // timers may fire a little early.
+    EXPECT_GE(since.elapsed(), 8 * WndMs);
+    EXPECT_EQ(stack->currentIndex(), 0); // no series, no inspection sequence
+
+    // A message without its own time is cleared by a running timer.
+    window->ShowStatusBarMsg(QStringLiteral("eins"), 5);
+    window->ShowStatusBarMsg(QStringLiteral("Sensoreinheit ausgefallen"), VZ::INVALID);
+    EXPECT_EQ(text->text(), QStringLiteral("Sensoreinheit ausgefallen"));
+    EXPECT_TRUE(RunUntil(cleared));
+
+    // ... and stays when none runs.
+    window->ShowStatusBarMsg(QStringLiteral("bleibt"), VZ::INVALID);
+    RunFor(10 * WndMs);
+    EXPECT_EQ(text->text(), QStringLiteral("bleibt"));
+
+    // Below 0 counts as 0: cleared on the next pass of the event loop.
+    window->ShowStatusBarMsg(QStringLiteral("weg"), -3);
+    EXPECT_EQ(text->text(), QStringLiteral("weg"));
+    EXPECT_TRUE(RunUntil(cleared, 1000));
+
+    // The rest of the program writes through StatusMsg.
+    StatusMsg(QStringLiteral("über StatusMsg"));
+    EXPECT_EQ(text->text(), QStringLiteral("über StatusMsg"));
+}
+
+TEST_F(WndMainTest, WeekdayAndTime)
+{
+    QLabel* day = Find<QLabel>("statusDay");
+    QLabel* time = Find<QLabel>("statusTime");
+    window->ShowStatusTime(VZ::DateTime(7, 3, 2016, 9, 5, 1)); // a Monday
+    EXPECT_EQ(day->text(), QStringLiteral("Mo."));
+    EXPECT_EQ(time->text(), QStringLiteral("09:05"));
+    window->ShowStatusTime(VZ::DateTime());
+    EXPECT_EQ(day->text(), QStringLiteral("××"));
+    EXPECT_EQ(time->text(), QStringLiteral("--:--"));
+
+    // The one-second tick shows the present time and the supply symbol.
+    const VZ::DateTime now = VZ::DateTime::Now();
+    EXPECT_TRUE(RunUntil([&] { return time->text() != QStringLiteral("--:--"); }));
+    EXPECT_EQ(day->text(), PrintDayName(now.CalcWeekDay()));
+    // Line supply, battery charged.
+    EXPECT_TRUE(RunUntil([&] { return Find<QStackedWidget>("statusSupplyInfo")->currentIndex() == 4; }));
+}
+
+// The boxes of a missing or unusable memory card.
+class MemoryCardTest : public MainWindowFixture
+{
+};
+
+TEST_F(MemoryCardTest, MissingOrNotWritable)
+{
+    const struct
+    {
+        const char* remove;
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {CFG::MMCDevice, "Internal memory card missing or failure",
+         "Interne Speicherkarte fehlt oder ist fehlerhaft"},
+#if PRODUCT_ORVANE
+        {CFG::MeaFilesFolder, "Internal memory card is read-only",
+         "Interne Speicherkarte: Zugriffsfehler<p><i>(System bitte neu starten)</i>"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::filesystem::remove_all(root(c.remove));
+        Build();
+        ASSERT_TRUE(RunUntil([&] { return !Boxes().empty(); })) << c.line;
+        const ShownBox box = Boxes().front();
+        EXPECT_EQ(box.text, QString::fromUtf8(c.text));
+        EXPECT_TRUE(Logged(std::string(CFG::LogTag) + c.line + "\n")) << c.line;
+#if PRODUCT_ORVANE
+        // Shown by the constructor, before the window and without a parent.
+        EXPECT_FALSE(box.windowVisible);
+        EXPECT_EQ(box.parent, nullptr);
+#else
+        // Shown by the second stage, on the window.
+        EXPECT_TRUE(box.windowVisible);
+        EXPECT_EQ(box.parent, window.get());
+#endif
+        TearDown();
+    }
+}
+
+// The second stage against the device stand-in.
+class SecondStageTest : public MainWindowFixture
+{
+protected:
+    bool Started()
+    {
+        return RunUntil([] { return jobSTM.IsRunning(); });
+    }
+    // The stand-in's identification: application type and version.
+    void SetIdentification(VZ::UInt08 applType, VZ::UInt08 applVersBcd)
+    {
+        device.Set(srvReadDeviceInfo.GetLoc(),
+                   {applType, applVersBcd, VZ::UInt08(MDFW_INFO.boardType), MDFW_INFO.boardVers.BCD()});
+    }
+    void SetClock(std::vector<VZ::UInt08> bytes) { device.Set(srvAccRTC.GetLoc(), bytes); }
+    // A plugged sensor whose calibration has days of validity left.
+    void SetCalibration(int sensor, VZ::SInt32 daysLeft)
+    {
+        device.SetSensor(sensor, 2, 0, 100, 0);
+        const VZ::SInt16 validity = 365;
+        VZ::Date cal = VZ::Date::Today();
+        cal.Decrement(validity - daysLeft);
+        const VZ::UInt32 loc = MDStandIn::RecordLoc(sensor);
+        device.Set(loc + MDLayout::SR_CAL_DATE,
+                   {VZ::HiByte(VZ::UInt16(cal.GetYear())), VZ::LoByte(VZ::UInt16(cal.GetYear())),
+                    VZ::UInt08(cal.GetMonth()), VZ::UInt08(cal.GetDay())});
+        device.SetU16(loc + MDLayout::SR_CAL_VALIDITY, VZ::UInt16(validity));
+    }
+    std::string Line(const std::string& text) { return std::string(CFG::LogTag) + text + "\n"; }
+};
+
+TEST_F(SecondStageTest, ConnectsSynchronisesAndStartsTheReadinessJob)
+{
+    Build();
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(jobSTM.GetType(), JobStateMachine::TYPE_H);
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_TRUE(Logged(Line("Marlo device connected: APPL")));
+    // Both clocks usable: compared with nothing, the device time logged.
+    EXPECT_TRUE(Logged(Line("Marlo RTC: Mar-01-2024 12:00:00")));
+    EXPECT_EQ(WritesTo(srvAccRTC.GetLoc()), 0u);
+    EXPECT_FALSE(Logged("version disparity"));
+    EXPECT_FALSE(Logged("System pressure out of limit"));
+    EXPECT_TRUE(Find("statusInoperableSymb")->isHidden());
+}
+
+TEST_F(SecondStageTest, TheDeviceClockIsSetWhenItIsNotUsable)
+{
+    const struct
+    {
+        std::vector<VZ::UInt08> clock;
+        const char* what;
+    } cases[] = {
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "invalid"},
+        {{0x07, 0xD0, 12, 31, 23, 0, 0}, "the year 2000"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SetClock(c.clock);
+        Build();
+        ASSERT_TRUE(Started()) << c.what;
+        EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Synchronize clocks: MDev from HMI (")) << c.what;
+        ASSERT_EQ(WritesTo(srvAccRTC.GetLoc()), 1u) << c.what;
+        // The board's local time, year first.
+        const std::vector<VZ::UInt08> set = device.Get(srvAccRTC.GetLoc(), 2);
+        EXPECT_EQ(set[0] * 256 + set[1], VZ::DateTime::Now().GetYear()) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(SecondStageTest, AnotherFirmwareVersionIsLogged)
+{
+    SetIdentification(VZ::UInt08(MDFW_INFO.applType), 0x53);
+    Build();
+    ASSERT_TRUE(Started());
+    SVersion need = MDFW_INFO.applVers;
+    EXPECT_TRUE(Logged(Line(std::string("MDev version disparity (has: 5.3, need: ") + need.ToStr() + ")")));
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+}
+
+TEST_F(SecondStageTest, LostAnswersDoNotSendAHealthyDeviceIntoItsLoader)
+{
+    // The first connection attempt gets no answer at all.
+    device.Silent(2);
+    Build();
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_EQ(WritesTo(srvEnterPgmLdr.GetLoc()), 0u);
+    EXPECT_FALSE(Logged("version disparity"));
+}
+
+TEST_F(SecondStageTest, ALoaderWithoutApplicationIsConnectedInItsLoader)
+{
+    SetIdentification(15, MDFW_INFO.applVers.BCD());
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Marlo device connected: PGMLDR")); }));
+    RunFor(5 * WndMs);
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_PGMLDR);
+    // No version line, no clock synchronisation, no job.
+    EXPECT_FALSE(Logged("version disparity"));
+    EXPECT_FALSE(Logged("Marlo RTC"));
+    EXPECT_EQ(WritesTo(srvAccRTC.GetLoc()), 0u);
+    EXPECT_FALSE(jobSTM.IsRunning());
+}
+
+TEST_F(SecondStageTest, WithoutDeviceItRetriesUntilOneAnswers)
+{
+    device.Silent(-1);
+    QString status;
+    bool inoperable = false;
+    WhenOpen([&](QDialog&) {
+        status = Find<QLabel>("statusMessageText")->text();
+        inoperable = !Find("statusInoperableSymb")->isHidden();
+        // Left to close itself.
+    });
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return Count(Line("Connect to Marlo device failed")) >= 3; }));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Keine Sensoreinheit gefunden"));
+    EXPECT_EQ(status, QStringLiteral("Gerät nicht betriebsbereit"));
+    EXPECT_TRUE(inoperable);
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_NONE);
+
+    // The device answers again: connected by the next attempt, the symbol
+    // goes; but no clock synchronisation and no readiness job.
+    device.Silent(0);
+    ASSERT_TRUE(RunUntil([&] { return Find("statusInoperableSymb")->isHidden(); }));
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    const size_t attempts = Count(Line("Connect to Marlo device failed"));
+    RunFor(10 * WndMs);
+    EXPECT_EQ(Count(Line("Connect to Marlo device failed")), attempts); // no more attempts
+    EXPECT_FALSE(Logged("Marlo RTC"));
+    EXPECT_EQ(WritesTo(srvAccRTC.GetLoc()), 0u);
+    EXPECT_FALSE(jobSTM.IsRunning());
+}
+
+TEST_F(SecondStageTest, MaintenanceReminder)
+{
+    const struct
+    {
+        std::vector<std::pair<int, VZ::SInt32>> sensors; // sensor, days left
+        const char* text;                                // empty: no box
+    } cases[] = {
+        {{{MarloDev::SENSOR_SO2, 31}}, ""},
+        {{{MarloDev::SENSOR_SO2, 30}},
+         "Wartung empfohlen für folgenden Sensor:<br><ul><li>SO<sub>2</sub> (läuft in 30 Tagen "
+         "ab)</li></ul>"},
+        {{{MarloDev::SENSOR_HUM, 0}, {MarloDev::SENSOR_H2S, -5}, {MarloDev::SENSOR_SO2, 200}},
+         "Wartung empfohlen für folgende Sensoren:<br><ul><li>Feuchte (läuft in 0 Tagen ab)</li>"
+         "<li>H<sub>2</sub>S (5 Tage überfällig)</li></ul>"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        for (const auto& s : c.sensors)
+            SetCalibration(s.first, s.second);
+        Build();
+        ASSERT_TRUE(Started());
+        if (*c.text) {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].text, QString::fromUtf8(c.text));
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SecondStageTest, AnUnbalancedInnerPressureIsLogged)
+{
+    device.SetPressure(MarloDev::PRESSENS_OPERATION, 1300); // 0.287 bar above ambient
+    Build();
+    ASSERT_TRUE(Started());
+    EXPECT_TRUE(Logged(Line("System pressure out of limit")));
+    EXPECT_GE(WritesTo(srvHomePositions.GetLoc()), 1u); // the warning homes the valves
+}
+
+TEST_F(SecondStageTest, InspectionModeSkipsTheReadinessJob)
+{
+    Build();
+    inspectionMode = true;
+    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Preparation skipped (inspection mode)")); }));
+    EXPECT_TRUE(Find("startMea")->isEnabled());
+    EXPECT_TRUE(Find("emptyDepot")->isEnabled());
+    EXPECT_FALSE(jobSTM.IsRunning());
+}
+
+TEST_F(SecondStageTest, DeviceSignals)
+{
+    Build();
+    ASSERT_TRUE(Started());
+    // Whole seconds from here on: no message expires on a loaded machine
+    // before the test has seen it.
+    SetWndSecond(1000);
+    const struct
+    {
+        void (MarloDev::*signal)();
+        const char* line;
+        const char* status;
+    } cases[] = {
+        {&MarloDev::Lost, "Marlo device lost", "Sensoreinheit ausgefallen"},
+        {&MarloDev::Recovered, "Marlo device recovered", "Sensoreinheit wieder in Betrieb"},
+        {&MarloDev::Disconnected, nullptr, "Gerät nicht betriebsbereit"},
+    };
+    for (const auto& c : cases) {
+        (marloDev.*c.signal)();
+        // Queued: nothing before the event loop runs.
+        EXPECT_NE(Find<QLabel>("statusMessageText")->text(), QString::fromUtf8(c.status));
+        EXPECT_TRUE(RunUntil([&] {
+            return Find<QLabel>("statusMessageText")->text() == QString::fromUtf8(c.status);
+        })) << c.status;
+        if (c.line) {
+            EXPECT_TRUE(Logged(Line(c.line)));
+        }
+    }
 }
 
 } // namespace

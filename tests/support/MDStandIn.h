@@ -51,11 +51,14 @@ public:
 #endif
         SetApplication(true);
         // A believable device at rest: ambient air pressure and absolute
-        // pressures about it, a valid clock.
+        // pressures about it, a valid clock, a charged battery.
         SetU16(srvReadBoardClimate.GetLoc() + MDLayout::CLIMATE_AIR_PRESSURE, 1013);
         for (int p = 0; p < MarloDev::PRESSENS_NUM; ++p)
             SetPressure(p, 1013);
         Set(srvAccRTC.GetLoc(), {0x07, 0xE8, 3, 1, 12, 0, 0});
+        // Line supply with the battery charged at 24.0 V.
+        Set(srvReadSupplyInfo.GetLoc() + MDLayout::SUPPLY_SOURCE, {2});
+        SetU16(srvReadSupplyInfo.GetLoc() + MDLayout::SUPPLY_VOLTAGE, 240);
     }
 
     // The device's bytes from loc on; the locations answer reads from now on.

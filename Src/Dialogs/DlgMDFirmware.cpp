@@ -1,0 +1,6 @@
+#include "DlgMDFirmware.h"
+
+bool DlgMDFirmware::Show()
+{
+    return false;
+}

@@ -1,0 +1,201 @@
+// The main window's second stage (device connection, firmware version,
+// clocks, maintenance reminder, inner pressure, readiness job), the
+// reconnection without a device and the slots of the device driver's signals.
+#include "WndMain.h"
+
+#include "Conf.h"
+#include "DlgInnerPressWarning.h"
+#include "DlgMDFirmware.h"
+#include "DlgSensorInfo.h"
+#include "DlgStatement.h"
+#include "Globals.h"
+#include "MDFirmware.h"
+#include "MarloDev.h"
+#include "Settings.h"
+#include "SysServices.h"
+#include "WndRules.h"
+#include "ui_WndMain.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Connection attempts in application mode before the program loader is
+// considered: one lost answer must not send a healthy device into its loader.
+constexpr int ApplConnectAttempts = 3;
+
+} // namespace
+
+void WndMain::On2ndStage()
+{
+#if PRODUCT_ORVANE
+    SetScreenDimTime(settings.dsplAutoDimTime);
+#else
+    CheckMemoryCard();
+    if (closing)
+        return;
+#endif
+    ConnectMarloDev();
+    switch (marloDev.GetMode()) {
+    case MarloDev::MODE_APPL: {
+        MarloDev::Info info;
+        marloDev.GetDevInfo(info);
+        if (info.applVers != MDFW_INFO.applVers) {
+            // Two texts of one kind: ToStr keeps each in its own object.
+            SVersion has = info.applVers, need = MDFW_INFO.applVers;
+            std::printf("%sMDev version disparity (has: %s, need: %s)\n", CFG::LogTag, has.ToStr(),
+                        need.ToStr());
+            DlgMDFirmware::Show();
+        }
+        break;
+    }
+    case MarloDev::MODE_PGMLDR:
+        DlgMDFirmware::Show();
+        break;
+    case MarloDev::MODE_NONE:
+        ui->statusInoperableSymb->show();
+        ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+        DlgStatement::Show(tr("Keine Sensoreinheit gefunden"), DlgStatement::CLOSE_60, true);
+        if (closing)
+            return;
+        QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
+#if PRODUCT_ORVANE
+        PlaceSensorOutputFields();
+#endif
+        break;
+    }
+    if (closing)
+        return;
+    if (marloDev.GetMode() == MarloDev::MODE_APPL)
+        SynchronizeClocks();
+    UpdateMeaTab();
+    ui->meaTable->scrollToBottom();
+    RemindOfMaintenance();
+    if (closing)
+        return;
+    if (!DlgInnerPressWarning::InnerPressureBalanced()) {
+        std::printf("%sSystem pressure out of limit\n", CFG::LogTag);
+        if (!DlgInnerPressWarning::Show()) {
+            marloDev.HomePositions();
+            close();
+            return;
+        }
+        if (closing)
+            return;
+    }
+    if (inspectionMode) {
+        std::printf("%sPreparation skipped (inspection mode)\n", CFG::LogTag);
+        ui->startMea->setEnabled(true);
+        ui->emptyDepot->setEnabled(true);
+    } else if (marloDev.GetMode() == MarloDev::MODE_APPL) {
+        jobSTM.Start(JobStateMachine::TYPE_H);
+    }
+}
+
+void WndMain::ConnectMarloDev()
+{
+    for (int attempt = 0; attempt < ApplConnectAttempts; ++attempt) {
+        if (marloDev.Connect(MarloDev::MODE_APPL))
+            return;
+    }
+    // Only a device that says so goes into its loader: one in its loader
+    // (without a valid application), or one whose application is not the
+    // expected version. A device that does not answer stays unconnected.
+    MarloDev::Info info;
+    if (!marloDev.GetDevInfo(info))
+        return;
+    if (info.applType <= MDLayout::LOADER_APPL_TYPE_MAX || info.applVers != MDFW_INFO.applVers)
+        marloDev.Connect(MarloDev::MODE_PGMLDR);
+}
+
+void WndMain::SynchronizeClocks()
+{
+    const VZ::DateTime system = VZ::DateTime::Now();
+    const VZ::DateTime device = marloDev.GetRTC();
+    switch (ChooseClockSync(system, device)) {
+    case ClockSync::SYSTEM_FROM_DEVICE:
+        std::printf("%sSynchronize clocks: HMI from MDev (%s)\n", CFG::LogTag,
+                    ClockLogText(device).toLatin1().constData());
+        SetClock(device);
+        break;
+    case ClockSync::DEVICE_FROM_SYSTEM:
+        std::printf("%sSynchronize clocks: MDev from HMI (%s)\n", CFG::LogTag,
+                    ClockLogText(system).toLatin1().constData());
+        marloDev.SetRTC(system);
+        break;
+    case ClockSync::BOTH_USABLE:
+        std::printf("%sMarlo RTC: %s\n", CFG::LogTag, ClockLogText(device).toLatin1().constData());
+        break;
+    case ClockSync::NONE:
+        break;
+    }
+}
+
+void WndMain::RemindOfMaintenance()
+{
+    std::vector<VZ::SInt32> days;
+    for (int n = 0; n <= CFG::HighestSensor; ++n)
+        days.push_back(DlgSensorInfo::GetCalRemainingDays(marloDev.GetSensorProfile(MarloDev::Sensor(n))));
+    const QString text = MaintenanceReminder(days);
+    if (!text.isEmpty())
+        DlgStatement::Show(text, DlgStatement::CLOSE_40, false);
+}
+
+void WndMain::OnReconnectMarloDev()
+{
+    if (marloDev.Connect(MarloDev::MODE_APPL))
+        return;
+    // A device whose loader has no valid application stays there until the
+    // firmware is written: trying again would not change that.
+    MarloDev::Info info;
+    if (marloDev.GetMode() == MarloDev::MODE_PGMLDR ||
+        (marloDev.GetDevInfo(info) && info.applType <= MDLayout::LOADER_APPL_TYPE_MAX)) {
+        std::printf("%sMarlo device in program loader mode\n", CFG::LogTag);
+        return;
+    }
+    std::printf("%sConnect to Marlo device failed\n", CFG::LogTag);
+    QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
+}
+
+void WndMain::OnMarloDevConnected()
+{
+    if (marloDev.GetMode() == MarloDev::MODE_PGMLDR)
+        return;
+    UpdateSensors();
+#if PRODUCT_ORVANE
+    PlaceSensorOutputFields();
+#endif
+    ui->statusInoperableSymb->hide();
+}
+
+void WndMain::OnMarloDevDisconnected()
+{
+#if PRODUCT_ORVANE
+    PlaceSensorOutputFields();
+#endif
+    ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+}
+
+void WndMain::OnMarloDevLost()
+{
+    std::printf("%sMarlo device lost\n", CFG::LogTag);
+#if PRODUCT_ORVANE
+    PlaceSensorOutputFields();
+#endif
+    ShowStatusBarMsg(tr("Sensoreinheit ausgefallen"), VZ::INVALID);
+}
+
+void WndMain::OnMarloDevRecovered()
+{
+    std::printf("%sMarlo device recovered\n", CFG::LogTag);
+#if PRODUCT_ORVANE
+    PlaceSensorOutputFields();
+#endif
+    StatusMsg(tr("Sensoreinheit wieder in Betrieb"));
+}
+
+void WndMain::OnMarloDevChanged()
+{
+    UpdateSensors();
+}

@@ -1,0 +1,157 @@
+// The program itself, started in a temporary board root against the simulated
+// device: it announces itself, connects, sets the device clock, starts the
+// readiness job and, told to end (SIGTERM, as a Ctrl-C in tools/run), closes
+// its window and ends in order: valves homed, settings saved only when they
+// changed, the device powered down and the board halted only with "-r".
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "MDMap.h"
+#include "SimDevice.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+#ifndef PROGRAM_PATH
+#define PROGRAM_PATH ""
+#endif
+
+namespace {
+
+std::string Tagged(const std::string& text)
+{
+    return std::string(CFG::LogTag) + text;
+}
+
+// Some request of the list writes to the entry.
+bool WritesTo(const std::vector<std::string>& requests, const MDService& entry)
+{
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "W %08X ", unsigned(entry.GetLoc()));
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+}
+
+class ProgramRun
+{
+public:
+    ProgramRun(const std::string& root, const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Qt's offscreen screen is never freed; the program's own leaks are
+        // the unit tests' business.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(root));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(PROGRAM_PATH), args);
+    }
+    ~ProgramRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the output holds text; false after maxMs.
+    bool WaitFor(const std::string& text, int maxMs = 30000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (Output().find(text) == std::string::npos) {
+            if (t.elapsed() > maxMs || process.state() == QProcess::NotRunning)
+                return Output().find(text) != std::string::npos;
+            process.waitForReadyRead(50);
+        }
+        return true;
+    }
+    // Asks the program to end, as SIGTERM does; true when it ended by itself.
+    bool End()
+    {
+        process.terminate();
+        const bool ended = process.waitForFinished(30000);
+        Output();
+        return ended && process.exitStatus() == QProcess::NormalExit;
+    }
+    int ExitCode() const { return process.exitCode(); }
+    const std::string& Output()
+    {
+        output += process.readAll().toStdString();
+        return output;
+    }
+
+private:
+    QProcess process;
+    std::string output;
+};
+
+class MainDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root.WriteFile(CFG::MMCDevice, "");
+        root.WriteFile("dev/rtc0", "");
+        root.MakeDir(CFG::MeaFilesFolder);
+        root.MakeDir(CFG::SettFileFolder);
+    }
+    std::string SettingsFile() const { return std::string(CFG::SettFileFolder) + "/" + CFG::SettFileName; }
+
+    BoardRoot root;
+};
+
+TEST_F(MainDevice, RunsAgainstTheDeviceAndEndsInOrder)
+{
+    ASSERT_STRNE(PROGRAM_PATH, "");
+    SimDevice sim(PRODUCT_NAME, root.Path(), "set rtc invalid\n");
+    ASSERT_TRUE(sim.Started());
+
+    {
+        ProgramRun run(root.Path(), {});
+        ASSERT_TRUE(run.WaitFor(Tagged("Marlo device connected: APPL"))) << run.Output();
+        ASSERT_TRUE(run.WaitFor(Tagged("Synchronize clocks: MDev from HMI ("))) << run.Output();
+        // The readiness job switches the device's valves.
+        ASSERT_TRUE(run.WaitFor(Tagged("Job H"))) << run.Output();
+        const size_t before = sim.Requests().size();
+        ASSERT_TRUE(run.End()) << run.Output();
+        EXPECT_EQ(run.ExitCode(), 0);
+
+        const std::string out = run.Output();
+        const size_t banner = out.find("Appl-Type:  " PRODUCT_NAME "\n");
+        const size_t started = out.find(Tagged("Application started\n"));
+        const size_t terminated = out.find(Tagged("Application terminated\n"));
+        ASSERT_NE(banner, std::string::npos) << out;
+        EXPECT_LT(banner, started);
+        ASSERT_NE(terminated, std::string::npos) << out;
+        EXPECT_LT(started, terminated);
+
+        // The device clock was set, the valves homed at the end, no power-down.
+        const std::vector<std::string> requests = sim.Requests();
+        EXPECT_TRUE(WritesTo(requests, srvAccRTC));
+        const std::vector<std::string> atEnd(requests.begin() + long(before), requests.end());
+        EXPECT_TRUE(WritesTo(atEnd, srvHomePositions));
+        EXPECT_FALSE(WritesTo(requests, srvPowerdown));
+        EXPECT_EQ(root.ReadFile("platform.log").find("run halt"), std::string::npos);
+        EXPECT_TRUE(root.Exists(SettingsFile()));
+    }
+
+    // Unchanged settings are not written again: a comment in the file stays.
+    root.WriteFile(SettingsFile(), root.ReadFile(SettingsFile()) + "# kept\r\n");
+    {
+        ProgramRun run(root.Path(), {QStringLiteral("-r")});
+        ASSERT_TRUE(run.WaitFor(Tagged("Job H"))) << run.Output();
+        ASSERT_TRUE(run.End()) << run.Output();
+        EXPECT_EQ(run.ExitCode(), 0);
+        EXPECT_TRUE(WritesTo(sim.Requests(), srvPowerdown));
+        EXPECT_NE(root.ReadFile("platform.log").find("run halt"), std::string::npos);
+        EXPECT_NE(root.ReadFile(SettingsFile()).find("# kept"), std::string::npos);
+    }
+}
+
+} // namespace
