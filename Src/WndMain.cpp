@@ -133,7 +133,9 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     ui->compPressWidget->hide();
     ui->statusMsgStack->setCurrentIndex(0);
 
+    ui->meaTable->setModel(&meaTable);
     ui->meaTable->viewport()->installEventFilter(this);
+    ui->meaNum->setText(QString::number(meaTable.GetSize()));
 
     // These limits change by their arrow buttons only.
     for (QFixP3SpinBox* box :

@@ -19,6 +19,7 @@
 // Test seam: SetWndSecond shortens the window's second (its timers, the
 // second stage and the reconnection), as SetDlgSecond does for the dialogs.
 #include "JobStateMachine.h"
+#include "MeaTable.h"
 #include "Types.h"
 #include "VZDateTime.h"
 #include "WndRules.h"
@@ -177,6 +178,7 @@ private:
     QTimer secTimer;
     QTimer sensSupervisionTimer;
     QTimer statusMessageTimer;
+    MeaTable meaTable;
     bool equipCompleted = false;
 #if PRODUCT_ORVANE
     QLabel* chartViewOutputName[6] = {};
