@@ -101,10 +101,12 @@ protected:
 
     void TearDown() override
     {
-        jobSTM.Stop();
-        QApplication::processEvents();
+        // The window first: a second stage still pending would otherwise run
+        // in the events below and leave its readiness job to the next test.
         wndMain = nullptr;
         window.reset();
+        jobSTM.Stop();
+        QApplication::processEvents();
         qApp->removeEventFilter(&recorder);
         marloDev.CloseLine();
         if (capturing) {
