@@ -6,29 +6,11 @@
 #include "Conf.h"
 #include "DlgPlugUsbDev.h"
 #include "Globals.h"
-#include "Platform.h"
+#include "InspKey.h"
 #include "SysServices.h"
-#include "VZArray.h"
-#include "VZFile.h"
 #include "ui_WndMain.h"
 
 #include <cstdio>
-
-namespace {
-
-// not read.
-constexpr VZ::SInt32 MaxKeyFileSize = 64 * 1024;
-
-// The digest of the key file against the product's expected digest. No key
-// digest is built in yet: every key file is refused, so the inspection mode
-// stays off.
-bool VerifyInspKey(VZ::Array<unsigned char> key)
-{
-    (void)key;
-    return false;
-}
-
-} // namespace
 
 // Inspection mode from a key on a stick plugged in at start. It never talks
 // to the operator; the stick is unmounted again whatever it holds.
@@ -43,11 +25,7 @@ void WndMain::CheckForInspectionMode()
         std::printf("%sDevice \"%s\" mount error\n", CFG::LogTag, static_cast<const char*>(node));
         return;
     }
-    const VZ::String keyFile = VZ::PATH_Merge(mountPoint, VZ::String(CFG::InspKeyFileName));
-    const char* path = Platform::BoardPath(static_cast<const char*>(keyFile));
-    const VZ::SInt32 size = VZ::FILE_ReadSize(path);
-    VZ::Array<unsigned char> key;
-    if (size != VZ::INVALID && size <= MaxKeyFileSize && VZ::FILE_Read(path, key) && VerifyInspKey(key)) {
+    if (CheckInspKeyFile(mountPoint) == InspKeyCheck::VALID) {
         std::printf("%sInspection mode enabled\n", CFG::LogTag);
         inspectionMode = true;
     }
