@@ -34,6 +34,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <initializer_list>
 
 class JobStateMachine : public QObject
 {
@@ -307,6 +308,22 @@ private:
     void RecordIfLate();
     // The valve phases 1, 3, 5, 6 and the end 7; depot: V4 too.
     void MeasurementValves(bool depot);
+
+    // Shared phases of the depot-emptying jobs D, E, K and L
+    // (JobStateMachineJobs.cpp): the depot gas leaves over `first` and
+    // `second`; with compressorFirst the compressor starts before the
+    // valves open, else after `first`; inletLow also ends the pumping when
+    // the inlet pressure falls below pp[3].
+    void EmptyDepot(MarloDev::Valve first, MarloDev::Valve second, bool compressorFirst, bool inletLow);
+    // Pressure test or time-out, in that order: true when the pressure
+    // test holds or, failing it, the time-out has run out.
+    bool PressureOrTimeout(MarloDev::PressureSensor sensor, Compare cmp, VZ::FixPnt3 threshold);
+    // Switches the valves in the order given.
+    void SetValves(std::initializer_list<MarloDev::Valve> valves, bool open);
+    // The venting step of the self-tests: once P1 is below pp[1] the valves
+    // given and VL close and the next phase follows; a venting that outlasts
+    // the time-out ends the test with E50.
+    void Vent(std::initializer_list<MarloDev::Valve> close);
 
     QTimer timer;
     Type type = TYPE_0;

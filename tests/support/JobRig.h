@@ -134,6 +134,19 @@ public:
     void SetDepotLevel(int percent) { dev.Set(srvReadDepotFillingLevel.GetLoc(), {VZ::UInt08(percent)}); }
     // A plugged SO2 sensor, range 0 to 100 ppm by volume, reading ppm.
     void SetSO2(double ppm) { dev.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 100, VZ::SInt32(ppm * 1000)); }
+    // A plugged humidity sensor reading the dew point in degrees Celsius
+    // (range -100 to 20), or its marker of an unusable value.
+    void SetDewPoint(double celsius)
+    {
+        dev.SetSensor(MarloDev::SENSOR_HUM, 0, -100, 20,
+                      VZ::SInt32(celsius * 1000 + (celsius < 0 ? -0.5 : 0.5)));
+    }
+    void DewPointMissing() { dev.SetSensor(MarloDev::SENSOR_HUM, 0, -100, 20, VZ::SInt32(0x80000000u)); }
+    // The board's air pressure in hPa (outside 300 to 1100 it is unreadable).
+    void SetAirPressure(int hPa)
+    {
+        dev.SetU16(srvReadBoardClimate.GetLoc() + MDLayout::CLIMATE_AIR_PRESSURE, VZ::UInt16(hPa));
+    }
     // A valve (0 to 5), the compressor or fan 1 reads as failed.
     void ValveFails(int valve) { dev.Set(srvAccValves.GetLoc() + VZ::UInt32(valve), {7}); }
     void CompressorFails() { dev.Set(srvAccCompressor.GetLoc(), {7}); }
