@@ -463,7 +463,8 @@ TEST_F(MarloSimDevice, MeasurementFlowFillsTheDepotPastTheSensors)
 }
 
 // Where the gas cannot go, the back pressure rises: into a full depot, or
-// into a back line that ends at port 3 without a container.
+// into a back line that ends at port 3 without a container (up to the
+// relief into the depot).
 TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
 {
     Start("Orvane", "timescale 20\nset compartment 4\nset depot 100");
@@ -472,9 +473,13 @@ TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
     EXPECT_GT(Num(sim->Get("p4")), 0.01);
     EXPECT_EQ(sim->Get("depot"), "100");
 
+    // V4 stays closed: the back line fills up until its check valve lets the
+    // gas into the depot.
     Start("Orvane", "timescale 20\nset compartment 4");
-    EXPECT_EQ(Ask("W 10000600 03 01 01 01"), "w 10000600 03\r\n"); // V4 stays closed
-    EXPECT_GT(Num(Await(*sim, "p2", [](const std::string& v) { return Num(v) > 1; })), 1);
+    EXPECT_EQ(Ask("W 10000600 03 01 01 01"), "w 10000600 03\r\n");
+    EXPECT_GT(Num(Await(*sim, "p2", [](const std::string& v) { return Num(v) > 0.09; })), 0.09);
+    ::poll(nullptr, 0, 300);
+    EXPECT_LT(Num(sim->Get("p2")), 0.15);
 
     Start("Orvane", "timescale 20\nset compartment 4\nset port3 1");
     EXPECT_EQ(Ask("W 10000600 03 01 01 01"), "w 10000600 03\r\n");

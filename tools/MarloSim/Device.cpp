@@ -793,8 +793,50 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
         RefreshClock();
         return true;
     }
-    if (key == "compartment")
-        return ParseMilli(value, n) && n >= 0 && (compartment = n / 1000.0, true);
+    if (key == "compartment") {
+        if (value == "none") {
+            compartmentSet = false;
+            port1Line = Ambient();
+            return true;
+        }
+        if (!ParseMilli(value, n) || n < 0)
+            return false;
+        compartment = n / 1000.0;
+        compartmentSet = true;
+        return true;
+    }
+    if (key == "port2") {
+        if (value == "none") {
+            port2 = -1;
+            press[4] = Ambient();
+            return true;
+        }
+        if (!ParseMilli(value, n) || n < 0)
+            return false;
+        port2 = n / 1000.0;
+        return true;
+    }
+    if (key.compare(0, 5, "leak.") == 0) {
+        if (SetLeak(key.substr(5), value))
+            return true;
+        if (!GetLeak(key.substr(5), error))
+            error = "unknown key \"" + key + "\"";
+        else
+            error = "bad value \"" + value + "\"";
+        return false;
+    }
+    if (key.compare(0, 6, "clean.") == 0) {
+        if (!ParseInt(key.substr(6), n) || n < 0 || n >= long(cleanSet.size()) || !Find(SENSOR, int(n))) {
+            error = "no sensor \"" + key.substr(6) + "\"";
+            return false;
+        }
+        long long v;
+        if (!ParseMilli(value, v))
+            return false;
+        cleanSet[size_t(n)] = true;
+        cleanValue[size_t(n)] = v / 1000.0;
+        return true;
+    }
     if (key == "port3") {
         if (value != "0" && value != "1")
             return false;
@@ -860,9 +902,15 @@ bool Device::Get(const std::string& key, std::string& value, std::string& error)
         return true;
     }
     if (key == "compartment") {
-        value = FormatMilli(std::llround(compartment * 1000));
+        value = compartmentSet ? FormatMilli(std::llround(compartment * 1000)) : "none";
         return true;
     }
+    if (key == "port2") {
+        value = port2 < 0 ? "none" : FormatMilli(std::llround(port2 * 1000));
+        return true;
+    }
+    if (key.compare(0, 5, "leak.") == 0)
+        return GetLeak(key.substr(5), value);
     if (key == "port3") {
         value = port3 ? "1" : "0";
         return true;

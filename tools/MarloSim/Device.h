@@ -143,6 +143,12 @@ private:
     // The compartment's content for sensor n in the sensor's unit, or "none".
     bool SetGas(int sensor, const std::string& value);
     std::uint8_t* SensorValue(int sensor);
+    // A cleaning pulse flushes the inlet line and the cell with clean air.
+    void CleaningPulse();
+    // A leak ("inlet", ..., "valve1", ..., "vl") in millilitres a second per
+    // bar.
+    bool SetLeak(const std::string& name, const std::string& value);
+    bool GetLeak(const std::string& name, std::string& value);
     long long HostSeconds() const;
     void TickHumidityPause(double dt);
     void EndHumidityPause();
@@ -173,7 +179,28 @@ private:
     double drainRest = 0, compRest = 0;
     double clockSkew = 0; // seconds the device's clock runs ahead of the host's
     bool physics = true;
-    double compartment;                       // absolute bar at port 1
+    double compartment;         // absolute bar at port 1
+    bool compartmentSet = true; // false: no compartment, the coupling is closed
+    double port1Line = 0;       // absolute bar in the closed line of port 1
+    double port2 = -1;          // absolute bar of a container at port 2, < 0: none
+    enum Leak
+    {
+        LEAK_INLET,
+        LEAK_CELL,
+        LEAK_BACK,
+        LEAK_DEPOT,
+        LEAK_PORT1,
+        LEAK_PORT2,
+        LEAK_V1,
+        LEAK_V2,
+        LEAK_V3,
+        LEAK_V4,
+        LEAK_V5,
+        LEAK_VL,
+        LEAK_NUM
+    };
+    std::array<double, LEAK_NUM> leaks{};     // millilitres a second per bar
+    bool pulseRunning = false;                // the compressor runs: its stop ends a pulse
     bool port3 = false;                       // an external container at port 3
     std::array<double, 5> press{};            // P1 to P5, absolute bar (P4: see depotGas)
     double depotGas = 0;                      // bar x litre in the depot
@@ -189,9 +216,11 @@ private:
         double value = 0, inlet = 0, cell = 0;
     };
     std::array<Gas, 13> gas{};
-    std::uint32_t pauseMarker = 0; // humidity marker shown, 0: no pause
-    std::uint32_t pauseHeld = 0;   // the measured value before the pause
-    double pauseLeft = 0;          // seconds
+    std::array<bool, 13> cleanSet{};     // clean air's content set for sensor N
+    std::array<double, 13> cleanValue{}; // ... and its value
+    std::uint32_t pauseMarker = 0;       // humidity marker shown, 0: no pause
+    std::uint32_t pauseHeld = 0;         // the measured value before the pause
+    double pauseLeft = 0;                // seconds
 };
 
 } // namespace MarloSim

@@ -3,33 +3,48 @@
 // sample gas flows past them.
 //
 // Volumes (amounts of gas in bar x litre, so that a flow keeps the gas):
-//   inlet line (P1), 0.1 l, behind V1 from port 1, where the compartment
-//     sits at the pressure set by "compartment" (a reservoir);
-//   sensor cell and back line (P2), 0.1 l: V2 (inlet valve) and V3 (outlet
-//     valve) in series lead the inlet gas through the cell, whose capillary
-//     lets at most 0.7 l/min pass;
-//   compressor outlet (P3), 0.2 l: the compressor pumps 0.15 l/s of back-line
-//     gas into it up to 11 bar; a check valve passes it on into the inlet
-//     line; V5 joins it to the line of port 2 (P5, 10 l);
+//   port 1: the compartment sits there at the pressure set by "compartment"
+//     (a reservoir); without one ("compartment none") the coupling closes
+//     and its line holds 0.02 l;
+//   inlet line (P1), 0.1 l, behind V1 from port 1;
+//   sensor cell (P2), 0.05 l: V2 (inlet valve) leads the inlet gas through
+//     the cell's capillary, which lets at most 1.2 l/min pass; fan 1 (valve
+//     VL) vents the cell;
+//   back line (P3), 0.1 l, behind V3 (outlet valve): V4 joins it to the
+//     depot, port 3 takes its gas into an external container at ambient
+//     pressure when one is connected ("port3 1"), V6 vents it; while V3 is
+//     open a check valve lets it relieve into the depot above 0.1 bar;
 //   depot (P4): a bag of 25 l in a casing with 0.5 l of dead volume. While
 //     the bag takes gas it stays at ambient pressure and its filling level
 //     rises; a full bag behaves as a rigid vessel and its pressure rises; an
-//     empty one can be pumped below ambient. V4 joins it to the back line.
-//   V6 (free run) vents the back line to ambient, fan 1 (valve VL) the inlet
-//   line; port 3 takes the back line's gas into an external container at
-//   ambient pressure when one is connected ("port3 1").
+//     empty one can be pumped below ambient;
+//   port 2 (P5): V5 joins the inlet line to it; a container at the pressure
+//     set by "port2" (a reservoir), or without one a closed line of 0.065 l.
+//   The compressor pumps into the inlet line up to 11 bar: 0.15 l/s drawn
+//   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
 // P1 and P3 read absolute pressure, P2, P4 and P5 the difference to ambient
 // (the board's air pressure). So a measurement (V1, then V2, V3 and V4 open)
 // lets compartment gas pass the sensors into the depot at a back pressure of
-// a few thousandths of a bar, raising the depot's level by about 3 % a
+// a few thousandths of a bar, raising the depot's level by about 5 % a
 // minute; a full depot lets the back pressure rise; a closed back line (V4
-// closed and no container at port 3) fills up to the inlet pressure.
+// closed and no container at port 3) fills up to the relief pressure. The
+// compressor empties the depot through V1 into the compartment (pump-back)
+// or through V5 into a container at port 2, builds up the inlet line behind
+// closed valves (self-tests), and evacuates a closed back line.
+//
+// Leaks ("leak.NAME", millilitres a second per bar of difference): a volume
+// (inlet, cell, back, depot, port1, port2) loses gas to ambient, a closed
+// valve (valve1 to valve5, vl) lets gas pass between its two sides.
 //
 // Gas contents ("gas.N"): the compartment's content as sensor N measures it.
 // The inlet line takes the compartment's content while V1 is open; the cell
 // takes the inlet's with the gas that flows through it (a time constant of
-// about 4 s at full flow), and sensor N reads the cell. A sensor without
-// such a content keeps the value set for it.
+// about 3 s at full flow), and sensor N reads the cell. A sensor without
+// such a content keeps the value set for it. A cleaning pulse (the
+// compressor stops after running with VL open) flushes inlet and cell with
+// clean, dry air: half of what they hold is replaced by its content
+// ("clean.N"; a dew point of -60 for the humidity sensor 2, 0 for the
+// others).
 #include "Device.h"
 
 #include <algorithm>
@@ -43,34 +58,38 @@ namespace {
 enum
 {
     L_INLET,
+    L_CELL,
     L_BACK,
-    L_OUTLET,
     L_DEPOT,
     L_PORT2
 };
 
 const bool GAUGE[5] = {false, true, false, true, true};
-const double VOLUME[5] = {0.1, 0.1, 0.2, 0, 10}; // litres; the depot has its own law
-const double DEPOT_DEAD = 0.5;                   // litres of the depot's casing
-const double DEPOT_BAG = 25;                     // litres of the bag at ambient pressure
-const double CELL = 0.05;                        // litres of the sensor cell
-const double AMBIENT_DEFAULT = 1.013;            // bar, when the air pressure is unknown
-const double STEP = 0.01;                        // s, integration step
+const double VOLUME[5] = {0.1, 0.05, 0.1, 0, 0.065}; // litres; the depot has its own law
+const double PORT1_LINE = 0.02;                      // litres behind a closed coupling at port 1
+const double DEPOT_DEAD = 0.5;                       // litres of the depot's casing
+const double DEPOT_BAG = 25;                         // litres of the bag at ambient pressure
+const double AMBIENT_DEFAULT = 1.013;                // bar, when the air pressure is unknown
+const double STEP = 0.002;                           // s, integration step
 
 // Conductances in litres a second per bar of difference.
-const double G_V1 = 2;            // port 1 - inlet
-const double G_CELL = 0.004;      // through the sensor cell's capillary ...
-const double Q_CELL = 0.012;      // ... at most 0.7 l/min
-const double G_V4 = 4;            // back line - depot
-const double G_PORT3 = 4;         // back line - container at port 3
-const double G_V6 = 1;            // back line - ambient
-const double G_VL = 0.5;          // inlet - ambient
-const double G_V5 = 1;            // outlet - port 2
-const double G_CHECK = 2;         // outlet - inlet, one way ...
-const double P_CRACK = 0.5;       // ... once the outlet lies this much higher
-const double Q_COMPRESSOR = 0.15; // litres a second from the back line
-const double P_COMPRESSOR = 11;   // bar the compressor reaches
-const double OPEN_END = 0;        // the inverse capacity of a reservoir
+const double G_V1 = 4;          // port 1 - inlet
+const double G_CELL = 0.1;      // through the sensor cell's capillary ...
+const double Q_CELL = 0.02;     // ... at most 1.2 l/min
+const double G_V3 = 10;         // cell - back line
+const double G_V4 = 10;         // back line - depot
+const double G_RELIEF = 10;     // back line - depot over the check valve ...
+const double P_RELIEF = 0.1;    // ... once the back line lies this much higher
+const double G_PORT3 = 4;       // back line - container at port 3
+const double G_V6 = 1;          // back line - ambient
+const double G_VL = 0.02;       // cell - ambient
+const double G_V5 = 4;          // inlet - port 2
+const double Q_DEPOT = 0.15;    // litres a second the compressor draws from the depot ...
+const double Q_BACK = 0.3;      // ... and from the back line
+const double P_SUCTION = 0.3;   // bar it draws down to
+const double P_COMPRESSOR = 11; // bar it delivers up to
+const double OPEN_END = 0;      // the inverse capacity of a reservoir
+const double CLEANING = 0.5;    // the share of a cleaning pulse
 
 const std::uint32_t MARK32 = 0x80000000u;
 
@@ -143,6 +162,7 @@ void Device::RestPneumatics()
     // At rest every volume holds the air around the instrument and the bag
     // a tenth of what it takes.
     compartment = Ambient();
+    port1Line = Ambient();
     press.fill(Ambient());
     SetDepotLevel(10);
     std::uint8_t* pb = Find(PRESSURES)->bytes.data();
@@ -226,7 +246,8 @@ void Device::Flow(double h)
     double p[5];
     for (int i = 0; i < 5; ++i)
         p[i] = i == L_DEPOT ? DepotPressure() : press[size_t(i)];
-    // Inverse capacities; the bag at ambient pressure takes any gas.
+    // Inverse capacities; the bag at ambient pressure takes any gas, a
+    // container at port 2 is a reservoir.
     double inv[5];
     for (int i = 0; i < 5; ++i)
         inv[i] = i == L_DEPOT ? 0 : 1 / VOLUME[i];
@@ -234,6 +255,10 @@ void Device::Flow(double h)
         inv[L_DEPOT] = 1 / DEPOT_DEAD;
     else if (p[L_DEPOT] > ambient)
         inv[L_DEPOT] = 1 / (DEPOT_DEAD + DEPOT_BAG);
+    if (port2 >= 0) {
+        p[L_PORT2] = port2;
+        inv[L_PORT2] = OPEN_END;
+    }
 
     double dn[5] = {};
     const auto link = [&](int a, int b, double g) {
@@ -243,49 +268,92 @@ void Device::Flow(double h)
         return f;
     };
     const auto vent = [&](int a, double to, double g) { dn[a] -= Moved(p[a], to, g, inv[a], OPEN_END, h); };
+    const auto leak = [this](int k) { return leaks[size_t(k)] / 1000; };
 
-    if (open(1))
-        vent(L_INLET, compartment, G_V1);
-    double cellFlow = 0; // inlet to back line, bar x litre
-    if (open(2) && open(3)) {
-        const double dp = std::fabs(p[L_INLET] - p[L_BACK]);
-        const double g = dp * G_CELL > Q_CELL ? Q_CELL / dp : G_CELL;
-        cellFlow = link(L_INLET, L_BACK, g);
+    // Port 1: the compartment, or the closed line of its coupling.
+    const double g1 = open(1) ? G_V1 : leak(LEAK_V1);
+    if (compartmentSet) {
+        vent(L_INLET, compartment, g1);
+    } else {
+        const double f = Moved(p[L_INLET], port1Line, g1, inv[L_INLET], 1 / PORT1_LINE, h);
+        dn[L_INLET] -= f;
+        port1Line = std::max(
+            0.0, port1Line + (f - Moved(port1Line, ambient, leak(LEAK_PORT1), 1 / PORT1_LINE, OPEN_END, h)) /
+                                 PORT1_LINE);
     }
-    if (open(4))
-        link(L_BACK, L_DEPOT, G_V4);
+    // The capillary: at most Q_CELL, in either direction.
+    double cellFlow = 0; // inlet to cell, bar x litre
+    {
+        const double g = open(2) ? G_CELL : leak(LEAK_V2);
+        const double dp = std::fabs(p[L_INLET] - p[L_CELL]);
+        cellFlow = link(L_INLET, L_CELL, dp * g > Q_CELL ? Q_CELL / dp : g);
+    }
+    link(L_CELL, L_BACK, open(3) ? G_V3 : leak(LEAK_V3));
+    link(L_BACK, L_DEPOT, open(4) ? G_V4 : leak(LEAK_V4));
+    if (open(3) && p[L_BACK] > p[L_DEPOT] + P_RELIEF) {
+        const double f = Moved(p[L_BACK] - P_RELIEF, p[L_DEPOT], G_RELIEF, inv[L_BACK], inv[L_DEPOT], h);
+        dn[L_BACK] -= f;
+        dn[L_DEPOT] += f;
+    }
     if (port3)
         vent(L_BACK, ambient, G_PORT3);
     if (open(6))
         vent(L_BACK, ambient, G_V6);
-    if (vl)
-        vent(L_INLET, ambient, G_VL);
-    if (open(5))
-        link(L_OUTLET, L_PORT2, G_V5);
-    if (p[L_OUTLET] > p[L_INLET] + P_CRACK) {
-        const double f = Moved(p[L_OUTLET] - P_CRACK, p[L_INLET], G_CHECK, inv[L_OUTLET], inv[L_INLET], h);
-        dn[L_OUTLET] -= f;
-        dn[L_INLET] += f;
+    vent(L_CELL, ambient, vl ? G_VL : leak(LEAK_VL));
+    link(L_INLET, L_PORT2, open(5) ? G_V5 : leak(LEAK_V5));
+    for (int i : {L_INLET, L_CELL, L_BACK, L_DEPOT, L_PORT2}) {
+        const int k = i == L_INLET   ? LEAK_INLET
+                      : i == L_CELL  ? LEAK_CELL
+                      : i == L_BACK  ? LEAK_BACK
+                      : i == L_DEPOT ? LEAK_DEPOT
+                                     : LEAK_PORT2;
+        if (leaks[size_t(k)] > 0)
+            vent(i, ambient, leak(k));
     }
-    if (compressor && p[L_OUTLET] < P_COMPRESSOR) {
-        const double f = std::min(Q_COMPRESSOR * p[L_BACK] * h, p[L_BACK] * VOLUME[L_BACK] / 2);
-        dn[L_BACK] -= f;
-        dn[L_OUTLET] += f;
+    if (compressor && p[L_INLET] < P_COMPRESSOR) {
+        // Never more than half of what a volume holds above the suction
+        // limit in one step.
+        const double fromDepot = std::min(Q_DEPOT * std::max(0.0, p[L_DEPOT] - P_SUCTION) * h,
+                                          std::max(0.0, depotGas - P_SUCTION * DEPOT_DEAD) / 2);
+        const double fromBack = std::min(Q_BACK * std::max(0.0, p[L_BACK] - P_SUCTION) * h,
+                                         std::max(0.0, p[L_BACK] - P_SUCTION) * VOLUME[L_BACK] / 2);
+        dn[L_DEPOT] -= fromDepot;
+        dn[L_BACK] -= fromBack;
+        dn[L_INLET] += fromDepot + fromBack;
+        pulseRunning = true;
+    } else if (!compressor && pulseRunning) {
+        pulseRunning = false;
+        if (vl)
+            CleaningPulse();
     }
     for (int i = 0; i < 5; ++i) {
         if (i == L_DEPOT)
             depotGas = std::max(0.0, depotGas + dn[i]);
-        else
+        else if (i != L_PORT2 || port2 < 0)
             press[size_t(i)] = std::max(0.0, press[size_t(i)] + dn[i] / VOLUME[i]);
     }
+    if (port2 >= 0)
+        press[L_PORT2] = port2;
 
     for (Gas& g : gas) {
         if (!g.set)
             continue;
-        if (open(1))
+        if (open(1) && compartmentSet)
             g.inlet = g.value;
         if (cellFlow > 0)
-            g.cell += (g.inlet - g.cell) * std::min(1.0, cellFlow / (ambient * CELL));
+            g.cell += (g.inlet - g.cell) * std::min(1.0, cellFlow / (ambient * VOLUME[L_CELL]));
+    }
+}
+
+void Device::CleaningPulse()
+{
+    for (size_t n = 0; n < gas.size(); ++n) {
+        Gas& g = gas[n];
+        if (!g.set)
+            continue;
+        const double clean = cleanSet[n] ? cleanValue[n] : n == 2 ? -60 : 0;
+        g.inlet += (clean - g.inlet) * CLEANING;
+        g.cell += (clean - g.cell) * CLEANING;
     }
 }
 
@@ -319,6 +387,35 @@ bool Device::SetGas(int sensor, const std::string& text)
     g.set = true;
     g.value = v / 1000.0;
     return true;
+}
+
+bool Device::SetLeak(const std::string& name, const std::string& text)
+{
+    static const char* const names[LEAK_NUM] = {"inlet",  "cell",   "back",   "depot",  "port1",  "port2",
+                                                "valve1", "valve2", "valve3", "valve4", "valve5", "vl"};
+    long long v;
+    for (int k = 0; k < LEAK_NUM; ++k) {
+        if (name == names[k]) {
+            if (!ParseMilli(text, v) || v < 0)
+                return false;
+            leaks[size_t(k)] = v / 1000.0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Device::GetLeak(const std::string& name, std::string& value)
+{
+    static const char* const names[LEAK_NUM] = {"inlet",  "cell",   "back",   "depot",  "port1",  "port2",
+                                                "valve1", "valve2", "valve3", "valve4", "valve5", "vl"};
+    for (int k = 0; k < LEAK_NUM; ++k) {
+        if (name == names[k]) {
+            value = FormatMilli(std::llround(leaks[size_t(k)] * 1000));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace MarloSim
