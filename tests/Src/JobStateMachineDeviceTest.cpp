@@ -55,8 +55,8 @@ protected:
         step = 1000 / scale;
     }
 
-    // Runs a job to its end; its log.
-    std::string Run(JSM::Type type)
+    // Runs a job to its end, within maxSeconds job seconds; its log.
+    std::string Run(JSM::Type type, int maxSeconds = 320)
     {
         QSignalSpy stopped(&jobSTM, &JSM::Stopped);
         testing::internal::CaptureStdout();
@@ -64,7 +64,7 @@ protected:
         const bool started = jobSTM.IsRunning();
         // A bound against hanging: a job of these scenarios lasts at most
         // 320 job seconds.
-        const bool ended = started && stopped.wait(320 * step + 10000);
+        const bool ended = started && stopped.wait(maxSeconds * step + 10000);
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(started);
         EXPECT_TRUE(ended) << log;
@@ -196,5 +196,75 @@ INSTANTIATE_TEST_SUITE_P(Sim, JobScenario, ::testing::ValuesIn(scenarios),
                                     (cause < 10 ? "0" : "") + std::to_string(cause) + "_" +
                                     std::to_string(info.index);
                          });
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Pump-back, self-cleaning and the self-tests on the device
+
+namespace {
+
+// The device's reading of a key as a number.
+double Reading(SimDevice& sim, const std::string& key)
+{
+    const std::string v = sim.Get(key);
+    return v.empty() || v == "invalid" || v == "none" ? -999 : std::stod(v);
+}
+
+// A measurement fills the depot; the pump-back that follows empties it
+// through port 1 into the compartment and counts itself.
+TEST_F(JobOnDevice, PumpBackAfterAMeasurementEmptiesTheDepot)
+{
+    Connect("set compartment 4", 20);
+    const std::string measurement = Run(JSM::TYPE_B);
+    ASSERT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << measurement;
+    EXPECT_GT(Reading(*sim, "depot"), 10);
+    const double counted = Reading(*sim, "pumpbacks");
+    const std::string log = Run(JSM::TYPE_D);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 4);
+    EXPECT_EQ(Reading(*sim, "depot"), 0);
+    EXPECT_LE(jobSTM.GetSnapshot().pressure[MarloDev::PRESSENS_DEPOT][Pressure::BAR],
+              VZ::FixPnt3(-0.06, VZ::ROUND));
+    EXPECT_EQ(Reading(*sim, "pumpbacks"), counted + 1);
+}
+
+// A contaminated, moist sample calls for the self-cleaning; its pulses of
+// clean air dry and clean the cell until the gas is accepted.
+TEST_F(JobOnDevice, SelfCleaningEndsAcceptedOnADryingSample)
+{
+#if PRODUCT_ORVANE
+    Connect("set compartment 4\nset gas.1 99\nset gas.2 -10", 20);
+#else
+    Connect("set compartment 4\nplug 1\nset gas.1 99\nset gas.2 -10", 20);
+#endif
+    const std::string measurement = Run(JSM::TYPE_B);
+    ASSERT_EQ(jobSTM.GetSnapshot().stopCause, JSM::SO2_CONTAMINATION) << measurement;
+    const std::string log = Run(JSM::TYPE_J);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 7);
+    EXPECT_LE(Reading(*sim, "sensor.1.value"), 10);
+    EXPECT_LE(Reading(*sim, "sensor.2.value"), -35);
+}
+
+// The self-tests one after the other, as the self-test dialog runs them,
+// with nothing at the ports and gas in the depot: a sound device passes all
+// three; a leak at port 2 lets the hold after opening V5 fail.
+TEST_F(JobOnDevice, SelfTestChain)
+{
+    // Orvane judges P1 3 s after opening V1; the polled reading must be
+    // fresh by then, which a clock ten times as fast still allows.
+    Connect("set compartment none\nset depot 50", PRODUCT_ORVANE ? 10 : 20);
+    for (JSM::Type type : {JSM::TYPE_P, JSM::TYPE_Q, JSM::TYPE_R}) {
+        const std::string log = Run(type, 600);
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << char(type) << "\n" << log;
+    }
+    EXPECT_FALSE(jobSTM.GetJobOutputNote().isEmpty());
+
+    ASSERT_TRUE(sim->Do("set leak.port2 5"));
+    const std::string log = Run(JSM::TYPE_P);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::SELFTEST_E57) << log;
+    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 12);
+}
 
 } // namespace

@@ -8,7 +8,8 @@
 //     and its line holds 0.02 l;
 //   inlet line (P1), 0.1 l, behind V1 from port 1;
 //   sensor cell (P2), 0.05 l: V2 (inlet valve) leads the inlet gas through
-//     the cell's capillary, which lets at most 1.2 l/min pass; fan 1 (valve
+//     the cell's capillary, which lets at most 0.53 l/min of the gas before it
+//     pass; fan 1 (valve
 //     VL) vents the cell;
 //   back line (P3), 0.1 l, behind V3 (outlet valve): V4 joins it to the
 //     depot, port 3 takes its gas into an external container at ambient
@@ -20,13 +21,13 @@
 //     empty one can be pumped below ambient;
 //   port 2 (P5): V5 joins the inlet line to it; a container at the pressure
 //     set by "port2" (a reservoir), or without one a closed line of 0.065 l.
-//   The compressor pumps into the inlet line up to 11 bar: 0.15 l/s drawn
+//   The compressor pumps into the inlet line up to 9.5 bar: 0.15 l/s drawn
 //   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
 // P1 and P3 read absolute pressure, P2, P4 and P5 the difference to ambient
 // (the board's air pressure). So a measurement (V1, then V2, V3 and V4 open)
 // lets compartment gas pass the sensors into the depot at a back pressure of
-// a few thousandths of a bar, raising the depot's level by about 5 % a
-// minute; a full depot lets the back pressure rise; a closed back line (V4
+// a few thousandths of a bar, raising the depot's level by about 8 % a
+// minute at 4 bar; a full depot lets the back pressure rise; a closed back line (V4
 // closed and no container at port 3) fills up to the relief pressure. The
 // compressor empties the depot through V1 into the compartment (pump-back)
 // or through V5 into a container at port 2, builds up the inlet line behind
@@ -70,26 +71,26 @@ const double PORT1_LINE = 0.02;                      // litres behind a closed c
 const double DEPOT_DEAD = 0.5;                       // litres of the depot's casing
 const double DEPOT_BAG = 25;                         // litres of the bag at ambient pressure
 const double AMBIENT_DEFAULT = 1.013;                // bar, when the air pressure is unknown
-const double STEP = 0.002;                           // s, integration step
+const double STEP = 0.001;                           // s, integration step
 
 // Conductances in litres a second per bar of difference.
-const double G_V1 = 4;          // port 1 - inlet
-const double G_CELL = 0.1;      // through the sensor cell's capillary ...
-const double Q_CELL = 0.02;     // ... at most 1.2 l/min
-const double G_V3 = 10;         // cell - back line
-const double G_V4 = 10;         // back line - depot
-const double G_RELIEF = 10;     // back line - depot over the check valve ...
-const double P_RELIEF = 0.1;    // ... once the back line lies this much higher
-const double G_PORT3 = 4;       // back line - container at port 3
-const double G_V6 = 1;          // back line - ambient
-const double G_VL = 0.02;       // cell - ambient
-const double G_V5 = 4;          // inlet - port 2
-const double Q_DEPOT = 0.15;    // litres a second the compressor draws from the depot ...
-const double Q_BACK = 0.3;      // ... and from the back line
-const double P_SUCTION = 0.3;   // bar it draws down to
-const double P_COMPRESSOR = 11; // bar it delivers up to
-const double OPEN_END = 0;      // the inverse capacity of a reservoir
-const double CLEANING = 0.5;    // the share of a cleaning pulse
+const double G_V1 = 10;          // port 1 - inlet
+const double G_CELL = 0.1;       // through the sensor cell's capillary ...
+const double K_CELL = 0.0088;    // ... at most 0.53 l/min of the gas before it
+const double G_V3 = 30;          // cell - back line
+const double G_V4 = 30;          // back line - depot
+const double G_RELIEF = 10;      // back line - depot over the check valve ...
+const double P_RELIEF = 0.1;     // ... once the back line lies this much higher
+const double G_PORT3 = 30;       // back line - container at port 3
+const double G_V6 = 1;           // back line - ambient
+const double G_VL = 0.02;        // cell - ambient
+const double G_V5 = 4;           // inlet - port 2
+const double Q_DEPOT = 0.15;     // litres a second the compressor draws from the depot ...
+const double Q_BACK = 0.3;       // ... and from the back line
+const double P_SUCTION = 0.3;    // bar it draws down to
+const double P_COMPRESSOR = 9.5; // bar it delivers up to
+const double OPEN_END = 0;       // the inverse capacity of a reservoir
+const double CLEANING = 0.5;     // the share of a cleaning pulse
 
 const std::uint32_t MARK32 = 0x80000000u;
 
@@ -281,12 +282,13 @@ void Device::Flow(double h)
             0.0, port1Line + (f - Moved(port1Line, ambient, leak(LEAK_PORT1), 1 / PORT1_LINE, OPEN_END, h)) /
                                  PORT1_LINE);
     }
-    // The capillary: at most Q_CELL, in either direction.
+    // The capillary passes at most K_CELL litres of the gas before it.
     double cellFlow = 0; // inlet to cell, bar x litre
     {
         const double g = open(2) ? G_CELL : leak(LEAK_V2);
         const double dp = std::fabs(p[L_INLET] - p[L_CELL]);
-        cellFlow = link(L_INLET, L_CELL, dp * g > Q_CELL ? Q_CELL / dp : g);
+        const double most = K_CELL * std::max(p[L_INLET], p[L_CELL]);
+        cellFlow = link(L_INLET, L_CELL, dp * g > most ? most / dp : g);
     }
     link(L_CELL, L_BACK, open(3) ? G_V3 : leak(LEAK_V3));
     link(L_BACK, L_DEPOT, open(4) ? G_V4 : leak(LEAK_V4));
