@@ -254,7 +254,12 @@ TEST_F(JobOnDevice, SelfTestChain)
 {
     // Orvane judges P1 3 s after opening V1; the polled reading must be
     // fresh by then, which a clock ten times as fast still allows.
-    Connect("set compartment none\nset depot 50", PRODUCT_ORVANE ? 10 : 20);
+#if PRODUCT_ORVANE
+    const int scale = 10;
+#else
+    const int scale = 20;
+#endif
+    Connect("set compartment none\nset depot 50", scale);
     for (JSM::Type type : {JSM::TYPE_P, JSM::TYPE_Q, JSM::TYPE_R}) {
         const std::string log = Run(type, 600);
         EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << char(type) << "\n" << log;
