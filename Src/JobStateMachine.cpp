@@ -82,6 +82,16 @@ const char* Verdict(bool v)
     return v ? " [yes]" : " [no]";
 }
 
+// The end of a deviation check's line, " min < d < max [unit]: " and the
+// verdict; true when the deviation lies strictly inside the window.
+bool DeviationWithin(LogLine& line, FixPnt3 d, FixPnt3 min, FixPnt3 max, const char* unit)
+{
+    line << " " << BiC(min) << " < " << BiC(d) << " < " << BiC(max) << " [" << unit << "]: ";
+    const bool ok = min < d && d < max;
+    line << Verdict(ok);
+    return ok;
+}
+
 const char* PressureLabel(MarloDev::PressureSensor s)
 {
     static const char* const labels[MarloDev::PRESSENS_NUM] = {
@@ -792,10 +802,7 @@ bool JobStateMachine::CheckPressureDeviationVal(FixPnt3 min, MarloDev::PressureS
     line << " d(" << BiC(storedPressure) << "," << BiC(v) << "), ";
     FixPnt3 d;
     d.Inject(storedPressure.Eject() - v.Eject());
-    line << " " << BiC(min) << " < " << BiC(d) << " < " << BiC(max) << " [Bar]: ";
-    const bool ok = min < d && d < max;
-    line << Verdict(ok);
-    return ok;
+    return DeviationWithin(line, d, min, max, "Bar");
 }
 
 void JobStateMachine::StoreHumidity()
@@ -827,10 +834,7 @@ bool JobStateMachine::CheckHumidityDeviation(FixPnt3 min, FixPnt3 max)
     line << " d(" << BiC(storedHumidity) << "," << BiC(h) << "), ";
     FixPnt3 d;
     d.Inject(h.Eject() - storedHumidity.Eject());
-    line << " " << BiC(min) << " < " << BiC(d) << " < " << BiC(max) << " [°C]: ";
-    const bool ok = min < d && d < max;
-    line << Verdict(ok);
-    return ok;
+    return DeviationWithin(line, d, min, max, "°C");
 }
 
 // ---------------------------------------------------------------------------
