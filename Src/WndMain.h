@@ -166,7 +166,15 @@ private:
     void ShowInspectionMode();
     // The status line's one-second part: weekday and time at each new minute,
     // the supply symbol.
-    void UpdateStatusInfo();
+    // The supply reading of the tick is left in supply; true when the battery
+    // is below its switch-off limit.
+    bool UpdateStatusInfo(MarloDev::SupplyInfo& supply);
+    // The low-battery switch-off: the job stopped, the alert, and the window
+    // closed unless line supply came back meanwhile.
+    void SwitchOffForLowBattery(VZ::FixPnt1 voltage);
+    // The inner-pressure warning, never two at once: true when the pressure
+    // is balanced, false when the operator switches off.
+    bool RunInnerPressWarning();
     // The device connection of the second stage: the application, retried,
     // else the program loader when the device says it is in its loader or
     // carries another version.
@@ -195,6 +203,14 @@ private:
     int autoMeasMaxNum = VZ::INVALID;
     int autoMeaInterval = VZ::INVALID;
     int autoMeaPause = VZ::INVALID;
+    // The instrument is being switched off: a job that ends only has its
+    // measurement stored and the interface finalised.
+    bool switchOffPending = false;
+    // The inner-pressure warning is open.
+    bool innerPressWarningOpen = false;
+    // The live values rest: for good after the over-temperature switch-off,
+    // and while their inner-pressure warning is open.
+    bool updateSensorsBlocked = false;
 
     // The one-second supervision's state of the status line: the minute shown
     // and the supply symbol.

@@ -76,7 +76,10 @@ void WndMain::On2ndStage()
         return;
     if (!DlgInnerPressWarning::InnerPressureBalanced()) {
         std::printf("%sSystem pressure out of limit\n", CFG::LogTag);
-        if (!DlgInnerPressWarning::Show()) {
+        // A warning opened meanwhile by the live values decides alone.
+        if (innerPressWarningOpen)
+            return;
+        if (!RunInnerPressWarning()) {
             marloDev.HomePositions();
             close();
             return;

@@ -38,15 +38,16 @@ void WndMain::ShowStatusTime(const VZ::DateTime& dt)
         ui->statusTime->setText(time);
 }
 
-void WndMain::UpdateStatusInfo()
+bool WndMain::UpdateStatusInfo(MarloDev::SupplyInfo& supply)
 {
     const VZ::DateTime now = VZ::DateTime::Now();
     if (now.GetMinute() != lastMinute) {
         lastMinute = now.GetMinute();
         ShowStatusTime(now);
     }
-    const MarloDev::SupplyInfo supply = marloDev.GetSupplyInfo();
+    supply = marloDev.GetSupplyInfo();
     const SupplySymbol::Step step = supplySymbol.Tick(supply.source, supply.voltage);
     if (step.page >= 0 && ui->statusSupplyInfo->currentIndex() != step.page)
         ui->statusSupplyInfo->setCurrentIndex(step.page);
+    return step.belowLimit;
 }

@@ -1,0 +1,304 @@
+// The main window's device tab, live values and periodic supervision on the
+// real window against the device stand-in: the read-out fields by the fitted
+// sensors, the over-temperature switch-off, the manual actuators outside and
+// in inspection mode, the low-battery switch-off, the sensor hot-plug and
+// the calibration-gas check.
+#include "WndMain.h"
+
+#include "MDMap.h"
+#include "MainWindowFixture.h"
+#include "OpenDialog.h"
+#include "PrintIt.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WndMainLive : public MainWindowFixture
+{
+protected:
+    // The window built and its second stage done, the readiness job ended.
+    void Ready()
+    {
+        settings.flowChartView = true;
+        Build();
+        ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+        jobSTM.Stop();
+        ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+        RunFor(20);
+    }
+    void SetTemperature(int cels)
+    {
+        device.Set(srvReadBoardClimate.GetLoc() + MDLayout::CLIMATE_TEMPERATURE,
+                   {VZ::UInt08(VZ::SInt08(cels))});
+        marloDev.Sweep();
+    }
+    void SetSupply(int source, int tenths)
+    {
+        device.Set(srvReadSupplyInfo.GetLoc() + MDLayout::SUPPLY_SOURCE, {VZ::UInt08(source)});
+        device.SetU16(srvReadSupplyInfo.GetLoc() + MDLayout::SUPPLY_VOLTAGE, VZ::UInt16(tenths));
+        marloDev.Sweep();
+    }
+    size_t ValveWrites() const
+    {
+        size_t n = 0;
+        for (const MDStandIn::Write& w : device.Writes())
+            n += w.loc >= srvAccValves.GetLoc() && w.loc < srvAccValves.GetLoc() + srvAccValves.GetSize();
+        return n;
+    }
+    QList<QLabel*> PanelLabels(const char* panel)
+    {
+        return Find<QWidget>(panel)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
+TEST_F(WndMainLive, OverTemperatureSwitchesOff)
+{
+    struct Case
+    {
+        int cels;
+        bool fahrenheit, inspection, alert;
+    };
+    const Case cases[] = {
+        {60, false, false, false}, {61, false, false, true}, {75, false, true, false},
+        {76, false, true, true},   {60, true, false, false}, {61, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cels << " F " << c.fahrenheit << " insp " << c.inspection);
+        TearDown();
+        SetUp();
+        Ready();
+        settings.unitTemperature = c.fahrenheit ? Temperature::FAHR : Temperature::CELS;
+        inspectionMode = c.inspection;
+        SetTemperature(c.cels);
+        const size_t boxes = Boxes().size();
+        window->UpdateSensors();
+        EXPECT_EQ(Logged("Temperature alert, device shut off"), c.alert);
+        EXPECT_EQ(window->isVisible(), !c.alert);
+        if (c.alert) {
+            ASSERT_EQ(Boxes().size(), boxes + 1);
+            // The box names the limit without the inspection allowance.
+            EXPECT_TRUE(Boxes().back().text.contains(PrintTemperature(CFG::InsideTempLimit)))
+                << Boxes().back().text.toStdString();
+            // No later update runs.
+            SetTemperature(20);
+            window->UpdateSensors();
+            EXPECT_NE(Find<QLabel>("statusTemp")->text(), PrintTemperature(Temperature(20, 68)));
+        }
+        inspectionMode = false;
+    }
+}
+
+TEST_F(WndMainLive, ActuatorsActOnlyInInspectionMode)
+{
+    Ready();
+    QToolButton* valve = Find<QToolButton>("mainValve");
+    device.ClearLog();
+    valve->click();
+    EXPECT_EQ(ValveWrites(), 0u);
+    EXPECT_FALSE(valve->isChecked()); // back to the device's closed valve
+    EXPECT_EQ(Find<QLabel>("statusMessageText")->text(), "Hauptventil geschlossen");
+    Find<QToolButton>("compressor")->click();
+    EXPECT_FALSE(Find<QToolButton>("compressor")->isChecked());
+
+    inspectionMode = true;
+    valve->click();
+    EXPECT_EQ(ValveWrites(), 1u);
+    EXPECT_EQ(Find<QLabel>("statusMessageText")->text(), "Hauptventil geöffnet");
+    inspectionMode = false;
+}
+
+TEST_F(WndMainLive, ButtonsMirrorTheDeviceAndFailuresDisable)
+{
+    Ready();
+    device.Set(srvAccValves.GetLoc(), {1, 0, 7, 0, 0, 0});
+    device.Set(srvReadDepotFillingLevel.GetLoc(), {255});
+    marloDev.Sweep();
+    window->UpdateSensors();
+    EXPECT_TRUE(Find<QToolButton>("mainValve")->isChecked());
+    EXPECT_TRUE(Find<QToolButton>("mainValve")->isEnabled());
+    EXPECT_FALSE(Find<QToolButton>("outletValve")->isEnabled());
+    EXPECT_TRUE(Find<QProgressBar>("depotFillingLevel")->isTextVisible());
+    device.Set(srvAccValves.GetLoc(), {0, 0, 1, 0, 0, 0});
+    device.Set(srvReadDepotFillingLevel.GetLoc(), {40});
+    marloDev.Sweep();
+    window->UpdateSensors();
+    EXPECT_FALSE(Find<QToolButton>("mainValve")->isChecked());
+    EXPECT_TRUE(Find<QToolButton>("outletValve")->isEnabled());
+    EXPECT_TRUE(Find<QToolButton>("outletValve")->isChecked());
+    EXPECT_FALSE(Find<QProgressBar>("depotFillingLevel")->isTextVisible());
+    EXPECT_EQ(Find<QProgressBar>("depotFillingLevel")->value(), 40);
+}
+
+TEST_F(WndMainLive, LowBatterySwitchesOff)
+{
+    Ready();
+    SetSupply(0, 199);
+    ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); }, 5000));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().text, "Bitte Akku laden");
+    EXPECT_TRUE(
+        Logged(std::string(CFG::LogTag) + "Battery voltage (19.9V) below limit (20.0V), device shut off"));
+}
+
+TEST_F(WndMainLive, LineSupplyBackDuringTheAlertKeepsTheProgram)
+{
+    Ready();
+    WhenOpen([&](QDialog& dlg) {
+        SetSupply(1, 205);
+        dlg.reject();
+    });
+    SetSupply(0, 199);
+    ASSERT_TRUE(
+        RunUntil([&] { return !Boxes().empty() && Boxes().back().text == "Bitte Akku laden"; }, 5000));
+    RunFor(100);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Logged("below limit"));
+}
+
+#if PRODUCT_ORVANE
+const MarloDev::Sensor slotSensors[6] = {MarloDev::SENSOR_SF6, MarloDev::SENSOR_SO2, MarloDev::SENSOR_HUM,
+                                         MarloDev::SENSOR_HF,  MarloDev::SENSOR_CO,  MarloDev::SENSOR_H2S};
+
+TEST_F(WndMainLive, ReadOutFieldsByFittedSensors)
+{
+    struct Case
+    {
+        int fitted; // the first n slots
+        const char* font;
+        int y, h;
+    };
+    const Case cases[] = {{1, "24px", 90, 110}, {2, "24px", 60, 170}, {3, "22px", 30, 230},
+                          {4, "16px", 82, 125}, {5, "16px", 75, 140}, {6, "16px", 57, 175}};
+    Ready();
+    settings.showAvailSensOnly = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fitted);
+        for (int i = 0; i < 6; ++i) {
+            if (i < c.fitted)
+                device.SetSensor(slotSensors[i], 2, 0, 100, 1000);
+            else
+                device.Unplug(slotSensors[i]);
+        }
+        marloDev.Sweep();
+        window->PlaceSensorOutputFields();
+        window->PlaceSensorOutputFields(); // repeated: still one set
+        EXPECT_EQ(Find<QFrame>("chartViewOutputPanel")->geometry(), QRect(210, c.y, 220, c.h));
+        EXPECT_EQ(Find<QWidget>("toggleSensors")->geometry(), QRect(210, c.y, 220, c.h));
+        const QList<QLabel*> labels = PanelLabels("chartViewOutputPanel");
+        ASSERT_EQ(labels.size(), 2 * c.fitted);
+        EXPECT_TRUE(labels[0]->styleSheet().startsWith(QString("font-size: ") + c.font));
+        EXPECT_EQ(PanelLabels("sensorView").size(), 2 * c.fitted);
+    }
+}
+
+TEST_F(WndMainLive, AllSupportedShownWithOnlySO2)
+{
+    Ready();
+    settings.showAvailSensOnly = false;
+    for (MarloDev::Sensor s : slotSensors)
+        device.Unplug(s);
+    device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 100, 1000);
+    marloDev.Sweep();
+    window->PlaceSensorOutputFields();
+    EXPECT_EQ(Find<QFrame>("chartViewOutputPanel")->geometry(), QRect(210, 57, 220, 175));
+    const QList<QLabel*> chart = PanelLabels("chartViewOutputPanel");
+    ASSERT_EQ(chart.size(), 12);
+    int greyed = 0;
+    for (QLabel* l : chart) {
+        EXPECT_TRUE(l->styleSheet().contains("16px"));
+        greyed += !l->isEnabled();
+    }
+    EXPECT_EQ(greyed, 10); // five name and value pairs
+    const QList<QLabel*> sensor = PanelLabels("sensorView");
+    ASSERT_EQ(sensor.size(), 2);
+    EXPECT_EQ(sensor[0]->text(), "SO<sub>2</sub>");
+    EXPECT_TRUE(sensor[0]->styleSheet().contains("35px"));
+
+    // Without any sensor only "Keine Sensoren", whatever the choice.
+    device.Unplug(MarloDev::SENSOR_SO2);
+    marloDev.Sweep();
+    window->PlaceSensorOutputFields();
+    ASSERT_EQ(PanelLabels("chartViewOutputPanel").size(), 1);
+    EXPECT_EQ(PanelLabels("chartViewOutputPanel")[0]->text(), "Keine Sensoren");
+    EXPECT_FALSE(Find<QWidget>("toggleSensors")->isEnabled());
+}
+
+TEST_F(WndMainLive, CalibrationGasSuffixFromTheTag)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "<sup> [N2]</sup>"}, {1, "<sup> [CF4]</sup>"}, {255, "<sup> [?]</sup>"}};
+    Ready();
+    settings.showAvailSensOnly = true;
+    for (const auto& c : cases) {
+        device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
+        device.Set(MDStandIn::RecordLoc(MarloDev::SENSOR_SF6) + MDLayout::SR_TAG, {VZ::UInt08(c.first)});
+        marloDev.Sweep();
+        window->PlaceSensorOutputFields();
+        ASSERT_FALSE(PanelLabels("chartViewOutputPanel").empty());
+        EXPECT_EQ(PanelLabels("chartViewOutputPanel")[0]->text(), QString("SF<sub>6</sub>") + c.second);
+    }
+}
+
+TEST_F(WndMainLive, PlaceholdersUntilMeasured)
+{
+    Ready();
+    settings.showAvailSensOnly = true;
+    device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 99500);
+    marloDev.Sweep();
+    window->PlaceSensorOutputFields();
+    window->UpdateSensors();
+    EXPECT_EQ(PanelLabels("chartViewOutputPanel")[1]->text(), QString(QChar(0x2015)) + " Vol.-%");
+    inspectionMode = true;
+    window->UpdateSensors();
+    EXPECT_EQ(PanelLabels("chartViewOutputPanel")[1]->text(), PrintAmountSF6(marloDev.GetAmountSF6(), true));
+    inspectionMode = false;
+}
+
+TEST_F(WndMainLive, UnpluggedSensorRebuiltBySupervisionOnceIdle)
+{
+    settings.showAvailSensOnly = true;
+    device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
+    device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 100, 1000);
+    Ready();
+    ASSERT_TRUE(RunUntil([&] { return PanelLabels("chartViewOutputPanel").size() == 4; }, 3000));
+
+    jobSTM.Start(JobStateMachine::TYPE_H);
+    device.Unplug(MarloDev::SENSOR_SO2);
+    marloDev.Sweep();
+    QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout");
+    EXPECT_EQ(PanelLabels("chartViewOutputPanel").size(), 4); // not during a job
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+    EXPECT_TRUE(RunUntil([&] { return PanelLabels("chartViewOutputPanel").size() == 2; }, 3000));
+}
+
+TEST_F(WndMainLive, CalibrationGasCheck)
+{
+    Ready();
+    QComboBox* combo = Find<QComboBox>("setSF6Calibr");
+    combo->setEnabled(true);
+    combo->setCurrentIndex(1);
+    device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
+    marloDev.Sweep();
+    const size_t before = Boxes().size();
+    QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout");
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_TRUE(Boxes().back().text.contains("CF<sub>4</sub>"));
+    EXPECT_EQ(combo->currentIndex(), 0);
+
+    combo->setCurrentIndex(1);
+    device.Set(MDStandIn::RecordLoc(MarloDev::SENSOR_SF6) + MDLayout::SR_TAG, {255});
+    marloDev.Sweep();
+    QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout");
+    EXPECT_EQ(Boxes().size(), before + 1);
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+#endif
+
+} // namespace
