@@ -816,5 +816,145 @@ betriebsart</source>
         <source>Bereitstellung</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Interne Speicherkarte fehlt oder ist fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interne Speicherkarte: Zugriffsfehler&lt;p&gt;&lt;i&gt;(System bitte neu starten)&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät nicht betriebsbereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensoreinheit ausgefallen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensoreinheit wieder in Betrieb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Akku laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierungseinstellung
+SF&lt;sub&gt;6&lt;/sub&gt; in %1
+wird nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierungseinstellung für
+%1
+wird nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!&lt;p&gt;&lt;i&gt;Gerät wird abgeschaltet.&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät wieder betriebsbereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sensoren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur bestückte Sensoren anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle unterstützten Sensoren anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hauptventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einlassventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckausgangsventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auslassventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depot Ventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freilauf Ventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> geschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige Flussplan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeige Sensorwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 Tage überfällig)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (läuft in %1 Tagen ab)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wartung empfohlen für folgenden Sensor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wartung empfohlen für folgende Sensoren:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
