@@ -22,12 +22,14 @@
 #include "MeaTable.h"
 #include "Types.h"
 #include "VZDateTime.h"
+#include "WndJobRules.h"
 #include "WndRules.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 class Mea;
 class MeaHeader;
@@ -158,6 +160,14 @@ private slots:
 
 private:
     void ConnectJobSTM();
+    // The sequencing members as one value, and back.
+    JobSequence GetJobSequence() const;
+    void SetJobSequence(const JobSequence& seq);
+    // Starts a measurement pass of the running inspection sequence: the
+    // pass's flow time stands in for the passage time during the call.
+    void StartInspectionPass();
+    // The interface back to idle after the last job of a sequence.
+    void FinalizeJobs();
     void CheckMemoryCard();
     // Inspection mode from a key on a stick plugged in at start.
     static void CheckForInspectionMode();
@@ -224,3 +234,19 @@ int WndSecond();
 // Test seam: shortens (or stretches) the window's second; 0 or less restores
 // 1000 ms. Takes effect for timers started afterwards.
 void SetWndSecond(int ms);
+
+// The dialogs that the job commands and the job sequencing open. Each member
+// is the dialog's Show; tests put scripted answers in their place and
+// ResetWndJobDialogs() puts the dialogs back.
+struct WndJobDialogs
+{
+    std::function<void(JobStateMachine::Type&)> meaStart;
+    std::function<void(const Mea&)> meaResult;
+    std::function<JobStateMachine::Type()> meaFollowUp;
+    std::function<void(JobStateMachine::Type&)> emptyDepot;
+    std::function<InspJob()> inspJobStart;
+    std::function<bool(const QString&, QString&, int)> keyboard;
+    std::function<bool()> shutdown;
+};
+WndJobDialogs& JobDialogs();
+void ResetWndJobDialogs();

@@ -1,35 +1,449 @@
 // The main window's job commands (measurement, pump-back, depot emptying,
 // inspection test sequences, stop, shutdown) and the sequencing that decides
-// what follows a job.
+// what follows a job. The decisions are JobRules' (WndJobRules); the slots
+// here gather the window's state, ask them and carry out the answer.
 #include "WndMain.h"
 
+#include "Conf.h"
+#include "DlgEmptyDepot.h"
+#include "DlgError.h"
+#include "DlgInspJobStart.h"
+#include "DlgKeyboard.h"
+#include "DlgMeaFollowUp.h"
+#include "DlgMeaResult.h"
+#include "DlgMeaStart.h"
+#include "DlgQuestion.h"
+#include "DlgShutdown.h"
+#include "DlgStatement.h"
+#include "Globals.h"
+#include "MarloDev.h"
+#include "Mea.h"
+#include "Platform.h"
+#include "Settings.h"
+#include "SysServices.h"
+#include "VZFile.h"
 #include "ui_WndMain.h"
 
-void WndMain::OnJobSTMStarted() {}
+#include <cstdio>
 
-void WndMain::OnJobSTMStopped() {}
+namespace {
+
+using JSM = JobStateMachine;
+
+WndJobDialogs RealDialogs()
+{
+    WndJobDialogs d;
+    d.meaStart = DlgMeaStart::Show;
+    d.meaResult = DlgMeaResult::Show;
+    d.meaFollowUp = DlgMeaFollowUp::Show;
+    d.emptyDepot = DlgEmptyDepot::Show;
+    d.inspJobStart = DlgInspJobStart::Show;
+    d.keyboard = DlgKeyboard::Show;
+    d.shutdown = DlgShutdown::Show;
+    return d;
+}
+
+WndJobDialogs dialogs = RealDialogs();
+
+// Milliseconds of a retry or a delayed start, in window seconds.
+int Later(int ms)
+{
+    return ms * WndSecond() / 1000;
+}
+
+const char* const JobModeTint[2] = {"QWidget#chartView{background: rgb(0, 162, 0, 80);}",
+                                    "QWidget#sensorView{background: rgb(0, 162, 0, 80);}"};
+
+} // namespace
+
+WndJobDialogs& JobDialogs()
+{
+    return dialogs;
+}
+
+void ResetWndJobDialogs()
+{
+    dialogs = RealDialogs();
+}
+
+JobSequence WndMain::GetJobSequence() const
+{
+    JobSequence seq;
+    seq.inspJob = inspJob;
+    seq.doAutoPumpBack = doAutoPumpBack;
+    seq.autoMeaType = autoMeaType;
+    seq.autoMeaActualNum = autoMeaActualNum;
+    seq.autoMeasMaxNum = autoMeasMaxNum;
+    seq.autoMeaInterval = autoMeaInterval;
+    seq.autoMeaPause = autoMeaPause;
+    return seq;
+}
+
+void WndMain::SetJobSequence(const JobSequence& seq)
+{
+    inspJob = seq.inspJob;
+    doAutoPumpBack = seq.doAutoPumpBack;
+    autoMeaType = seq.autoMeaType;
+    autoMeaActualNum = seq.autoMeaActualNum;
+    autoMeasMaxNum = seq.autoMeasMaxNum;
+    autoMeaInterval = seq.autoMeaInterval;
+    autoMeaPause = seq.autoMeaPause;
+}
+
+// ---------------------------------------------------------------------------
+// Job commands
+
+void WndMain::OnStartMea()
+{
+    if (DlgShutdown::IsShuttingDown())
+        return;
+    if (jobSTM.IsRunning()) {
+        // A start asked for during the balance waits until it has ended.
+        if (jobSTM.GetType() == JSM::TYPE_F)
+            QTimer::singleShot(Later(200), this, &WndMain::OnStartMea);
+        return;
+    }
+    if (!settings.delOldestMea && meaTable.GetSize() > CFG::MeaCapacity - 1) {
+        DlgStatement::Show(tr("Die Speicherkapazität von %1 Messungen ist erreicht.<p><i>Bitte Messungen "
+                              "löschen oder Option<br><b>Automatischen Löschung</b><br>aktivieren.</i>")
+                               .arg(CFG::MeaCapacity),
+                           DlgStatement::CLOSE_60, true);
+        return;
+    }
+    doAutoPumpBack = false;
+    autoMeaType = JSM::TYPE_0;
+    autoMeaActualNum = 1;
+    autoMeasMaxNum = VZ::INVALID;
+    autoMeaPause = VZ::INVALID;
+
+    JSM::Type type = JSM::TYPE_0;
+    dialogs.meaStart(type);
+    if (type == JSM::TYPE_B) {
+        if (!SetMeasurementName())
+            return;
+        doAutoPumpBack = settings.autoPumpBack;
+        if (settings.autoMeaBEnabled) {
+            autoMeaType = JSM::TYPE_B;
+            autoMeasMaxNum = settings.autoMeaBCount;
+            autoMeaInterval = settings.autoMeaBInterval * 60;
+        }
+    } else if (type == JSM::TYPE_C) {
+        if (!SetMeasurementName())
+            return;
+        if (settings.autoMeaCEnabled) {
+            autoMeaType = JSM::TYPE_C;
+            autoMeasMaxNum = settings.autoMeaCCount;
+            autoMeaInterval = settings.autoMeaCInterval * 60;
+        }
+    }
+    if (autoMeaType != JSM::TYPE_0 && !settings.delOldestMea &&
+        meaTable.GetSize() + autoMeasMaxNum > CFG::MeaCapacity - 1) {
+        // Nothing of the refused series may stay planned: the status line
+        // would count down for it and the next measurement run as its part.
+        autoMeaType = JSM::TYPE_0;
+        const int planned = autoMeasMaxNum;
+        autoMeasMaxNum = VZ::INVALID;
+        doAutoPumpBack = false;
+        DlgStatement::Show(tr("Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 "
+                              "Messungen überschritten.<p><i>Bitte Messungen löschen oder "
+                              "Option<br><b>Automatischen Löschung</b><br>aktivieren.</i>")
+                               .arg(CFG::MeaCapacity)
+                               .arg(planned),
+                           DlgStatement::CLOSE_60, true);
+        return;
+    }
+    if (type != JSM::TYPE_0)
+        ui->shutdown->setEnabled(false);
+    jobSTM.Start(type);
+}
+
+void WndMain::OnStartJobD()
+{
+    if (!jobSTM.IsRunning())
+        jobSTM.Start(JSM::TYPE_D);
+    else if (jobSTM.GetType() == JSM::TYPE_F)
+        QTimer::singleShot(Later(1000), this, &WndMain::OnStartJobD);
+}
+
+void WndMain::OnStartJobE()
+{
+    if (!jobSTM.IsRunning())
+        jobSTM.Start(JSM::TYPE_E);
+    else if (jobSTM.GetType() == JSM::TYPE_F)
+        QTimer::singleShot(Later(1000), this, &WndMain::OnStartJobE);
+}
+
+void WndMain::StartInspectionPass()
+{
+    const VZ::SInt32 passageTime = settings.sensPassageTime;
+    settings.sensPassageTime = inspJob.passTime;
+    jobSTM.Start(JSM::TYPE_B);
+    settings.sensPassageTime = passageTime;
+}
+
+void WndMain::OnStartInspJob()
+{
+    if (jobSTM.IsRunning())
+        return;
+    inspJob = dialogs.inspJobStart();
+    switch (inspJob.type) {
+    case IJ_BD:
+    case IJ_BE:
+        if (!settings.delOldestMea && meaTable.GetSize() + inspJob.passMax > CFG::MeaCapacity - 1) {
+            const int passes = inspJob.passMax;
+            // A refused sequence must not make the next measurement a pass.
+            inspJob = InspJob();
+            DlgStatement::Show(
+                QStringLiteral("Nicht genügend Platz zur Speicherung der %1 Testläufe.").arg(passes),
+                DlgStatement::CLOSE_60, true);
+            return;
+        }
+        StartInspectionPass();
+        break;
+    case IJ_H:
+        jobSTM.Start(JSM::TYPE_H);
+        break;
+    case IJ_I:
+        jobSTM.Start(JSM::TYPE_J);
+        break;
+    case IJ_NONE:
+        break;
+    }
+}
+
+void WndMain::OnEmptyDepot()
+{
+    if (jobSTM.IsRunning())
+        return;
+    JSM::Type type = JSM::TYPE_0;
+    dialogs.emptyDepot(type);
+    autoMeaActualNum = VZ::INVALID;
+    autoMeasMaxNum = VZ::INVALID;
+    jobSTM.Start(type);
+}
+
+void WndMain::OnStopJob()
+{
+    if (DlgShutdown::IsShuttingDown())
+        return;
+    const QString question = JobRules::StopQuestion(jobSTM.GetType(), inspJob.type);
+    if (!question.isEmpty()) {
+        if (DlgQuestion::Show(question, DlgQuestion::YES_NO, DlgQuestion::REJECT_10))
+            jobSTM.Stop();
+        return;
+    }
+    if (autoMeaType == JSM::TYPE_0)
+        return;
+    if (!DlgQuestion::Show(tr("Mehrfachmessung abbrechen?"), DlgQuestion::YES_NO, DlgQuestion::REJECT_10))
+        return;
+    ui->mainTabWidget->setTabEnabled(1, true);
+    ui->mainTabWidget->setTabEnabled(2, true);
+    ui->statusMsgStack->setCurrentIndex(0);
+    ui->jobStackedWidget->setCurrentIndex(0);
+    ui->shutdown->setEnabled(true);
+    autoMeaType = JSM::TYPE_0;
+    StatusMsg(tr("Mehrfachmessung abgebrochen"));
+}
+
+void WndMain::OnShutdown()
+{
+    if (dialogs.shutdown())
+        close();
+}
+
+// ---------------------------------------------------------------------------
+// Job sequencing
+
+void WndMain::OnJobSTMStarted()
+{
+    ui->mainTabWidget->setTabEnabled(1, false);
+    ui->mainTabWidget->setTabEnabled(2, false);
+    ui->shutdown->setEnabled(false);
+#if PRODUCT_ORVANE
+    ui->chartView->setStyleSheet(QString::fromLatin1(JobModeTint[0]));
+    ui->sensorView->setStyleSheet(QString::fromLatin1(JobModeTint[1]));
+#endif
+    ui->statusInfo->setCurrentIndex(1);
+    ui->jobStackedWidget->setCurrentIndex(1);
+
+    const JobStartView view = JobRules::Started(jobSTM.GetType(), GetJobSequence(), inspectionMode);
+    if (view.jobInfo1 >= 0)
+        ui->jobInfoStackedWidget1->setCurrentIndex(view.jobInfo1);
+    if (view.jobInfo2 >= 0)
+        ui->jobInfoStackedWidget2->setCurrentIndex(view.jobInfo2);
+    if (view.shutdownEnabled)
+        ui->shutdown->setEnabled(true);
+    StatusMsg(view.status);
+
+    if (inspJob.type == IJ_BD || inspJob.type == IJ_BE) {
+        ui->statusInspJobText->setText(
+            QStringLiteral("Test %1/%2").arg(inspJob.passNo + 1).arg(inspJob.passMax));
+        std::printf("%sTestsequence %s (%d of %d) started\n", CFG::LogTag,
+                    inspJob.type == IJ_BD ? "BD " : "BE ", int(inspJob.passNo + 1), int(inspJob.passMax));
+    }
+}
+
+void WndMain::OnJobSTMStopped()
+{
+    jobSnapshot = jobSTM.GetSnapshot();
+    // Copies: a job started from a box opened below empties the record.
+    const Mea jobMea = jobSTM.GetMea();
+
+    JobStopInput in;
+    in.snapshot = jobSnapshot;
+    in.seq = GetJobSequence();
+    in.meaEmpty = jobMea.IsEmpty();
+    in.meaRecentName = settings.meaRecentName;
+    in.meaSaveNumber = settings.meaSaveNumber;
+    in.switchOffPending = switchOffPending;
+    if (jobSnapshot.type == JSM::TYPE_H) {
+#if PRODUCT_ORVANE
+        in.dewPoint = marloDev.GetHumidity()[Humidity::CELS];
+#else
+        in.humidityState = marloDev.GetHumidityState();
+#endif
+    }
+    const JobStopDecision d = JobRules::Stopped(in);
+    SetJobSequence(d.seq);
+
+    Mea named = jobMea;
+    named.name = d.meaName;
+    for (const JobAction& a : d.actions) {
+        switch (a.kind) {
+        case JobAction::STATUS:
+            StatusMsg(a.text);
+            break;
+        case JobAction::ERROR_BOX:
+            DlgError::Show(a.text, a.errNo);
+            break;
+        case JobAction::STATEMENT:
+            DlgStatement::Show(a.text, DlgStatement::TimeoutOpt(a.value), true);
+            break;
+        case JobAction::START_JOB:
+            jobSTM.Start(a.type);
+            break;
+        case JobAction::START_PASS:
+            StartInspectionPass();
+            break;
+        case JobAction::SAVE_MEA:
+            SaveMeasurement(named);
+            break;
+        case JobAction::SHOW_RESULT:
+            dialogs.meaResult(a.named ? named : jobMea);
+            break;
+        case JobAction::INSP_TEXT:
+            ui->statusInspJobText->setText(a.text);
+            break;
+        case JobAction::STATUS_INFO_PAGE0:
+            ui->statusInfo->setCurrentIndex(0);
+            break;
+        case JobAction::JOB_INFO1_PAGE0:
+            ui->jobInfoStackedWidget1->setCurrentIndex(0);
+            break;
+        case JobAction::FOLLOW_UP:
+            switch (dialogs.meaFollowUp()) {
+            case JSM::TYPE_D:
+                QTimer::singleShot(Later(500), this, &WndMain::OnStartJobD);
+                break;
+            case JSM::TYPE_E:
+                QTimer::singleShot(Later(500), this, &WndMain::OnStartJobE);
+                break;
+            case JSM::TYPE_B:
+                QTimer::singleShot(Later(500), this, &WndMain::OnStartMea);
+                break;
+            default:
+                break;
+            }
+            break;
+        case JobAction::START_JOB_D_LATER:
+            QTimer::singleShot(Later(500), this, &WndMain::OnStartJobD);
+            break;
+        case JobAction::FINALIZE:
+            FinalizeJobs();
+            break;
+        }
+    }
+}
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
 void WndMain::OnJobSTMChanged() {}
 #endif
 
-void WndMain::OnShutdown() {}
-
-void WndMain::OnStartMea() {}
-
-void WndMain::OnStartJobD() {}
-
-void WndMain::OnStartJobE() {}
-
-void WndMain::OnStartInspJob() {}
-
-void WndMain::OnEmptyDepot() {}
-
-void WndMain::OnStopJob() {}
+void WndMain::FinalizeJobs()
+{
+    ui->mainTabWidget->setTabEnabled(1, true);
+    ui->mainTabWidget->setTabEnabled(2, true);
+    ui->shutdown->setEnabled(true);
+#if PRODUCT_ORVANE
+    ui->chartView->setStyleSheet(QString());
+    ui->sensorView->setStyleSheet(QString());
+#endif
+    // While a balance started above still runs, its busy pages stay.
+    if (jobSTM.GetType() != JSM::TYPE_F) {
+        ui->jobStackedWidget->setCurrentIndex(0);
+        ui->statusInfo->setCurrentIndex(0);
+    }
+    ui->statusMsgStack->setCurrentIndex(0);
+    inspJob.type = IJ_NONE;
+    doAutoPumpBack = false;
+    autoMeaType = JSM::TYPE_0;
+}
 
 bool WndMain::SetMeasurementName()
 {
-    return false;
+    if (settings.meaRecentName.isEmpty())
+        settings.meaRecentName = tr("UNBENANNT");
+    QString name = settings.meaRecentName;
+    if (!dialogs.keyboard(tr("Name der Messung oder Messstelle"), name, 40))
+        return false;
+    if (name != settings.meaRecentName)
+        settings.meaSaveNumber = 1;
+    settings.meaRecentName = name;
+    return true;
 }
 
-void WndMain::SaveMeasurement(const Mea&) {}
+void WndMain::SaveMeasurement(const Mea& mea)
+{
+    const VZ::String fileName = Mea::CreateFilename();
+    bool saved = false;
+    if (!fileName.IsEmpty() && mea.Save(fileName)) {
+        saved = true;
+        std::printf("%sMeasurement saved as \"%s\"\n", CFG::LogTag, static_cast<const char*>(fileName));
+        StatusMsg(tr("Messung gespeichert"));
+    } else {
+        // Without a free name the measurement is lost as surely as with a
+        // failed write: the operator must hear of it.
+        std::printf("%sError saving measurement file\n", CFG::LogTag);
+        if (!switchOffPending)
+            DlgStatement::Show(tr("<b>Fehler ...</b><br>Messung konnte nicht gespeichert werden."),
+                               DlgStatement::CLOSE_40, true);
+    }
+    UpdateMeaTab();
+    if (settings.delOldestMea && meaTable.GetSize() > CFG::MeaCapacity) {
+        // Names first: the rows are the index's, which the deletions do not
+        // change until the next update.
+        std::vector<VZ::String> oldest;
+        for (int row = 0; row < meaTable.GetSize() - CFG::MeaCapacity; ++row)
+            if (const MeaHeader* header = meaTable[row])
+                oldest.push_back(header->GetFileName());
+        for (const VZ::String& name : oldest) {
+            std::printf("%sMeasurement limit exceeded: Delete file \"%s\" ... ", CFG::LogTag,
+                        static_cast<const char*>(name));
+            const bool deleted =
+                VZ::FILE_Delete(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, name)));
+            std::printf("%s\n", deleted ? "ok" : "failed");
+        }
+        UpdateMeaTab();
+    }
+    if (!saved)
+        return;
+    for (int row = meaTable.GetSize() - 1; row >= 0; --row) {
+        const MeaHeader* header = meaTable[row];
+        if (header && header->GetFileName() == fileName) {
+            const QModelIndex index = meaTable.index(row, 0);
+            ui->meaTable->setCurrentIndex(index);
+            OnMeaTable(index);
+            break;
+        }
+    }
+}

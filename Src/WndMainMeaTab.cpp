@@ -4,7 +4,10 @@
 
 #include "ui_WndMain.h"
 
-void WndMain::UpdateMeaTab() {}
+void WndMain::UpdateMeaTab()
+{
+    meaTable.Update();
+}
 
 void WndMain::ShowMeaPreview(const MeaHeader*) {}
 

@@ -1,0 +1,6 @@
+#include "DlgInspJobStart.h"
+
+InspJob DlgInspJobStart::Show()
+{
+    return InspJob();
+}

@@ -1,0 +1,6 @@
+#include "DlgMeaFollowUp.h"
+
+JobStateMachine::Type DlgMeaFollowUp::Show()
+{
+    return JobStateMachine::TYPE_0;
+}

@@ -1,0 +1,3 @@
+#include "DlgMeaResult.h"
+
+void DlgMeaResult::Show(const Mea&) {}

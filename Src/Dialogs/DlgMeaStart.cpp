@@ -1,0 +1,6 @@
+#include "DlgMeaStart.h"
+
+void DlgMeaStart::Show(JobStateMachine::Type& type)
+{
+    type = JobStateMachine::TYPE_0;
+}
