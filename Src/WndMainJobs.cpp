@@ -51,8 +51,12 @@ int Later(int ms)
     return ms * WndSecond() / 1000;
 }
 
-const char* const JobModeTint[2] = {"QWidget#chartView{background: rgb(0, 162, 0, 80);}",
-                                    "QWidget#sensorView{background: rgb(0, 162, 0, 80);}"};
+#if PRODUCT_ORVANE
+// Translucent green: with an alpha value the colour must be given as rgba,
+// which Qt's style sheets otherwise refuse with a warning.
+const char* const JobModeTint[2] = {"QWidget#chartView{background: rgba(0, 162, 0, 80);}",
+                                    "QWidget#sensorView{background: rgba(0, 162, 0, 80);}"};
+#endif
 
 } // namespace
 
