@@ -5,6 +5,7 @@
 // and the storing of a measurement.
 #include "MainWindowFixture.h"
 #include "MeaSample.h"
+#include "SysServices.h"
 #include "VZFile.h"
 
 #include <QPushButton>
@@ -16,6 +17,10 @@
 namespace {
 
 using JSM = JobStateMachine;
+
+// Every status-line message, in order: a message lives only five scaled
+// seconds on the label, which a loaded machine may not poll in time.
+std::vector<QString> statuses;
 
 class JobsTest : public MainWindowFixture
 {
@@ -49,6 +54,9 @@ protected:
 
     void TearDown() override
     {
+        // The window must not follow the job that the fixture stops.
+        if (window)
+            QObject::disconnect(&jobSTM, nullptr, window.get(), nullptr);
         MainWindowFixture::TearDown();
         ResetWndJobDialogs();
         jobSTM.SetStepInterval(1000);
@@ -60,6 +68,11 @@ protected:
     {
         const size_t skipped = Count("Preparation skipped (inspection mode)");
         Build();
+        statuses.clear();
+        SetStatusLineFunc([](WndMain* wnd, const QString& msg, VZ::SInt32 time) {
+            statuses.push_back(msg);
+            wnd->ShowStatusBarMsg(msg, time);
+        });
         inspectionMode = true;
         ASSERT_TRUE(RunUntil([&] { return Count("Preparation skipped (inspection mode)") > skipped; }));
         inspectionMode = false;
@@ -79,7 +92,8 @@ protected:
         return std::string(CFG::MeaFilesFolder) + "/" + name.toStdString();
     }
 
-    QString Status() { return Find<QLabel>("statusMessageText")->text(); }
+    // The last status-line message.
+    static QString Status() { return statuses.empty() ? QString() : statuses.back(); }
     QString LastBox() { return Boxes().empty() ? QString() : Boxes().back().text; }
     void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
 
