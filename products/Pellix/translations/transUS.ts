@@ -957,5 +957,166 @@ wird nicht unterstützt.</source>
         <source>Wartung empfohlen für folgende Sensoren:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Messung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung abgebrochen!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang abgebrochen!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotleerung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotleerung abgebrochen!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotleerung abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereitstellung abgebrochen!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Messungen durchgeführt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät Betriebsbereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächste Messung in ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät betriebsbereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät nur eingeschränkt betriebsbereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung %1 von %2 gestartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung gestartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang %1 von %2 gestartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang gestartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotleerung gestartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereitschaft herstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laufende Messung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgang abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotleerung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereitstellung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgang abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Speicherkapazität von %1 Messungen ist erreicht.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 Messungen überschritten.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehrfachmessung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehrfachmessung abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNBENANNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Messung oder Messstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
