@@ -545,6 +545,9 @@ TEST_F(WndMainTest, StatusMessagesAndTheirClearingTime)
     QLabel* text = Find<QLabel>("statusMessageText");
     QStackedWidget* stack = Find<QStackedWidget>("statusMsgStack");
     const auto cleared = [&] { return text->text().isEmpty(); };
+    // The second stage starts the readiness job, which shows a message of its
+    // own; let that happen before timing the messages here.
+    ASSERT_TRUE(RunUntil([&] { return jobSTM.IsRunning(); }));
 
     // A second message restarts the clearing time: it stays its own 10 s.
     window->ShowStatusBarMsg(QStringLiteral("eins"), 5);
