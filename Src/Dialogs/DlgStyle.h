@@ -8,6 +8,9 @@ namespace DlgStyle {
 // Question box and most dialogs: blue-grey to pale green; the labels keep
 // the application font's size.
 extern const char Question[];
+// Choices around a measurement (start, result, follow-up, depot): as the
+// question, with 16 px labels, check boxes, spin boxes and combo boxes.
+extern const char Choice[];
 // Statement box: as the question, with 18 px labels.
 extern const char Statement[];
 // On-screen keyboard and network-address keypad: as the question, with

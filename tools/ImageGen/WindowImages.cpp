@@ -348,6 +348,12 @@ void NoResult(QPainter& p, const QSize&)
     p.fillPath(Line(QPointF(10.5, 16), QPointF(21.5, 16), 3.4), Qt::white);
 }
 
+// Not judged (yet): a pale disc without a mark.
+void Neutral(QPainter& p, const QSize&)
+{
+    ResultDisc(p, QColor(232, 232, 236), QColor(165, 165, 172));
+}
+
 void Modified(QPainter& p, const QSize&)
 {
     ResultDisc(p, QColor(255, 190, 90), QColor(220, 110, 0));
@@ -415,6 +421,7 @@ ImageKind WindowImages()
     kind.Add(QStringLiteral("Mea_Passed_A.png"), result, Passed);
     kind.Add(QStringLiteral("Mea_Failed_A.png"), result, Failed);
     kind.Add(QStringLiteral("Mea_NoResult_A.png"), result, NoResult);
+    kind.Add(QStringLiteral("Mea_Neutral_A.png"), result, Neutral);
     kind.Add(QStringLiteral("Mea_Modified_A.png"), result, Modified);
     kind.Add(QStringLiteral("Mea_Damaged_A.png"), result, Damaged);
     return kind;
