@@ -1,12 +1,29 @@
 #pragma once
-// The follow-up choice after a measurement with gas left in the depot. A
-// stand-in until the dialog is built: it answers "nothing".
+// What follows a measurement that left gas in the depot: another
+// measurement (B), emptying the depot through port 1 (D) or port 2 (E), or
+// nothing. It only chooses; the caller starts the job.
 #include "JobStateMachine.h"
+#include <QDialog>
 
-class DlgMeaFollowUp
+namespace Ui {
+class DlgMeaFollowUp;
+}
+
+class DlgMeaFollowUp : public QDialog
 {
+    Q_OBJECT
+
 public:
-    // TYPE_D (pump back), TYPE_E (pass on to port 2), TYPE_B (measure
-    // again) or TYPE_0 (nothing).
+    // TYPE_B, TYPE_D, TYPE_E, or TYPE_0 for "Beenden" and any other close.
     static JobStateMachine::Type Show();
+
+private:
+    DlgMeaFollowUp(QWidget* parent, Qt::WindowFlags flags);
+    ~DlgMeaFollowUp() override;
+
+    Ui::DlgMeaFollowUp* ui;
+    JobStateMachine::Type type;
+
+private slots:
+    void OnButton();
 };

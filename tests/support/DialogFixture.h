@@ -2,9 +2,11 @@
 // Fixture of the dialog tests: the pictures and the application font as the
 // program has them, a plain widget as the dialogs' parent in place of the
 // main window, and dialog seconds of 1 ms so that time-outs run out at once.
+// The settings a test changes are restored after it.
 #include "DlgFrame.h"
 #include "OpenDialog.h"
 #include "Resources.h"
+#include "Settings.h"
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -18,12 +20,15 @@ protected:
         QApplication::setFont(ApplicationFont());
         SetDlgParent(&parent);
         SetDlgSecond(1);
+        savedSettings = settings;
     }
     void TearDown() override
     {
+        settings = savedSettings;
         SetDlgParent(nullptr);
         SetDlgSecond(0);
     }
 
     QWidget parent;
+    Settings savedSettings;
 };
