@@ -89,6 +89,45 @@
     </message>
 </context>
 <context>
+    <name>DlgEmptyDepot</name>
+    <message>
+        <source>Depot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Depot leeren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externes Behältnis mit einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an Anschluss &lt;b&gt;3&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(drucklos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(max. %1 %2 abs.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgError</name>
     <message>
         <source>Nr:</source>
@@ -309,6 +348,196 @@
     <name>DlgLowBatt</name>
     <message>
         <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgMeaFollowUp</name>
+    <message>
+        <source>Weitere Aktion ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Messung starten ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depot leeren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine weitere Aktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(max. %1 %2 abs.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgMeaResult</name>
+    <message>
+        <source>Messung beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuchte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht Bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n.v.</source>
+        <translation type="unfinished">n.d.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMeaStart</name>
+    <message>
+        <source>Messung starten ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Messung mit internem SF&lt;sub&gt;6&lt;/sub&gt;-Depot&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depotinhalt im Anschluss
+sofort zurückpumpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mehrfach-Messungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitintervall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Messung mit externem SF&lt;sub&gt;6&lt;/sub&gt;-Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Messung mit internem Depot&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Messung mit externem Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:30 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:30 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 h</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
