@@ -50,6 +50,7 @@ protected:
         d.inspJobStart = [this] { return inspChoice; };
         d.meaResult = [this](const Mea&) { ++results; };
         d.meaFollowUp = [] { return JSM::TYPE_0; };
+        d.emptyDepot = [](JSM::Type& type) { type = JSM::TYPE_0; };
     }
 
     void TearDown() override
@@ -199,7 +200,7 @@ TEST_F(JobsTest, CancelledChoicesStartNothing)
     Click("startMea");
     EXPECT_EQ(keyboardTitle, QStringLiteral("Name der Messung oder Messstelle"));
     Click("startInspJob"); // IJ_NONE
-    Click("emptyDepot");   // the stand-in answers cancelled
+    Click("emptyDepot");   // the choice cancelled
     RunFor(20);
     EXPECT_FALSE(jobSTM.IsRunning());
     EXPECT_TRUE(Boxes().empty());
