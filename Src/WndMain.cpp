@@ -2,8 +2,9 @@
 // language change and destruction. The other parts of the window live in
 // WndMainStatus (status line), WndMainConnect (second stage and device
 // connection), WndMainDevice (device tab, live values, supervision),
-// WndMainJobs (job commands and sequencing), WndMainMeaTab (measurements tab)
-// and WndMainSettings (settings pages, inspection mode).
+// WndMainJobs (job commands and sequencing), WndMainMeaTab (measurements tab),
+// WndMainSettings (settings pages) and WndMainSystem (system page, switching
+// the inspection mode).
 #include "WndMain.h"
 
 #include "Conf.h"

@@ -1,6 +1,6 @@
 // The main window's settings: equipment of the controls with the settings,
-// the units and measurement settings pages, the system page and the
-// inspection mode.
+// the units and measurement settings pages, the inspection mode's start-up
+// check and display. The system page lives in WndMainSystem.
 #include "WndMain.h"
 
 #include "Conf.h"
@@ -71,8 +71,6 @@ void WndMain::ShowInspectionMode()
         w->setVisible(inspectionMode);
 }
 
-void WndMain::OnSetInspectionMode() {}
-
 // ---------------------------------------------------------------------------
 // Units and measurement settings
 
@@ -107,17 +105,3 @@ void WndMain::OnSetShowSensValPerc(int) {}
 #if PRODUCT_PELLIX
 void WndMain::OnSetInfluenceO2Novec() {}
 #endif
-
-// ---------------------------------------------------------------------------
-// System page
-
-void WndMain::OnSetDateTime() {}
-void WndMain::OnSetLanguage() {}
-#if PRODUCT_ORVANE
-void WndMain::OnSetAutoDimTime(int) {}
-#endif
-void WndMain::OnSetFactoryDefaults() {}
-void WndMain::OnShowSensorInfo() {}
-void WndMain::OnShowSystemInfo() {}
-void WndMain::OnSystemSelftest() {}
-void WndMain::OnSysEvacuation() {}
