@@ -275,7 +275,9 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
 
 bool SetClock(const VZ::DateTime& dt)
 {
-    if (!dt.IsValid())
+    // The clock synchronisation at start takes a clock in 2000 or before for
+    // one that was never set: such a time is refused, not set.
+    if (!dt.IsValid() || dt.GetYear() <= 2000)
         return false;
     VZ::DateTime utc = dt;
     utc.Universalize();

@@ -60,7 +60,8 @@ VZ::String GetIpAdr(const char* interface);
 bool SetIpAdr(const VZ::String& ipStr, const char* interface);
 
 // Sets the real-time clock and the system clock to the local time dt; true
-// when both were set. When the system clock refuses the time after the
+// when both were set. A time in 2000 or before, or one past the clocks' last
+// second, is refused before either clock is touched. When the system clock refuses the time after the
 // real-time clock took it, the two clocks differ until the next setting.
 bool SetClock(const VZ::DateTime& dt);
 

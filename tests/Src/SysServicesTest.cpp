@@ -390,6 +390,8 @@ TEST(SetClock, SetsNothingWhenTheTimeCannotBeSetWhole)
         bool rtcDevice;
     } cases[] = {
         {"invalid date-time", VZ::DateTime(), "", true},
+        {"a year the clock synchronisation takes for an unset clock", VZ::DateTime(31, 12, 2000, 23, 0, 0),
+         "", true},
         {"local time beyond the seconds range", VZ::DateTime(1, 1, 2200, 0, 0, 0), "", true},
         {"universal time before 1970", VZ::DateTime(1, 1, 1970, 0, 30, 0), "", true},
         {"no clock device", VZ::DateTime(1, 3, 2024, 12, 0, 0), "", false},
