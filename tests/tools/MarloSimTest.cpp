@@ -490,6 +490,7 @@ TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
 
 // A stuck valve or compressor takes no command: the write goes unanswered
 // and its state reads as failed from then on, the home positions included.
+// A stuck clock takes no setting.
 TEST_F(MarloSimDevice, StuckPartsRefuseTheirCommands)
 {
     Start("Orvane", "fail valve2 on");
@@ -505,6 +506,15 @@ TEST_F(MarloSimDevice, StuckPartsRefuseTheirCommands)
     EXPECT_EQ(Ask("W 10000700 01 01"), "");
     EXPECT_EQ(sim->Get("compressor"), "7");
     EXPECT_EQ(sim->Command("fail valve7 on"), "error no such part");
+
+    // A stuck clock leaves its writes unanswered and keeps its time.
+    ASSERT_TRUE(sim->Do("set rtc 2024-05-01T12:00:00"));
+    ASSERT_TRUE(sim->Do("fail rtc on"));
+    EXPECT_EQ(Ask("W 10000200 07 07 EE 01 01 00 00 00"), "");
+    EXPECT_EQ(sim->Get("rtc").substr(0, 13), "2024-05-01T12");
+    ASSERT_TRUE(sim->Do("fail rtc off"));
+    EXPECT_EQ(Ask("W 10000200 07 07 EE 01 01 00 00 00"), "w 10000200 07\r\n");
+    EXPECT_EQ(sim->Get("rtc").substr(0, 13), "2030-01-01T00");
 }
 
 // On a scaled time the device's clock and counters run that much faster:

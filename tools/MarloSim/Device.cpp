@@ -588,6 +588,8 @@ bool Device::Stuck(Region& r, size_t off, int count)
     } else if (r.kind == COMPRESSOR && compressorStuck) {
         r.bytes[0] = 7;
         refused = true;
+    } else if (r.kind == RTC && rtcStuck) {
+        refused = true; // the clock runs on as it was
     }
     return refused;
 }
@@ -596,6 +598,10 @@ bool Device::Fail(const std::string& part, bool failing)
 {
     bool* stuck = nullptr;
     std::uint8_t* state = nullptr;
+    if (part == "rtc") {
+        rtcStuck = failing;
+        return true;
+    }
     if (part == "compressor") {
         stuck = &compressorStuck;
         state = &Find(COMPRESSOR)->bytes[0];

@@ -120,8 +120,8 @@ private:
     Reaction ExecuteLoader(const Request& req);
     bool ApplyWrite(Region& r, std::vector<std::uint8_t>& next, std::string& banner);
     void Home();
-    // A write to a stuck part: its state turns to failed and the write is
-    // refused.
+    // A write to a stuck part: its state turns to failed (a stuck clock
+    // keeps its time) and the write is refused.
     bool Stuck(Region& r, size_t off, int count);
     void RefreshClock();
     bool SetClock(const std::uint8_t* b);
@@ -208,6 +208,7 @@ private:
     int depotShown = -1;
     std::array<bool, 6> valveStuck{};
     bool compressorStuck = false;
+    bool rtcStuck = false; // clock writes go unanswered
     // Gas contents, per sensor number: what the compartment holds, what the
     // inlet line and the sensor cell hold now (in the sensor's unit).
     struct Gas
