@@ -1346,5 +1346,49 @@ wird nicht unterstützt.</source>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zeit gestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit konnte nicht gestellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System evakuieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evakuierung eingeleitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evakuierung beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspektionsbetriebsart deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zur Aktivierung der Inspektionsbetriebsart&lt;br&gt;bitte USB Schlüssel anschliessen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Schlüsseldatei gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falscher Schlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspektionsbetriebsart aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

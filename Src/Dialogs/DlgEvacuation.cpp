@@ -1,0 +1,3 @@
+#include "DlgEvacuation.h"
+
+void DlgEvacuation::Show() {}

@@ -1,0 +1,3 @@
+#include "DlgFactorySettings.h"
+
+void DlgFactorySettings::Show() {}

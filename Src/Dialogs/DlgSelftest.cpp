@@ -1,0 +1,3 @@
+#include "DlgSelftest.h"
+
+void DlgSelftest::Show() {}

@@ -1,0 +1,3 @@
+#include "DlgSystemInfo.h"
+
+void DlgSystemInfo::Show() {}
