@@ -25,7 +25,7 @@ class WndMainSystemDevice : public MainWindowFixture
 protected:
     // The simulated device on the board root's line, the window built and
     // connected.
-    void Start(const std::string& scenario = "")
+    void Start(const std::string& scenario = "", bool readinessJob = true)
     {
         SysServicesInternal::ForgetMountPointCheck();
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), scenario));
@@ -33,6 +33,9 @@ protected:
         marloDev.CloseLine();
         ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
         Build();
+        // Without the readiness job, whose run would lock the page.
+        if (!readinessJob)
+            inspectionMode = true;
         ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL; }));
     }
     void TearDown() override
@@ -66,8 +69,9 @@ TEST_F(WndMainSystemDevice, AKeyOnTheStickAtStartSkipsThePreparation)
 // device's is not, and the status line says the time was not set.
 TEST_F(WndMainSystemDevice, AnUnansweredClockWriteIsShownAsAFailure)
 {
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Job H initiated")); })) << Log();
+    Start("", false);
+    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Preparation skipped (inspection mode)")); })) << Log();
+    inspectionMode = false;
     const VZ::DateTime start(1, 1, 2030, 0, 0, 5);
     DlgDateTimeInternal::SetStartTime(&start);
     auto* status = Find<QLabel>("statusMessageText");

@@ -49,6 +49,16 @@ protected:
 
     QString StatusText() { return Find<QLabel>("statusMessageText")->text(); }
 
+    // The window built and through its second stage without the readiness
+    // job, whose run would lock the page.
+    void Ready()
+    {
+        Build();
+        inspectionMode = true;
+        ASSERT_TRUE(RunUntil([&] { return Logged(Line("Preparation skipped (inspection mode)")); }));
+        inspectionMode = false;
+    }
+
     // Plugs a stick whose root folder holds name with content.
     void PlugStick(const std::string& name, const std::string& content)
     {
@@ -181,10 +191,9 @@ TEST_F(WndMainSystemTest, TickingTheBoxAsksForTheKey)
         {"cancelled", CANCEL, CFG::InspKeyFileName, ValidInspKey(), false, ""},
         {"unanswered", NONE, CFG::InspKeyFileName, ValidInspKey(), false, ""},
     };
-    Build();
-    // The second stage done first, and room for the answer before the
-    // question rejects itself on a loaded machine.
-    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Job H initiated")); }));
+    Ready();
+    // Room for the answer before the question rejects itself on a loaded
+    // machine.
     SetDlgSecond(50);
     auto* box = Find<QCheckBox>("setInspectionMode");
     for (const Case& c : cases) {
@@ -246,7 +255,7 @@ TEST_F(WndMainSystemTest, DateAndTime)
     };
     const VZ::DateTime start(15, 6, 2024, 10, 15, 7);
     DlgDateTimeInternal::SetStartTime(&start);
-    Build();
+    Ready();
     auto* time = Find<QLabel>("statusTime");
     // The window's tick has shown the time.
     const QString formTime = time->text();
@@ -291,7 +300,7 @@ TEST_F(WndMainSystemTest, Language)
         {"cancelled", "DE", 1, "buttonCancel", ""},
     };
     DlgLanguageInternal::SetAvailability([](LangCC) { return true; });
-    Build();
+    Ready();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(SelectLanguage(LangCC(c.from)));
@@ -315,7 +324,7 @@ TEST_F(WndMainSystemTest, SelftestLeavesTheWindowsThreeConnections)
 #else
     const char* third = SIGNAL(Changed());
 #endif
-    Build();
+    Ready();
     const auto expectOwnConnections = [&] {
         EXPECT_EQ(JobSTMReceivers::Of(SIGNAL(Started())), 1);
         EXPECT_EQ(JobSTMReceivers::Of(SIGNAL(Stopped())), 1);
@@ -356,7 +365,7 @@ TEST_F(WndMainSystemTest, SystemEvacuation)
         Answer answer;
         bool evacuated;
     } cases[] = {{"yes", YES, true}, {"no", NO, false}, {"unanswered", NONE, true}};
-    Build();
+    Ready();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window->ShowStatusBarMsg(QString(), VZ::INVALID);
@@ -373,7 +382,7 @@ TEST_F(WndMainSystemTest, SystemEvacuation)
 #if PRODUCT_ORVANE
 TEST_F(WndMainSystemTest, AutomaticDimmingTime)
 {
-    Build();
+    Ready();
     settings.dsplAutoDimTime = 120;
     // While the controls are being loaded a change is no setting.
     window->EquipControls();
