@@ -59,6 +59,9 @@ public:
     // Marks the controls as not equipped and loads the settings into them a
     // tenth of a second later.
     void EquipControls();
+    // The last equipment has run and no new one is requested: the settings
+    // slots take changes.
+    bool ControlsEquipped() const { return equipCompleted; }
 
     // Live values, sensor read-outs and the measurement list (filled in by the
     // device tab and the measurements tab).
@@ -191,6 +194,11 @@ private:
     void ConnectMarloDev();
     void SynchronizeClocks();
     void RemindOfMaintenance();
+#if PRODUCT_TAVRIN
+    // Shows the read-outs and enables the limit of the percentage sensor's
+    // gas whose table is active: SF6, He, or neither.
+    void ShowPercTable(bool sf6, bool he);
+#endif
 
     Ui::WndMain* ui;
     QTimer secTimer;

@@ -259,25 +259,7 @@ void WndMain::OnSensSupervisionTimeout()
     const QString gas = index == 0   ? QStringLiteral("SF<sub>6</sub>")
                         : index == 1 ? QStringLiteral("He")
                                      : QString();
-    const bool sf6 = index == 0, he = index == 1;
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->chartPercSf6Label), static_cast<QWidget*>(ui->chartPercSf6Value),
-          static_cast<QWidget*>(ui->sensorPercSf6Label), static_cast<QWidget*>(ui->sensorPercSf6Value)})
-        if (w->isVisibleTo(w->parentWidget()) != sf6)
-            w->setVisible(sf6);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->chartPercHeLabel), static_cast<QWidget*>(ui->chartPercHeValue),
-          static_cast<QWidget*>(ui->sensorPercHeLabel), static_cast<QWidget*>(ui->sensorPercHeValue)})
-        if (w->isVisibleTo(w->parentWidget()) != he)
-            w->setVisible(he);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->setLimitMaxSf6Label), static_cast<QWidget*>(ui->setLimitMaxSf6)})
-        if (w->isEnabled() != sf6)
-            w->setEnabled(sf6);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->setLimitMaxHeLabel), static_cast<QWidget*>(ui->setLimitMaxHe)})
-        if (w->isEnabled() != he)
-            w->setEnabled(he);
+    ShowPercTable(index == 0, index == 1);
     if (gas.isEmpty())
         return;
     blockEvent = true;

@@ -59,4 +59,9 @@ const Humidity DefLimitMaxHumidity = Make::Hum(-36, -32, 198, 24);
 const Pressure DefLimitMaxInletPress = Make::Press(33, 3300, 480, 3.3);
 constexpr VZ::SInt32 DefSensPassageTime = 450; // s
 
+// The settings pages: dew-point limits in whole degrees (else tenths), and the
+// passage-time box's fixed step in seconds (0: a step fitting the time set).
+constexpr bool LimitHumWholeDegrees = false;
+constexpr int SensPassageTimeRaster = 0;
+
 } // namespace CFG

@@ -60,4 +60,9 @@ const Humidity DefLimitMaxHumidity = Make::Hum(-5, -25, 4000, 500);
 const Pressure DefLimitMaxInletPress = Make::Press(12, 1200, 170, 1.2);
 constexpr VZ::SInt32 DefSensPassageTime = 420; // s
 
+// The settings pages: dew-point limits in whole degrees (else tenths), and the
+// passage-time box's fixed step in seconds (0: a step fitting the time set).
+constexpr bool LimitHumWholeDegrees = true;
+constexpr int SensPassageTimeRaster = 10;
+
 } // namespace CFG

@@ -1,0 +1,256 @@
+// The main window's settings pages on the real window against the device
+// stand-in: the equipment of the controls with the settings (clamped where it
+// writes back, shown clamped where it does not, and never through the slots,
+// also after two quick requests), the limit slots storing every unit, the
+// inlet limits pushing each other, a unit change, the limits whose range the
+// fitted sensor gives, the passage-time step and the name-list file.
+#include "WndMain.h"
+
+#include "MainWindowFixture.h"
+#include "NameListFile.h"
+#include "QFixP3SpinBox.h"
+#include "VZFile.h"
+#include "VZString.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+VZ::FixPnt3 F3(double d)
+{
+    return VZ::FixPnt3(d, VZ::ROUND);
+}
+
+class WndMainSettings : public MainWindowFixture
+{
+protected:
+    // The window built, its second stage done and the readiness job ended,
+    // the controls equipped.
+    void Ready()
+    {
+        Build();
+        ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+        jobSTM.Stop();
+        ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+        Equip();
+    }
+    // Requests equipment and lets it run. The sensor supervision may request
+    // another run at any tick: a test waits for it before it moves a box.
+    void Equip()
+    {
+        window->EquipControls();
+        Equipped();
+    }
+    void Equipped()
+    {
+        ASSERT_TRUE(RunUntil([&] { return window->ControlsEquipped(); }));
+    }
+    QFixP3SpinBox* Box(const char* name) { return Find<QFixP3SpinBox>(name); }
+
+    static void ExpectPressure(const Pressure& p, double bar, double kPa, double psi, double MPa)
+    {
+        EXPECT_EQ(p[Pressure::BAR], F3(bar));
+        EXPECT_EQ(p[Pressure::KPA], F3(kPa));
+        EXPECT_EQ(p[Pressure::PSI], F3(psi));
+        EXPECT_EQ(p[Pressure::MPA], F3(MPa));
+    }
+};
+
+// Units that do not agree with each other show which unit the box took and
+// whether anything was written back.
+const Pressure oddMin(F3(2), F3(999), F3(1), F3(0.5));
+
+TEST_F(WndMainSettings, EquipmentShowsTheSettingsAndWritesNoneThroughTheSlots)
+{
+    settings.limitMinInletPress = oddMin;
+    settings.limitMaxHumidity = Humidity(F3(-90), F3(-32), F3(198), F3(24));
+    settings.showSensorValuesAfter = 30;
+    settings.delOldestMea = true;
+#if PRODUCT_ORVANE
+    settings.limitMinSF6 = VZ::FixPnt1(0.2, VZ::ROUND);
+#endif
+    Ready();
+
+    EXPECT_EQ(Box("setLimitMinInletPress")->text(), QStringLiteral("2.0 bar"));
+    // Below the box's range: shown clamped, the setting kept.
+    EXPECT_EQ(Box("setLimitMaxHumidity")->text(),
+              QStringLiteral("%1 °C").arg(CFG::LimitHumWholeDegrees ? "-79" : "-79.0"));
+    EXPECT_EQ(settings.limitMaxHumidity[Humidity::CELS], F3(-90));
+    EXPECT_EQ(Find<QComboBox>("setShowSensValPerc")->currentText(), QStringLiteral("25%"));
+    EXPECT_EQ(settings.showSensorValuesAfter, 30);
+    EXPECT_EQ(Find<QCheckBox>("setDelOldestMea")->text(),
+              QStringLiteral("Bei mehr als 500\nMessungen:\nÄlteste löschen"));
+    EXPECT_TRUE(Find<QCheckBox>("setDelOldestMea")->isChecked());
+#if PRODUCT_ORVANE
+    // Clamped in the box and in the settings.
+    EXPECT_EQ(Box("setLimitMinSF6")->text(), QStringLiteral("0.5 Vol.-%"));
+    EXPECT_EQ(settings.limitMinSF6, VZ::FixPnt1(0.5, VZ::ROUND));
+#endif
+
+    // Two requests within a tenth of a second: two runs, neither writes.
+    window->EquipControls();
+    window->EquipControls();
+    RunFor(30);
+    Equipped();
+    EXPECT_EQ(settings.limitMinInletPress[Pressure::KPA], F3(999));
+    EXPECT_EQ(settings.limitMaxHumidity[Humidity::CELS], F3(-90));
+
+    // A run that begins while the controls count as equipped (the second of
+    // two quick requests, after the first has finished) still writes nothing,
+    // although the unit changed and every box moves.
+    settings.unitPressure = Pressure::KPA;
+    QMetaObject::invokeMethod(window.get(), "OnEquipControls");
+    EXPECT_EQ(Box("setLimitMinInletPress")->text(), QStringLiteral("1000 kPa"));
+    ExpectPressure(settings.limitMinInletPress, 2, 999, 1, 0.5);
+}
+
+TEST_F(WndMainSettings, InletLimitsStoreEveryUnitAndPushEachOther)
+{
+    Ready();
+    QFixP3SpinBox* min = Box("setLimitMinInletPress");
+    QFixP3SpinBox* max = Box("setLimitMaxInletPress");
+
+    max->setValue(F3(11));
+    ExpectPressure(settings.limitMaxInletPress, 11, 1100, 160, 1.1);
+    // Raising the minimum above the maximum moves the maximum along.
+    min->setValue(F3(12.5));
+    ExpectPressure(settings.limitMinInletPress, 12.5, 1250, 181, 1.25);
+    EXPECT_EQ(max->value(), F3(12.5));
+    ExpectPressure(settings.limitMaxInletPress, 12.5, 1250, 181, 1.25);
+    // Lowering the maximum below the minimum moves the minimum.
+    max->setValue(F3(10));
+    EXPECT_EQ(min->value(), F3(10));
+    ExpectPressure(settings.limitMinInletPress, 10, 1000, 145, 1);
+
+    // A unit change re-equips the boxes; the limit typed in psi is the master.
+    Find<QComboBox>("setPressUnit")->setCurrentIndex(Pressure::PSI);
+    EXPECT_EQ(settings.unitPressure, Pressure::PSI);
+    EXPECT_EQ(Find<QLabel>("statusMessageText")->text(), QStringLiteral("Druckeinheit geändert"));
+    Equipped();
+    EXPECT_EQ(max->text(), QStringLiteral("145 psi"));
+#if PRODUCT_ORVANE
+    max->setValue(F3(480));
+    ExpectPressure(settings.limitMaxInletPress, 33.1, 3310, 480, 3.31);
+#endif
+    Find<QComboBox>("setPressUnit")->setCurrentIndex(Pressure::MPA);
+    Equipped();
+    EXPECT_EQ(min->text(), QStringLiteral("1.000 MPa"));
+    min->setValue(F3(1.234));
+    ExpectPressure(settings.limitMinInletPress, 12.3, 1230, 179, 1.23);
+}
+
+TEST_F(WndMainSettings, HumidityBackPressureAndPassageTime)
+{
+    Ready();
+    // From the default -36 °C to -40 and back.
+    Box("setLimitMaxHumidity")->setValue(F3(-40));
+    Box("setLimitMaxHumidity")->setValue(F3(-36));
+    const Humidity& h = settings.limitMaxHumidity;
+    EXPECT_EQ(h[Humidity::CELS], F3(-36));
+    EXPECT_EQ(h[Humidity::FAHR], F3(CFG::LimitHumWholeDegrees ? -33 : -32.8));
+    EXPECT_EQ(h[Humidity::PPMV], F3(198));
+    EXPECT_EQ(h[Humidity::PPMW], F3(24.5));
+
+    Box("setLimitMaxBkPress")->setValue(F3(0.004));
+    ExpectPressure(settings.limitMaxBkPress, 0.004, 0.4, 0.058, 0.001);
+    EXPECT_EQ(Box("setLimitMaxBkPress")->text(), QStringLiteral("0.004 bar"));
+    EXPECT_EQ(Box("setLimitMaxBkPress")->GetRaster(), F3(0.001));
+
+    // The humidity box in ppmv steps by the value's own step.
+    Find<QComboBox>("setHumidityUnit")->setCurrentIndex(Humidity::PPMV);
+    Equipped();
+    EXPECT_EQ(Box("setLimitMaxHumidity")->text(), QStringLiteral("198 ppmv"));
+    EXPECT_EQ(Box("setLimitMaxHumidity")->GetRaster(), F3(2));
+
+    QFixP3SpinBox* passage = Box("setSensPassageTime");
+    settings.sensPassageTime = 450;
+    Equip();
+    EXPECT_EQ(passage->GetRaster(), F3(CFG::SensPassageTimeRaster ? 10 : 50));
+    Equipped();
+    passage->setValue(F3(500));
+    EXPECT_EQ(settings.sensPassageTime, 500);
+    EXPECT_EQ(passage->GetRaster(), F3(CFG::SensPassageTimeRaster ? 10 : 100));
+
+    Find<QComboBox>("setShowSensValPerc")->setCurrentIndex(4);
+    EXPECT_EQ(settings.showSensorValuesAfter, 100);
+}
+
+#if PRODUCT_ORVANE
+TEST_F(WndMainSettings, GasLimitsFollowTheFittedSensors)
+{
+    device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 20, 1000);
+    device.SetSensor(MarloDev::SENSOR_HF, 2, 0, 10, 1000);
+    settings.limitMaxSO2 = F3(12);
+    settings.limitMaxHF = F3(0);
+    Ready();
+
+    QFixP3SpinBox* so2 = Box("setLimitMaxSO2");
+    EXPECT_TRUE(so2->isEnabled());
+    EXPECT_EQ(so2->text(), QStringLiteral("12.0 ppmv"));
+    EXPECT_EQ(so2->minimum(), F3(0.05));
+    EXPECT_EQ(so2->maximum(), F3(20));
+
+    QFixP3SpinBox* hf = Box("setLimitMaxHF");
+    EXPECT_TRUE(hf->isEnabled());
+    EXPECT_EQ(hf->text(), QStringLiteral("Aus"));
+    EXPECT_EQ(settings.limitMaxHF.Eject(), VZ::INVALID);
+    EXPECT_EQ(hf->maximum(), F3(9.9));
+    Equipped();
+    hf->setValue(F3(5));
+    EXPECT_EQ(hf->text(), QStringLiteral("5.0 ppmv"));
+    EXPECT_EQ(settings.limitMaxHF, F3(5));
+    hf->setValue(0);
+    EXPECT_EQ(settings.limitMaxHF.Eject(), VZ::INVALID);
+
+    // An HF range not starting at 0 disables the box; the limit stays.
+    settings.limitMaxHF = F3(30);
+    device.SetSensor(MarloDev::SENSOR_HF, 2, 1, 10, 1000);
+    device.Unplug(MarloDev::SENSOR_SO2);
+    marloDev.Sweep();
+    Equip();
+    EXPECT_FALSE(hf->isEnabled());
+    EXPECT_FALSE(so2->isEnabled());
+    EXPECT_EQ(settings.limitMaxHF, F3(30));
+    EXPECT_EQ(settings.limitMaxSO2, F3(12));
+
+    // With the range back, a limit above it is cut to the box's maximum.
+    device.SetSensor(MarloDev::SENSOR_HF, 2, 0, 10, 1000);
+    marloDev.Sweep();
+    Equip();
+    EXPECT_EQ(settings.limitMaxHF, F3(9.9));
+}
+
+TEST_F(WndMainSettings, CalibrationGasChoiceWritesTheSf6Profile)
+{
+    device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
+    Ready();
+    QComboBox* gas = Find<QComboBox>("setSF6Calibr");
+    EXPECT_TRUE(gas->isEnabled());
+    EXPECT_EQ(gas->currentIndex(), 0);
+    device.ClearLog();
+    gas->setCurrentIndex(1);
+    EXPECT_EQ(Find<QLabel>("statusMessageText")->text(),
+              QStringLiteral("Kalibrierungsauswahl geändert auf CF<sub>4</sub>"));
+    ASSERT_FALSE(device.Writes().empty());
+    EXPECT_EQ(device.Get(MDStandIn::RecordLoc(MarloDev::SENSOR_SF6) + MDLayout::SR_TAG, 1)[0], 1);
+}
+#endif
+
+TEST_F(WndMainSettings, NameListFileThatDoesNotReadIsLeftAlone)
+{
+    // Larger than any name list: not read, and never replaced.
+    const VZ::String file = VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile);
+    const std::string big(NameListFile::MaxFileBytes + 1, 'A');
+    root.WriteFile(file.Adr(), big);
+    Ready();
+    Find<QPushButton>("setNameList")->click();
+    RunFor(20);
+    EXPECT_TRUE(Logged("Error reading namelist file."));
+    EXPECT_EQ(root.ReadFile(file.Adr()).size(), big.size());
+}
+
+} // namespace
