@@ -103,8 +103,8 @@ void WndMain::OnEquipControls()
              CFG::LimitMinNovecLo, CFG::LimitMinNovecHi, settings.limitMinNovec);
     settings.limitMinNovec = VZ::FixPnt1(ui->setLimitMinNovec->value(), VZ::ROUND);
 #elif PRODUCT_TAVRIN
-    ui->selectPercTable->setCurrentIndex(
-        marloDev.PercCalibrTable() == VZ::INVALID ? -1 : marloDev.PercCalibrTable());
+    const int table = marloDev.PercCalibrTable();
+    ui->selectPercTable->setCurrentIndex(table == VZ::INVALID ? -1 : table);
     const bool sf6 = marloDev.HasSensor(MarloDev::SENSOR_SF6), he = marloDev.HasSensor(MarloDev::SENSOR_HE);
     ui->selectPercTable->setEnabled(sf6 || he);
     ShowPercTable(sf6, he);

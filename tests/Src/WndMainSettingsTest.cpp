@@ -6,6 +6,7 @@
 // fitted sensor gives, the passage-time step and the name-list file.
 #include "WndMain.h"
 
+#include "MDMap.h"
 #include "MainWindowFixture.h"
 #include "NameListFile.h"
 #include "QFixP3SpinBox.h"
@@ -237,6 +238,76 @@ TEST_F(WndMainSettings, CalibrationGasChoiceWritesTheSf6Profile)
               QStringLiteral("Kalibrierungsauswahl geändert auf CF<sub>4</sub>"));
     ASSERT_FALSE(device.Writes().empty());
     EXPECT_EQ(device.Get(MDStandIn::RecordLoc(MarloDev::SENSOR_SF6) + MDLayout::SR_TAG, 1)[0], 1);
+}
+#endif
+
+#if PRODUCT_PELLIX
+TEST_F(WndMainSettings, NovecAndO2Limits)
+{
+    device.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 20000);
+    settings.limitMinNovec = VZ::FixPnt1(20, VZ::ROUND);
+    settings.limitMinO2 = VZ::FixPnt2(5, VZ::ROUND);
+    settings.limitMaxHumidity = Humidity(F3(-36), F3(-33), F3(198), F3(24.5));
+    Ready();
+
+    // Clamped into 0.5 to 15 in the box and in the settings.
+    EXPECT_EQ(Box("setLimitMinNovec")->text(), QStringLiteral("15.0%"));
+    EXPECT_EQ(settings.limitMinNovec, VZ::FixPnt1(15, VZ::ROUND));
+    QFixP3SpinBox* o2 = Box("setLimitMinO2");
+    EXPECT_TRUE(o2->isEnabled());
+    EXPECT_EQ(o2->text(), QStringLiteral("5.0%"));
+    EXPECT_EQ(o2->minimum(), F3(0.05));
+    EXPECT_EQ(o2->maximum(), F3(25));
+    // Dew points in whole degrees, the passage time by 10 s.
+    EXPECT_EQ(Box("setLimitMaxHumidity")->text(), QStringLiteral("-36 °C"));
+    EXPECT_EQ(Box("setSensPassageTime")->GetRaster(), F3(10));
+
+    Equipped();
+    o2->setValue(F3(7.5));
+    EXPECT_EQ(settings.limitMinO2, VZ::FixPnt2(7.5, VZ::ROUND));
+    Box("setLimitMinNovec")->setValue(F3(6.5));
+    EXPECT_EQ(settings.limitMinNovec, VZ::FixPnt1(6.5, VZ::ROUND));
+
+    // Without the O2 sensor the box is disabled and the limit kept.
+    device.Unplug(MarloDev::SENSOR_O2);
+    marloDev.Sweep();
+    Equip();
+    EXPECT_FALSE(o2->isEnabled());
+    EXPECT_EQ(settings.limitMinO2, VZ::FixPnt2(7.5, VZ::ROUND));
+}
+#elif PRODUCT_TAVRIN
+TEST_F(WndMainSettings, PercentageTableAndGasLimits)
+{
+    device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
+    device.SetSensor(MarloDev::SENSOR_HE, 4, 0, 100, 1000);
+    device.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 20000);
+    device.Set(srvAccPercCalibrTable.GetLoc(), {1});
+    settings.limitMaxSf6 = VZ::FixPnt1(5, VZ::ROUND);
+    settings.limitMaxO2 = VZ::FixPnt2(30, VZ::ROUND);
+    Ready();
+
+    QComboBox* table = Find<QComboBox>("selectPercTable");
+    EXPECT_TRUE(table->isEnabled());
+    EXPECT_EQ(table->currentIndex(), 1);
+    // Only the active table's gas shows and has its limit.
+    EXPECT_TRUE(Box("setLimitMaxHe")->isEnabled());
+    EXPECT_FALSE(Box("setLimitMaxSf6")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("chartPercHeLabel")->isHidden());
+    EXPECT_TRUE(Find<QLabel>("chartPercSf6Label")->isHidden());
+    // Clamped into 0.1 to 3 and to the O2 sensor's range.
+    EXPECT_EQ(settings.limitMaxSf6, VZ::FixPnt1(3, VZ::ROUND));
+    EXPECT_EQ(Box("setLimitMaxO2")->text(), QStringLiteral("25.0%"));
+    EXPECT_EQ(settings.limitMaxO2, VZ::FixPnt2(25, VZ::ROUND));
+
+    Equipped();
+    table->setCurrentIndex(0);
+    EXPECT_EQ(device.Get(srvAccPercCalibrTable.GetLoc(), 1)[0], 0);
+    EXPECT_EQ(Find<QLabel>("statusMessageText")->text(),
+              QStringLiteral("Kalibrierungsauswahl geändert auf SF<sub>6</sub>"));
+    EXPECT_TRUE(Box("setLimitMaxSf6")->isEnabled());
+    EXPECT_FALSE(Box("setLimitMaxHe")->isEnabled());
+    Box("setLimitMaxSf6")->setValue(F3(1.5));
+    EXPECT_EQ(settings.limitMaxSf6, VZ::FixPnt1(1.5, VZ::ROUND));
 }
 #endif
 
