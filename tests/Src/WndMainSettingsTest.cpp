@@ -10,6 +10,7 @@
 #include "MainWindowFixture.h"
 #include "NameListFile.h"
 #include "QFixP3SpinBox.h"
+#include "Settings.h"
 #include "VZFile.h"
 #include "VZString.h"
 
@@ -142,6 +143,13 @@ TEST_F(WndMainSettings, InletLimitsStoreEveryUnitAndPushEachOther)
     EXPECT_EQ(min->text(), QStringLiteral("1.000 MPa"));
     min->setValue(F3(1.234));
     ExpectPressure(settings.limitMinInletPress, 12.3, 1230, 179, 1.23);
+
+    // The orderly end writes them to the settings file in every unit.
+    settings.Save();
+    Settings stored;
+    stored.Load();
+    ExpectPressure(stored.limitMinInletPress, 12.3, 1230, 179, 1.23);
+    EXPECT_EQ(stored.unitPressure, Pressure::MPA);
 }
 
 TEST_F(WndMainSettings, HumidityBackPressureAndPassageTime)
