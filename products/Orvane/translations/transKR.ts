@@ -1390,5 +1390,27 @@ wird nicht unterstützt.</source>
         <source>Inspektionsbetriebsart aktiviert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bei mehr als %1
+Messungen:
+Älteste löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckeinheit geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuchteeinheit geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatureinheit geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierungsauswahl geändert auf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
