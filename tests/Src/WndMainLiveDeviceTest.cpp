@@ -1,14 +1,20 @@
 // The main window's supervision end to end: the real window with the global
 // driver on the simulated device's line, polling as in the program. A
-// battery below its limit during a measurement, a housing too hot, and a
-// sensor unplugged while idle.
+// battery below its limit during a measurement, a housing too hot, a
+// sensor unplugged while idle, actuator taps outside inspection mode; and a
+// measurement started from the window and recorded when a switch-off comes:
+// it is stored, and nothing the job sequencing would open or start after it
+// holds the switch-off up.
 #include "WndMain.h"
 
 #include "MainWindowFixture.h"
 #include "OpenDialog.h"
 #include "SimDevice.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -67,6 +73,37 @@ TEST_F(WndMainLiveDevice, HousingTooHotSwitchesOff)
     EXPECT_FALSE(jobSTM.IsRunning());
 }
 
+TEST_F(WndMainLiveDevice, ActuatorTapsOutsideInspectionModeSendNothing)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+    auto writes = [&] {
+        const std::vector<std::string> r = sim->Requests();
+        return std::count_if(r.begin(), r.end(), [](const std::string& l) { return l.rfind("W ", 0) == 0; });
+    };
+    RunFor(300); // the stop's home positions written
+    ASSERT_TRUE(sim->Idle());
+    const auto before = writes();
+    const char* const buttons[] = {"mainValve",     "inletValve",   "outletValve", "depotValve",
+                                   "prOutletValve", "freerunValve", "fanValve",    "compressor"};
+    for (const char* name : buttons) {
+        Find<QToolButton>(name)->click();
+        EXPECT_FALSE(Find<QToolButton>(name)->isChecked()) << name;
+    }
+    RunFor(300);
+    ASSERT_TRUE(sim->Idle());
+    EXPECT_EQ(writes(), before);
+
+    // In inspection mode the tap is the command.
+    inspectionMode = true;
+    Find<QToolButton>("mainValve")->click();
+    inspectionMode = false;
+    ASSERT_TRUE(sim->Idle());
+    EXPECT_EQ(writes(), before + 1);
+}
+
 #if PRODUCT_ORVANE
 TEST_F(WndMainLiveDevice, UnpluggedSensorReadOutRebuiltWithinSevenSeconds)
 {
@@ -86,5 +123,105 @@ TEST_F(WndMainLiveDevice, UnpluggedSensorReadOutRebuiltWithinSevenSeconds)
     EXPECT_LT(t.elapsed(), 7500);
 }
 #endif
+
+// A measurement from the window's start button on a clock ten times as
+// fast, with the job sequencing's dialogs scripted.
+class WndMainLiveMeasuring : public MainWindowFixture
+{
+protected:
+    static constexpr int SCALE = 10;
+
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+#if PRODUCT_ORVANE
+        const char* const sample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5\n";
+#elif PRODUCT_PELLIX
+        const char* const sample = "set compartment 4\nset gas.10 8\nset gas.5 12\n";
+#else
+        const char* const sample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2\n";
+#endif
+        settings.sensPassageTime = 30;
+        SetWndSecond(1000 / SCALE);
+        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
+                                "timescale " + std::to_string(SCALE) + "\nset source 0\nset voltage 240\n" +
+                                    sample));
+        ASSERT_TRUE(sim->Started());
+        marloDev.CloseLine();
+        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
+        jobSTM.SetStepInterval(1000 / SCALE);
+        WndJobDialogs& d = JobDialogs();
+        d.meaStart = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_B; };
+        d.keyboard = [](const QString&, QString&, int) { return true; };
+        d.meaResult = [this](const Mea&) { ++results; };
+        d.meaFollowUp = [this] {
+            ++followUps;
+            return JobStateMachine::TYPE_0;
+        };
+        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
+        Build();
+        // The second stage skips the readiness job in inspection mode (the
+        // constructor has read the key: none).
+        inspectionMode = true;
+        ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); }));
+        inspectionMode = false;
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        ResetWndJobDialogs();
+        jobSTM.SetStepInterval(1000);
+        marloDev.SetQueryInterval(0);
+        sim.reset();
+    }
+    // Started from the button and run until the measurement is recorded.
+    void MeasureUntilRecorded()
+    {
+        Find<QAbstractButton>("startMea")->click();
+        ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+        ASSERT_TRUE(RunUntil([&] { return Logged("Record Measurement"); }, 60000)) << Log();
+        ASSERT_TRUE(jobSTM.IsRunning());
+    }
+    // Stored, and neither the result, the follow-up choice nor a balance
+    // came after it.
+    void ExpectStoredOnly()
+    {
+        EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Measurement saved as \"")) << Log();
+        EXPECT_EQ(results, 0);
+        EXPECT_EQ(followUps, 0);
+        EXPECT_FALSE(Logged("Job F initiated"));
+        EXPECT_FALSE(jobSTM.IsRunning());
+    }
+
+    std::unique_ptr<SimDevice> sim;
+    int results = 0, followUps = 0;
+};
+
+TEST_F(WndMainLiveMeasuring, LowBatteryStoresTheRecordedMeasurementAndSwitchesOff)
+{
+    MeasureUntilRecorded();
+    bool stoppedAtAlert = false;
+    WhenOpen([&](QDialog& dlg) {
+        stoppedAtAlert = !jobSTM.IsRunning();
+        Click(dlg, "buttonClose");
+    });
+    ASSERT_TRUE(sim->Do("set voltage 199"));
+    ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); })) << Log();
+    EXPECT_TRUE(stoppedAtAlert);
+    ExpectStoredOnly();
+    EXPECT_TRUE(
+        Logged(std::string(CFG::LogTag) + "Battery voltage (19.9V) below limit (20.0V), device shut off"));
+}
+
+TEST_F(WndMainLiveMeasuring, HousingTooHotStoresTheRecordedMeasurementAndSwitchesOff)
+{
+    MeasureUntilRecorded();
+    ASSERT_TRUE(sim->Do("set temp 61"));
+    ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); })) << Log();
+    ExpectStoredOnly();
+    const std::string& log = Log();
+    // Stored while the box was open, before the window closed.
+    EXPECT_LT(log.find("Measurement saved as"), log.find("Temperature alert, device shut off"));
+}
 
 } // namespace

@@ -5,11 +5,13 @@
 // the calibration-gas check.
 #include "WndMain.h"
 
+#include "DlgShutdown.h"
 #include "MDMap.h"
 #include "MainWindowFixture.h"
 #include "OpenDialog.h"
 #include "PrintIt.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -161,6 +163,87 @@ TEST_F(WndMainLive, LineSupplyBackDuringTheAlertKeepsTheProgram)
     EXPECT_FALSE(Logged("below limit"));
 }
 
+TEST_F(WndMainLive, DepotOverPressureFreezesOnlyTheDepotPressure)
+{
+    const MarloDev::PressureSensor sensors[] = {MarloDev::PRESSENS_INLET, MarloDev::PRESSENS_BACK,
+                                                MarloDev::PRESSENS_OPERATION, MarloDev::PRESSENS_DEPOT,
+                                                MarloDev::PRESSENS_P5};
+    const char* const labels[] = {"inletPressure", "backPressure", "operPressure", "depotPressure",
+                                  "pressureP5"};
+    auto setPressures = [&](const VZ::SInt32(&mbar)[5]) {
+        for (int i = 0; i < 5; ++i)
+            device.SetPressure(i, mbar[i]);
+        marloDev.Sweep();
+    };
+    Ready();
+    // P4 above its limit when a measurement starts.
+    setPressures({1013, 5, 1013, 30, 7});
+    QString atStop[5];
+    for (int i = 0; i < 5; ++i)
+        atStop[i] = PrintPressure(marloDev.GetPressure(sensors[i]));
+    jobSTM.SetStepInterval(WndMs);
+    const size_t boxes = Boxes().size();
+    WhenOpen([](QDialog& dlg) { Click(dlg, "buttonClose"); }); // the error box
+    jobSTM.Start(JobStateMachine::TYPE_B);
+    ASSERT_TRUE(RunUntil([&] { return Boxes().size() > boxes && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(Logged("(E15)")) << Log();
+    jobSTM.SetStepInterval(1000);
+    setPressures({1100, 50, 1100, 80, 60});
+    window->UpdateSensors();
+
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(labels[i]);
+        QLabel* label = Find<QLabel>(labels[i]);
+        const bool frozen = sensors[i] == MarloDev::PRESSENS_DEPOT;
+        EXPECT_EQ(label->text(), frozen ? atStop[i] : PrintPressure(marloDev.GetPressure(sensors[i])));
+        EXPECT_NE(atStop[i], PrintPressure(marloDev.GetPressure(sensors[i])));
+        if (sensors[i] != MarloDev::PRESSENS_P5) {
+            EXPECT_EQ(label->palette().color(label->backgroundRole()),
+                      frozen ? QColor(255, 230, 0) : QColor(230, 230, 230));
+        }
+    }
+}
+
+TEST_F(WndMainLive, TickAndSupervisionIdleWhileTheShutdownCounts)
+{
+    Ready();
+    SetDlgSecond(100); // the count lasts a second
+#if PRODUCT_ORVANE
+    settings.showAvailSensOnly = true;
+    device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
+    device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 100, 1000);
+    marloDev.Sweep();
+    ASSERT_TRUE(RunUntil([&] { return PanelLabels("chartViewOutputPanel").size() == 4; }));
+#endif
+    bool visibleWhileCounting = false, switchedOffWhileCounting = true;
+    [[maybe_unused]] size_t labelsWhileCounting = 0;
+    WhenOpen([&](QDialog& dlg) {
+        EXPECT_TRUE(DlgShutdown::IsShuttingDown());
+#if PRODUCT_ORVANE
+        device.Unplug(MarloDev::SENSOR_SO2);
+#endif
+        SetSupply(0, 199);
+        RunFor(20 * WndMs); // more than two supervision periods
+        visibleWhileCounting = window->isVisible();
+        switchedOffWhileCounting = Logged("below limit");
+#if PRODUCT_ORVANE
+        labelsWhileCounting = PanelLabels("chartViewOutputPanel").size();
+#endif
+        Click(dlg, "buttonCancel");
+    });
+    Find<QAbstractButton>("shutdown")->click();
+    SetDlgSecond(DlgMs);
+    EXPECT_TRUE(visibleWhileCounting);
+    EXPECT_FALSE(switchedOffWhileCounting);
+#if PRODUCT_ORVANE
+    EXPECT_EQ(labelsWhileCounting, 4u);
+#endif
+    // Cancelled: the supervision takes up the battery again.
+    EXPECT_FALSE(DlgShutdown::IsShuttingDown());
+    EXPECT_TRUE(RunUntil([&] { return !window->isVisible(); }, 5000));
+    EXPECT_TRUE(Logged("below limit"));
+}
+
 #if PRODUCT_ORVANE
 const MarloDev::Sensor slotSensors[6] = {MarloDev::SENSOR_SF6, MarloDev::SENSOR_SO2, MarloDev::SENSOR_HUM,
                                          MarloDev::SENSOR_HF,  MarloDev::SENSOR_CO,  MarloDev::SENSOR_H2S};
@@ -267,6 +350,9 @@ TEST_F(WndMainLive, UnpluggedSensorRebuiltBySupervisionOnceIdle)
     device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 100, 1000);
     Ready();
     ASSERT_TRUE(RunUntil([&] { return PanelLabels("chartViewOutputPanel").size() == 4; }, 3000));
+    // The profiles the supervision remembers are the program's, not this
+    // window's: one pass while idle makes them these two sensors.
+    QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout");
 
     jobSTM.Start(JobStateMachine::TYPE_H);
     device.Unplug(MarloDev::SENSOR_SO2);
