@@ -244,6 +244,46 @@ TEST_F(WndMainLive, TickAndSupervisionIdleWhileTheShutdownCounts)
     EXPECT_TRUE(Logged("below limit"));
 }
 
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
+{
+    qint64 now = 1000000;
+    marloDev.SetPauseClock([&now] { return now; });
+    Ready();
+    inspectionMode = true; // live values
+    QLabel* value = Find<QLabel>("chartHumValue");
+    device.Unplug(MarloDev::SENSOR_HUM);
+    marloDev.Sweep();
+    window->UpdateSensors();
+    EXPECT_EQ(value->text(), "-?-");
+    device.SetSensor(MarloDev::SENSOR_HUM, 0, -60, 20, -40000);
+    device.SetPressure(MarloDev::PRESSENS_INLET, 5000);
+    marloDev.Sweep();
+    window->UpdateSensors();
+    EXPECT_EQ(value->text(), PrintHumidity(marloDev.GetHumidity(), true));
+
+    // A short pause during a job: the read-out says so and the bar runs.
+    jobSTM.SetStepInterval(1000000);
+    jobSTM.Start(JobStateMachine::TYPE_B);
+    device.SetValue(MarloDev::SENSOR_HUM, VZ::SInt32(0x11111111));
+    marloDev.Sweep();
+    // Milliseconds into the pause and the bar: the tick that reads 0 s left
+    // shows 95 %, the next one (the timer run out) counts on by one second.
+    const std::pair<int, int> bar[] = {{0, 0}, {27000, 45}, {54000, 90}, {59500, 95}, {60500, 96}};
+    for (const auto& b : bar) {
+        SCOPED_TRACE(b.first);
+        now = 1000000 + b.first;
+        QMetaObject::invokeMethod(window.get(), "OnSecTimeout");
+        EXPECT_EQ(Find<QProgressBar>("jobPauseProgress")->value(), b.second);
+        EXPECT_EQ(value->text(), "Pause");
+    }
+    jobSTM.Stop();
+    jobSTM.SetStepInterval(1000);
+    inspectionMode = false;
+    marloDev.SetPauseClock(nullptr);
+}
+#endif
+
 #if PRODUCT_ORVANE
 const MarloDev::Sensor slotSensors[6] = {MarloDev::SENSOR_SF6, MarloDev::SENSOR_SO2, MarloDev::SENSOR_HUM,
                                          MarloDev::SENSOR_HF,  MarloDev::SENSOR_CO,  MarloDev::SENSOR_H2S};
@@ -309,6 +349,10 @@ TEST_F(WndMainLive, AllSupportedShownWithOnlySO2)
     window->PlaceSensorOutputFields();
     ASSERT_EQ(PanelLabels("chartViewOutputPanel").size(), 1);
     EXPECT_EQ(PanelLabels("chartViewOutputPanel")[0]->text(), "Keine Sensoren");
+    EXPECT_TRUE(PanelLabels("chartViewOutputPanel")[0]->styleSheet().contains("16px"));
+    EXPECT_EQ(Find<QFrame>("chartViewOutputPanel")->geometry(), QRect(210, 90, 220, 110));
+    ASSERT_EQ(PanelLabels("sensorView").size(), 1);
+    EXPECT_EQ(PanelLabels("sensorView")[0]->text(), "Keine Sensoren");
     EXPECT_FALSE(Find<QWidget>("toggleSensors")->isEnabled());
 }
 
