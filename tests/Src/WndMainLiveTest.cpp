@@ -181,6 +181,11 @@ TEST_F(WndMainLive, DepotOverPressureFreezesOnlyTheDepotPressure)
     QString atStop[5];
     for (int i = 0; i < 5; ++i)
         atStop[i] = PrintPressure(marloDev.GetPressure(sensors[i]));
+    // The choices after a stopped measurement answer at once.
+    WndJobDialogs& d = JobDialogs();
+    d.meaResult = [](const Mea&) {};
+    d.meaFollowUp = [] { return JobStateMachine::TYPE_0; };
+    d.emptyDepot = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_0; };
     jobSTM.SetStepInterval(WndMs);
     const size_t boxes = Boxes().size();
     WhenOpen([](QDialog& dlg) { Click(dlg, "buttonClose"); }); // the error box
@@ -188,6 +193,7 @@ TEST_F(WndMainLive, DepotOverPressureFreezesOnlyTheDepotPressure)
     ASSERT_TRUE(RunUntil([&] { return Boxes().size() > boxes && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(Logged("(E15)")) << Log();
     jobSTM.SetStepInterval(1000);
+    ResetWndJobDialogs();
     setPressures({1100, 50, 1100, 80, 60});
     window->UpdateSensors();
 
