@@ -177,6 +177,7 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
 
 WndMain::~WndMain()
 {
+    ui->meaTable->viewport()->removeEventFilter(this);
     delete ui;
 }
 

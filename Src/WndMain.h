@@ -258,3 +258,15 @@ struct WndJobDialogs
 };
 WndJobDialogs& JobDialogs();
 void ResetWndJobDialogs();
+
+// The dialogs that the measurements tab opens, replaceable in the same way:
+// the viewer of a stored measurement, the choice of the transfer format and
+// the transfer to a USB stick.
+struct WndMeaTabDialogs
+{
+    std::function<void(const MeaHeader*)> viewMea;
+    std::function<bool(const QString&, MeaTransFormat&)> saveAs;
+    std::function<bool(VZ::String&, MeaTransFormat)> meaCopy;
+};
+WndMeaTabDialogs& MeaTabDialogs();
+void ResetWndMeaTabDialogs();

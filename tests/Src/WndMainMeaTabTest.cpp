@@ -1,0 +1,394 @@
+// The main window's measurements tab on the real window, over a folder of
+// stored measurement files: count, capacity bar and buttons, the selection
+// and its preview, the delete questions and what deleting leaves behind, a
+// file that cannot be deleted, and the transfer and viewer calls with
+// scripted dialogs.
+#include "MainWindowFixture.h"
+#include "MeaSample.h"
+#include "Platform.h"
+#include "SysServices.h"
+
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <deque>
+
+namespace {
+
+std::vector<QString> statuses;
+
+// Answers the questions as they open, in order; a question beyond the script
+// is left to its time-out (a refusal).
+class QuestionAnswers : public QObject
+{
+public:
+    std::deque<bool> script;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("DlgQuestion") &&
+            !script.empty()) {
+            auto* dlg = static_cast<QDialog*>(watched);
+            const char* button = script.front() ? "buttonAccept" : "buttonReject";
+            script.pop_front();
+            QTimer::singleShot(0, dlg, [dlg, button] { ::Click(*dlg, button); });
+        }
+        return false;
+    }
+};
+
+class MeaTabTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // A question's 20 s must outlast its showing on a loaded machine:
+        // the scripted answer comes once the question runs.
+        SetDlgSecond(100);
+        qApp->installEventFilter(&answers);
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&answers);
+        if (window)
+            QObject::disconnect(&jobSTM, nullptr, window.get(), nullptr);
+        MainWindowFixture::TearDown();
+        ResetWndMeaTabDialogs();
+    }
+
+    // The window built and through its second stage without the readiness
+    // job, the measurements tab shown.
+    void Ready()
+    {
+        Build();
+        statuses.clear();
+        SetStatusLineFunc([](WndMain* wnd, const QString& msg, VZ::SInt32 time) {
+            statuses.push_back(msg);
+            wnd->ShowStatusBarMsg(msg, time);
+        });
+        inspectionMode = true;
+        ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); }));
+        inspectionMode = false;
+        Find<QTabWidget>("mainTabWidget")->setCurrentIndex(1);
+        window->UpdateMeaTab();
+    }
+
+    static std::string MeaPath(const std::string& name)
+    {
+        return std::string(CFG::MeaFilesFolder) + "/" + name;
+    }
+
+    // n stored measurements "D150601T1013nnnA.mea", all copies of one record,
+    // the list brought up to date.
+    void Stored(int n, int sample = 1)
+    {
+        ASSERT_TRUE(SampleMea(sample).Save("D150601T101000A.mea"));
+        const std::string bytes = root.ReadFile(MeaPath("D150601T101000A.mea"));
+        for (int i = 1; i < n; ++i)
+            root.WriteFile(
+                MeaPath(QStringLiteral("D150601T1013%1A.mea").arg(i, 3, 10, QLatin1Char('0')).toStdString()),
+                bytes);
+        window->UpdateMeaTab();
+    }
+
+    // Clicks the row of the list as the operator does.
+    void ClickRow(int row)
+    {
+        auto* view = Find<QTableView>("meaTable");
+        view->scrollTo(view->model()->index(row, 1));
+        const QRect rect = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
+
+    bool Enabled(const char* name) { return Find<QWidget>(name)->isEnabled(); }
+    std::vector<QString> BoxTexts()
+    {
+        std::vector<QString> texts;
+        for (const ShownBox& b : Boxes())
+            texts.push_back(b.text);
+        return texts;
+    }
+    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+    static QString Status() { return statuses.empty() ? QString() : statuses.back(); }
+
+    QuestionAnswers answers;
+};
+
+const char* const RowButtons[] = {"meaTransferOne", "meaView", "meaDelOne"};
+const char* const AllButtons[] = {"meaTransferAll", "meaDelAll"};
+
+TEST_F(MeaTabTest, CountCapacityAndButtonsFollowTheFolder)
+{
+    Ready();
+    auto* capacity = Find<QProgressBar>("meaCapacity");
+    EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
+    EXPECT_EQ(capacity->value(), 0);
+    EXPECT_EQ(capacity->text(), QStringLiteral("0%"));
+    for (const char* b : RowButtons)
+        EXPECT_FALSE(Enabled(b)) << b;
+    for (const char* b : AllButtons)
+        EXPECT_FALSE(Enabled(b)) << b;
+    EXPECT_EQ(Find<QTableWidget>("meaPreview")->rowCount(), 0);
+
+    Stored(250);
+    EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("250"));
+    EXPECT_EQ(capacity->value(), 250);
+    EXPECT_EQ(capacity->text(), QStringLiteral("50%"));
+    for (const char* b : RowButtons)
+        EXPECT_FALSE(Enabled(b)) << b;
+    for (const char* b : AllButtons)
+        EXPECT_TRUE(Enabled(b)) << b;
+
+    // A click on a row selects it and enables the row's buttons.
+    ClickRow(4);
+    EXPECT_EQ(Find<QTableView>("meaTable")->currentIndex().row(), 4);
+    for (const char* b : RowButtons)
+        EXPECT_TRUE(Enabled(b)) << b;
+    EXPECT_GT(Find<QTableWidget>("meaPreview")->rowCount(), 0);
+}
+
+TEST_F(MeaTabTest, PreviewColoursTheResultAndSetsOffHeadings)
+{
+    struct Case
+    {
+        int sample;
+        QColor result; // invalid: no colour
+    };
+    const Case cases[] = {{1, QColor(80, 255, 80)}, {3, QColor(255, 110, 110)}};
+    Ready();
+    auto* preview = Find<QTableWidget>("meaPreview");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        Stored(1, c.sample);
+        ClickRow(0);
+        ASSERT_GT(preview->rowCount(), 2);
+        int results = 0, headings = 0;
+        for (int r = 0; r < preview->rowCount(); ++r) {
+            QTableWidgetItem* name = preview->item(r, 0);
+            QTableWidgetItem* value = preview->item(r, 1);
+            ASSERT_TRUE(name && value);
+            if (name->background().color() == c.result) {
+                ++results;
+                EXPECT_EQ(value->background().color(), c.result);
+            }
+            if (name->font().bold()) {
+                ++headings;
+                EXPECT_TRUE(value->font().bold());
+                EXPECT_EQ(name->foreground().color(), QColor(Qt::white));
+                EXPECT_EQ(name->background().color(), QColor(0, 0, 0, 10));
+            }
+        }
+        EXPECT_EQ(results, 1);
+        EXPECT_GT(headings, 0);
+    }
+
+    // An unreadable file previews as an empty record: no result colour.
+    root.WriteFile(MeaPath("D150601T101000A.mea"), "garbage");
+    window->UpdateMeaTab();
+    ClickRow(0);
+    ASSERT_GT(preview->rowCount(), 0);
+    for (int r = 0; r < preview->rowCount(); ++r) {
+        const QColor bg = preview->item(r, 0)->background().color();
+        EXPECT_NE(bg, QColor(80, 255, 80));
+        EXPECT_NE(bg, QColor(255, 110, 110));
+    }
+
+    // No selection: the preview is cleared.
+    auto* view = Find<QTableView>("meaTable");
+    view->setCurrentIndex(QModelIndex());
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(preview->item(0, 0), nullptr);
+}
+
+TEST_F(MeaTabTest, DeletingTheSelectedMeasurement)
+{
+    Ready();
+    Stored(3);
+    ClickRow(1);
+    const std::string selected = MeaPath("D150601T1013001A.mea");
+
+    answers.script = {false};
+    Click("meaDelOne");
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Ausgewählte Messung löschen?")});
+    EXPECT_TRUE(root.Exists(selected));
+
+    answers.script = {true};
+    Click("meaDelOne");
+    EXPECT_FALSE(root.Exists(selected));
+    EXPECT_TRUE(Logged("Measurement file D150601T1013001A.mea deleted\n"));
+    EXPECT_EQ(Status(), QStringLiteral("Messung gelöscht"));
+    EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Boxes().size(), 2u);
+}
+
+TEST_F(MeaTabTest, AFileThatCannotBeDeletedIsReported)
+{
+    Ready();
+    Stored(2);
+    ClickRow(0);
+    // The file turned into a folder with content behind the list's back:
+    // removing it fails.
+    const std::string name = MeaPath("D150601T101000A.mea");
+    std::remove(Platform::BoardPath(name).c_str());
+    root.WriteFile(name + "/inside", "x");
+
+    answers.script = {true};
+    Click("meaDelOne");
+    EXPECT_TRUE(Logged("Error deleting measurement file"));
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes().back().text,
+              QStringLiteral("<b>Fehler ...</b><br>Messung konnte nicht gelöscht werden."));
+    EXPECT_NE(Status(), QStringLiteral("Messung gelöscht"));
+    EXPECT_TRUE(root.Exists(name + "/inside"));
+}
+
+TEST_F(MeaTabTest, DeletingAllAsksOnceForOneAndTwiceForSeveral)
+{
+    const QString confirm = QStringLiteral(
+        "Das Löschen der Messungen kann nicht rückgängig gemacht werden.\n\nMessungen wirklich löschen?\n");
+    struct Case
+    {
+        int stored;
+        std::deque<bool> answers;
+        std::vector<QString> questions;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {1, {true}, {QStringLiteral("Messung löschen?")}, true},
+        {3, {true, true}, {QStringLiteral("Alle vorhandenen 3 Messungen löschen?"), confirm}, true},
+        {3, {true, false}, {QStringLiteral("Alle vorhandenen 3 Messungen löschen?"), confirm}, false},
+        {3, {false}, {QStringLiteral("Alle vorhandenen 3 Messungen löschen?")}, false},
+    };
+    Ready();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.answers.size());
+        // Several: one of them with its extension in capitals.
+        Stored(c.stored > 1 ? c.stored - 1 : 1);
+        if (c.stored > 1)
+            root.WriteFile(MeaPath("UPPER.MEA"), "");
+        root.WriteFile(MeaPath("notes.txt"), "kept");
+        root.WriteFile(MeaPath("mea.bak"), "kept");
+        window->UpdateMeaTab();
+        ClickRow(0);
+        const size_t before = Boxes().size();
+        statuses.clear();
+        answers.script = c.answers;
+        Click("meaDelAll");
+        std::vector<QString> asked;
+        for (size_t i = before; i < Boxes().size(); ++i)
+            asked.push_back(Boxes()[i].text);
+        EXPECT_EQ(asked, c.questions);
+        EXPECT_EQ(root.Exists(MeaPath("D150601T101000A.mea")), !c.deleted);
+        if (c.stored > 1) {
+            EXPECT_EQ(root.Exists(MeaPath("UPPER.MEA")), !c.deleted);
+        }
+        EXPECT_TRUE(root.Exists(MeaPath("notes.txt")));
+        EXPECT_TRUE(root.Exists(MeaPath("mea.bak")));
+        if (c.deleted) {
+            EXPECT_EQ(Status(), QStringLiteral("Alle Messungen gelöscht"));
+            EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
+            EXPECT_EQ(Find<QTableWidget>("meaPreview")->item(0, 0), nullptr);
+            for (const char* b : RowButtons)
+                EXPECT_FALSE(Enabled(b)) << b;
+            for (const char* b : AllButtons)
+                EXPECT_FALSE(Enabled(b)) << b;
+        } else {
+            EXPECT_TRUE(statuses.empty());
+            EXPECT_EQ(Find<QLabel>("meaNum")->text(), QString::number(c.stored));
+        }
+        answers.script.clear();
+    }
+}
+
+TEST_F(MeaTabTest, TransferAsksForTheFormatAndReportsTheOutcome)
+{
+    struct Case
+    {
+        const char* button;
+        int stored;
+        bool chosen, copied;
+        const char* header;
+        const char* filter; // under the measurement folder
+        const char* status;
+    };
+    const Case cases[] = {
+        {"meaTransferOne", 3, true, true, "Ausgewählte Messung übertragen?", "D150601T1013001A.mea",
+         "Übertragung abgeschlossen"},
+        {"meaTransferAll", 3, true, false, "Alle vorhandenen 3 Messungen übertragen?", "*.mea",
+         "Übertragung abgebrochen"},
+        {"meaTransferAll", 1, true, true, "Messung übertragen?", "*.mea", "Übertragung abgeschlossen"},
+        {"meaTransferAll", 3, false, true, "Alle vorhandenen 3 Messungen übertragen?", nullptr, nullptr},
+    };
+    Ready();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        for (const char* stale : {"D150601T1013001A.mea", "D150601T1013002A.mea"})
+            std::remove(Platform::BoardPath(MeaPath(stale)).c_str());
+        Stored(c.stored);
+        ClickRow(c.stored - 2 < 0 ? 0 : 1);
+        settings.saveOneMsgAs = MTF_SAVE_NATIVE;
+        settings.saveAllMsgAs = MTF_SAVE_NATIVE;
+        QString header;
+        std::vector<std::string> copies;
+        MeaTransFormat copiedAs = MTF_SAVE_NATIVE;
+        WndMeaTabDialogs& d = MeaTabDialogs();
+        d.saveAs = [&](const QString& h, MeaTransFormat& format) {
+            header = h;
+            format = MTF_EXPORT_CSV;
+            return c.chosen;
+        };
+        d.meaCopy = [&](VZ::String& filter, MeaTransFormat format) {
+            copies.emplace_back(static_cast<const char*>(filter));
+            copiedAs = format;
+            return c.copied;
+        };
+        statuses.clear();
+        Click(c.button);
+        EXPECT_EQ(header, QString::fromUtf8(c.header));
+        if (!c.filter) {
+            EXPECT_TRUE(copies.empty());
+            EXPECT_TRUE(statuses.empty());
+            continue;
+        }
+        EXPECT_EQ(copies, std::vector<std::string>{MeaPath(c.filter)});
+        EXPECT_EQ(copiedAs, MTF_EXPORT_CSV);
+        const bool one = std::string(c.button) == "meaTransferOne";
+        EXPECT_EQ(one ? settings.saveOneMsgAs : settings.saveAllMsgAs, MTF_EXPORT_CSV);
+        EXPECT_EQ(Status(), QString::fromUtf8(c.status));
+    }
+}
+
+TEST_F(MeaTabTest, TransferWithoutAStickIsCancelled)
+{
+    // The transfer as the program has it until now: the stick prompt, which
+    // gives up without a stick.
+    Ready();
+    SetDlgSecond(2);
+    Stored(1);
+    MeaTabDialogs().saveAs = [](const QString&, MeaTransFormat&) { return true; };
+    Click("meaTransferAll");
+    EXPECT_EQ(Status(), QStringLiteral("Übertragung abgebrochen"));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(BoxTexts().back(), QStringLiteral("Kein USB Wechseldatenträger gefunden"));
+}
+
+TEST_F(MeaTabTest, TheViewerGetsTheSelectedEntry)
+{
+    Ready();
+    Stored(3);
+    std::vector<std::string> viewed;
+    MeaTabDialogs().viewMea = [&](const MeaHeader* h) {
+        viewed.emplace_back(h ? static_cast<const char*>(h->GetFileName()) : "null");
+    };
+    ClickRow(2);
+    Click("meaView");
+    EXPECT_EQ(viewed, std::vector<std::string>{"D150601T1013002A.mea"});
+}
+
+} // namespace
