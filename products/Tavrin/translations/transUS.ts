@@ -1408,5 +1408,60 @@ Messungen:
         <source>Kalibrierungsauswahl geändert auf %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ausgewählte Messung übertragen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung übertragen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle vorhandenen %1 Messungen übertragen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertragung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertragung abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewählte Messung löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gelöscht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle vorhandenen %1 Messungen löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Löschen der Messungen kann nicht rückgängig gemacht werden.
+
+Messungen wirklich löschen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Messungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
