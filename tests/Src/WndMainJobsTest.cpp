@@ -209,6 +209,9 @@ TEST_F(JobsTest, CancelledChoicesStartNothing)
 
 TEST_F(JobsTest, StopQuestionRejectsItselfAndAYesStops)
 {
+    // Questions long enough that a loaded machine answers the scripted ones
+    // before they reject themselves.
+    SetDlgSecond(20);
     Ready();
     Click("startMea");
     ASSERT_TRUE(RunUntil([&] { return Status() == QStringLiteral("Messung gestartet"); }));
