@@ -1,0 +1,145 @@
+#pragma once
+// Fixture of the tests that run the real main window against the simulated
+// device: a board root with the memory card and the measurement, settings
+// and name-list folders, the simulator on a clock SCALE times as fast with
+// the sample of Scenario(), the driver polling it over the line, the job
+// state machine stepping on the same clock, and the window built and past
+// its second stage (the readiness job skipped), with the real dialogs.
+//
+// The window's log lines (standard output) are captured and read by Log();
+// a failing test prints them. Every status-line text is recorded
+// (Statuses(), ShownAt()).
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "DlgFrame.h"
+#include "Globals.h"
+#include "JobStateMachine.h"
+#include "MarloDev.h"
+#include "Resources.h"
+#include "Settings.h"
+#include "SimDevice.h"
+#include "SysServices.h"
+#include "WndMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WndOnDeviceFixture : public ::testing::Test
+{
+protected:
+    static constexpr int SCALE = 10;
+
+    // The simulator's commands before the link appears (the sample).
+    virtual std::string Scenario() const = 0;
+    // Settings of the test, on top of the defaults, before the window is built.
+    virtual void AdjustSettings() {}
+
+    void SetUp() override
+    {
+        root.WriteFile(CFG::MMCDevice, "");
+        root.WriteFile("dev/rtc0", "");
+        root.MakeDir(CFG::MeaFilesFolder);
+        root.MakeDir(CFG::SettFileFolder);
+        root.MakeDir(CFG::MeaNameListPath);
+        InitResources();
+        QApplication::setFont(ApplicationFont());
+        settings = def;
+        settings.sensPassageTime = 30;
+        settings.meaRecentName = QStringLiteral("TRAFO");
+        AdjustSettings();
+        SetWndSecond(1000 / SCALE);
+        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
+                                "timescale " + std::to_string(SCALE) + "\n" + Scenario()));
+        ASSERT_TRUE(sim->Started());
+        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
+        jobSTM.SetStepInterval(1000 / SCALE);
+        ResetWndJobDialogs();
+
+        testing::internal::CaptureStdout();
+        capturing = true;
+        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
+        window.reset(new WndMain(nullptr, Qt::FramelessWindowHint));
+        wndMain = window.get();
+        SetStatusLineFunc([](WndMain* wnd, const QString& msg, VZ::SInt32 time) {
+            Statuses().push_back(msg);
+            wnd->ShowStatusBarMsg(msg, time);
+        });
+        Statuses().clear();
+        window->show();
+        // The second stage skips the readiness job in inspection mode (the
+        // constructor has read the key: none).
+        inspectionMode = true;
+        ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); }));
+        inspectionMode = false;
+    }
+
+    void TearDown() override
+    {
+        jobSTM.Stop();
+        QApplication::processEvents();
+        wndMain = nullptr;
+        window.reset();
+        ResetWndJobDialogs();
+        jobSTM.SetStepInterval(1000);
+        marloDev.SetQueryInterval(0);
+        marloDev.CloseLine();
+        if (capturing) {
+            Log();
+            testing::internal::GetCapturedStdout();
+            if (HasFailure())
+                std::fputs(log.c_str(), stderr);
+        }
+        SetWndSecond(0);
+        inspectionMode = false;
+    }
+
+    static std::vector<QString>& Statuses()
+    {
+        static std::vector<QString> statuses;
+        return statuses;
+    }
+    // The first status text s shown at or after index from; -1 when none.
+    static int ShownAt(const char* s, int from = 0)
+    {
+        const std::vector<QString>& all = Statuses();
+        for (int i = from; i < int(all.size()); ++i)
+            if (all[i] == QString::fromUtf8(s))
+                return i;
+        return -1;
+    }
+
+    const std::string& Log()
+    {
+        std::fflush(stdout);
+        log += testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        return log;
+    }
+    bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
+
+    // Runs the event loop until pred holds or maxMs have passed; the result
+    // of pred. The bound only keeps a failing test from hanging.
+    bool RunUntil(const std::function<bool()>& pred, int maxMs = 40000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > maxMs)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    BoardRoot root;
+    std::unique_ptr<SimDevice> sim;
+    std::unique_ptr<WndMain> window;
+    std::string log;
+    bool capturing = false;
+};
