@@ -1,7 +1,8 @@
-// A measurement from the main window's start button to its stored file, end
-// to end: the real window and job state machine, the driver over the line to
-// the simulated device on a clock ten times as fast, and scripted start,
-// name, result and follow-up dialogs.
+// Measurements from the main window's start button to their stored files,
+// end to end: the real window and job state machine, the driver over the line
+// to the simulated device on a clock ten times as fast, and scripted start,
+// name, result and follow-up dialogs. The error and statement boxes are the
+// real ones; the test reads and closes them.
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "DlgFrame.h"
@@ -9,6 +10,8 @@
 #include "JobStateMachine.h"
 #include "MarloDev.h"
 #include "Mea.h"
+#include "MeaTable.h"
+#include "PrintIt.h"
 #include "Resources.h"
 #include "Settings.h"
 #include "SimDevice.h"
@@ -17,8 +20,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,6 +47,22 @@ const char* const goodSample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2"
 #endif
 
 std::vector<QString> statuses;
+
+// A frozen pressure reading: the value at the job's stop on yellow.
+const QColor frozenColor(255, 230, 0);
+
+// An error or statement box as the operator saw it.
+struct Box
+{
+    QString kind; // "DlgError", "DlgStatement"
+    QString body;
+    QString errNo;
+    size_t statusesBefore = 0; // status messages shown before it opened
+    bool heldOpen = false;     // still open when the test closed it
+    // The inlet reading while the box was open: text and background.
+    QString inlet;
+    bool inletFrozen = false;
+};
 
 class WndJobsOnDevice : public ::testing::Test
 {
@@ -72,6 +95,8 @@ protected:
         };
         d.meaFollowUp = [this] {
             ++followUps;
+            // The choice is made while the balance runs.
+            balanceDuringFollowUp = jobSTM.IsRunning() && jobSTM.GetType() == JSM::TYPE_F;
             return JSM::TYPE_0;
         };
 
@@ -86,6 +111,8 @@ protected:
         });
         statuses.clear();
         window->show();
+        QObject::connect(&boxWatch, &QTimer::timeout, [this] { WatchBoxes(); });
+        boxWatch.start(10);
         // The second stage skips the readiness job in inspection mode (the
         // constructor has read the key: none).
         inspectionMode = true;
@@ -95,6 +122,7 @@ protected:
 
     void TearDown() override
     {
+        boxWatch.stop();
         jobSTM.Stop();
         QApplication::processEvents();
         wndMain = nullptr;
@@ -140,14 +168,62 @@ protected:
         return std::find(statuses.begin(), statuses.end(), QString::fromUtf8(status)) != statuses.end();
     }
 
+    // Reads the error and statement boxes the sequencing opens and closes
+    // them after holdMs: an error box as soon as the window shows the
+    // stopped job's inlet reading frozen (at most holdMs later).
+    void WatchBoxes()
+    {
+        QDialog* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const QString kind = dlg ? dlg->objectName() : QString();
+        if (kind != QLatin1String("DlgError") && kind != QLatin1String("DlgStatement"))
+            return;
+        if (dlg != openBox) {
+            openBox = dlg;
+            openFor.start();
+            Box box;
+            box.kind = kind;
+            box.body = dlg->findChild<QLabel*>(QStringLiteral("body"))->text();
+            if (auto* errNo = dlg->findChild<QLabel*>(QStringLiteral("errNoText")))
+                box.errNo = errNo->text();
+            box.statusesBefore = statuses.size();
+            boxes.push_back(box);
+            if (kind == QLatin1String("DlgError"))
+                stopped = jobSTM.GetSnapshot();
+        }
+        Box& box = boxes.back();
+        auto* inlet = window->findChild<QLabel*>(QStringLiteral("inletPressure"));
+        box.inlet = inlet->text();
+        box.inletFrozen = inlet->palette().color(inlet->backgroundRole()) == frozenColor;
+        const bool frozenSeen = kind == QLatin1String("DlgError") && box.inletFrozen;
+        if (!frozenSeen && openFor.elapsed() < holdMs)
+            return;
+        box.heldOpen = true;
+        if (auto* close = dlg->findChild<QAbstractButton*>(QStringLiteral("buttonClose")))
+            close->click();
+    }
+
+    const MeaTable& StoredTable()
+    {
+        auto* view = window->findChild<QTableView*>(QStringLiteral("meaTable"));
+        return *qobject_cast<const MeaTable*>(view->model());
+    }
+
     BoardRoot root;
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<WndMain> window;
     std::vector<QString> results;
     int followUps = 0;
+    bool balanceDuringFollowUp = false;
     JSM::Snapshot measured; // of the measurement, when its result showed
     std::string log;
     bool capturing = false;
+    QTimer boxWatch;
+    QPointer<QDialog> openBox;
+    QElapsedTimer openFor;
+    // Longer than the self-close of every timed box (60 dialog seconds).
+    int holdMs = 300;
+    std::vector<Box> boxes;
+    JSM::Snapshot stopped; // of the job whose error box opened last
 };
 
 } // namespace
@@ -169,11 +245,115 @@ TEST_F(WndJobsOnDevice, SingleMeasurementIsStoredShownAndBalanced)
     auto* view = window->findChild<QTableView*>(QStringLiteral("meaTable"));
     ASSERT_EQ(view->model()->rowCount(), 1);
     EXPECT_EQ(view->currentIndex().row(), 0);
-    // Gas left in the depot after the measurement: the balance starts and
-    // the follow-up choice opens while it runs.
+    // Gas left in the depot after the measurement (the bag took the sample
+    // at ambient pressure): the balance starts and the follow-up choice
+    // opens while it runs.
     EXPECT_EQ(measured.type, JSM::TYPE_B);
     EXPECT_EQ(measured.stopCause, JSM::COMPLETED);
-    const bool gasLeft = JobRules::GasLeftInDepot(measured);
+    EXPECT_TRUE(JobRules::GasLeftInDepot(measured));
     EXPECT_TRUE(Shown("Bereitschaft herstellen"));
-    EXPECT_EQ(followUps, gasLeft ? 1 : 0);
+    EXPECT_EQ(followUps, 1);
+    EXPECT_TRUE(balanceDuringFollowUp);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WndJobsOnDevice, SeriesOfThreeCountsDownItsPausesAndNumbersItsNames)
+{
+    settings.meaSaveNumber = 7;
+    // What the start dialog stores for a depot series of 3 at its shortest
+    // interval, a minute: 60 window seconds of pause, 6 s here.
+    JobDialogs().meaStart = [](JSM::Type& type) {
+        settings.autoPumpBack = false;
+        settings.autoMeaBEnabled = true;
+        settings.autoMeaBCount = 3;
+        settings.autoMeaBInterval = 1;
+        type = JSM::TYPE_B;
+    };
+    window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
+
+    // The countdown and the count of the status line, as they change.
+    auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
+    auto* count = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaCount"));
+    std::vector<QString> countdown, counts;
+    const auto note = [](std::vector<QString>& seen, const QString& text) {
+        if (!text.isEmpty() && (seen.empty() || seen.back() != text))
+            seen.push_back(text);
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            note(countdown, timer->text());
+            note(counts, count->text());
+            return !boxes.empty() && Shown("Gerät Betriebsbereit");
+        },
+        120000));
+
+    for (const char* started :
+         {"Messung 1 von 3 gestartet", "Messung 2 von 3 gestartet", "Messung 3 von 3 gestartet",
+          "Rückpumpvorgang 2 von 3 gestartet", "Rückpumpvorgang 3 von 3 gestartet", "Nächste Messung in ..."})
+        EXPECT_TRUE(Shown(started)) << started;
+    // The first measurement pumps back only when chosen, every later one
+    // always.
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), QStringLiteral("Rückpumpvorgang abgeschlossen")),
+              2);
+    EXPECT_FALSE(Shown("Messung gestartet"));
+
+    // Each stored measurement is named by the running save number.
+    const MeaTable& table = StoredTable();
+    ASSERT_EQ(table.GetSize(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(table[row]->GetMeaName(), QStringLiteral("TRAFO %1").arg(7 + row));
+    EXPECT_EQ(settings.meaSaveNumber, 10);
+    // Neither result nor follow-up choice interrupts a series.
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(followUps, 0);
+
+    // Two pauses of a minute each, counted down second by second.
+    EXPECT_EQ(std::count(countdown.begin(), countdown.end(), QStringLiteral("00:59")), 2);
+    EXPECT_EQ(std::count(countdown.begin(), countdown.end(), QStringLiteral("00:00")), 2);
+    for (size_t i = 1; i < countdown.size(); ++i) {
+        if (countdown[i] != QStringLiteral("00:59")) {
+            EXPECT_LT(countdown[i], countdown[i - 1]) << i;
+        }
+    }
+    EXPECT_NE(std::find(counts.begin(), counts.end(), QStringLiteral("2/3")), counts.end());
+    EXPECT_NE(std::find(counts.begin(), counts.end(), QStringLiteral("3/3")), counts.end());
+
+    // The last balance reports the series, without closing itself, and
+    // then the instrument is ready.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, QStringLiteral("DlgStatement"));
+    EXPECT_EQ(boxes[0].body, QStringLiteral("3 Messungen durchgeführt.\n"));
+    EXPECT_TRUE(boxes[0].heldOpen);
+    const auto ready = std::find(statuses.begin(), statuses.end(), QStringLiteral("Gerät Betriebsbereit"));
+    EXPECT_GE(size_t(ready - statuses.begin()), boxes[0].statusesBefore);
+    EXPECT_FALSE(jobSTM.IsRunning());
+}
+
+TEST_F(WndJobsOnDevice, InletOverPressureAbortsTheMeasurementAndFreezesTheReading)
+{
+    // Gas trapped in the inlet line at 1.6 bar: the measurement's first
+    // check finds the inlet over its limit (1.5 bar).
+    ASSERT_TRUE(sim->Do("set p1 1.6"));
+    holdMs = 3000; // the window's next update freezes the reading
+    // The pressures are shown on the chart of the device.
+    window->findChild<QAbstractButton*>(QStringLiteral("switchToChartView"))->click();
+    window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
+    ASSERT_TRUE(
+        RunUntil([&] { return !boxes.empty() && !jobSTM.IsRunning() && Shown("Gerät Betriebsbereit"); }));
+
+    EXPECT_TRUE(Shown("Messung gestartet"));
+    ASSERT_GE(boxes.size(), 1u);
+    const Box& box = boxes[0];
+    EXPECT_EQ(box.kind, QStringLiteral("DlgError"));
+    EXPECT_TRUE(box.body.startsWith(QStringLiteral("Messung abgebrochen!"))) << box.body.toStdString();
+    EXPECT_EQ(box.errNo, QStringLiteral("B00-08")) << box.errNo.toStdString();
+    // While the box was open the inlet showed its reading at the stop, on
+    // yellow.
+    EXPECT_TRUE(box.inletFrozen);
+    EXPECT_EQ(box.inlet, PrintPressure(stopped.pressure[MarloDev::PRESSENS_INLET]));
+    EXPECT_EQ(stopped.stopCause, JSM::INLET_OVERPRESSURE);
+    // Nothing was recorded: nothing stored, no result.
+    EXPECT_FALSE(Logged("Measurement saved as"));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(StoredTable().GetSize(), 0);
 }
