@@ -21,6 +21,16 @@ QString DecodeText(const QByteArray& bytes)
         const unsigned lo = bigEndian ? b[i + 1] : b[i];
         *out++ = QChar(ushort(hi << 8 | lo));
     }
+    // A half of a surrogate pair without its other half is no character:
+    // upper-casing would run past it and leave the rest of the text as it
+    // was, so the list would change by being saved and read again.
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
     return text;
 }
 

@@ -92,6 +92,9 @@ TEST_F(NameListTest, ReadsEveryFormOfTheFile)
         {"inner quotes stay", "a\"b", {"A\"B"}},
         {"duplicates and empties dropped in file order", "b;a;;\"\";  ;b;c;a", {"B", "A", "C"}},
         {"empty file", "", {}},
+        {"half a surrogate pair is no character, the rest still upper case",
+         Utf16(u"x\xD800y,\xDC00z", true),
+         {"X\xEF\xBF\xBDY", "\xEF\xBF\xBDZ"}},
     };
     for (const auto& c : cases) {
         root.WriteFile("mnt/usb-storage/names.csv", c.content);
