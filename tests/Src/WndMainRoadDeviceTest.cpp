@@ -262,8 +262,10 @@ TEST_F(WndRoadOnDevice, DepotMeasurementShowsItsFileAndPumpsBack)
     EXPECT_EQ(stored.name, QStringLiteral("OST7"));
     EXPECT_EQ(stored.result, Mea::PASSED);
     ExpectShownAsStored(stored);
+    // The components the sample sets passed; a sensor the sample leaves
+    // without gas (HF) may have no result, shown as stored above.
     for (size_t i = 0; i < std::size(rows); ++i) {
-        if (shown.rows[i].visible) {
+        if (rows[i].always) {
             EXPECT_EQ(shown.rows[i].icon, Picture(MeaPassedIcon)) << rows[i].icon;
         }
     }
