@@ -68,12 +68,6 @@ struct JobAction
     JobStateMachine::Type type = JobStateMachine::TYPE_0;
     int value = 0; // STATEMENT: timeout; START_PASS: flow time in s
     bool named = false;
-
-    bool operator==(const JobAction& o) const
-    {
-        return kind == o.kind && text == o.text && errNo == o.errNo && type == o.type && value == o.value &&
-               named == o.named;
-    }
 };
 
 struct JobStopDecision

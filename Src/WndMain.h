@@ -163,15 +163,21 @@ private slots:
 
 private:
     void ConnectJobSTM();
-    // The sequencing members as one value, and back.
-    JobSequence GetJobSequence() const;
-    void SetJobSequence(const JobSequence& seq);
     // Starts a measurement pass of the running inspection sequence: the
     // pass's flow time stands in for the passage time during the call.
     void StartInspectionPass();
+    // The stored measurements and more new ones would exceed the capacity,
+    // and the oldest are not deleted automatically.
+    bool NoRoomFor(int more) const;
+    // Starts a pump-back or emptying job now, or retries a second later
+    // while the balance runs.
+    void StartOrRetry(JobStateMachine::Type type, void (WndMain::*retry)());
     // The interface back to idle after the last job of a sequence.
     void FinalizeJobs();
     void CheckMemoryCard();
+    // Orvane dims the screen and shows the hourglass straight into the frame
+    // buffer while a slow dialog is built; the window repaints.
+    void ShowBusy();
     // Inspection mode from a key on a stick plugged in at start.
     static void CheckForInspectionMode();
     // Makes the window match inspectionMode: chart picture, check box and the
@@ -213,14 +219,10 @@ private:
     QLabel* sensorViewOutputValue[6] = {};
 #endif
     JobStateMachine::Snapshot jobSnapshot;
-    InspJob inspJob;
     bool evacuationMode = false;
-    bool doAutoPumpBack = false;
-    JobStateMachine::Type autoMeaType = JobStateMachine::TYPE_0;
-    int autoMeaActualNum = VZ::INVALID;
-    int autoMeasMaxNum = VZ::INVALID;
-    int autoMeaInterval = VZ::INVALID;
-    int autoMeaPause = VZ::INVALID;
+    // The inspection test sequence, the automatic pump-back and the automatic
+    // measurement series.
+    JobSequence seq;
     // The instrument is being switched off: a job that ends only has its
     // measurement stored and the interface finalised.
     bool switchOffPending = false;

@@ -60,9 +60,7 @@ void WndMain::On2ndStage()
         if (closing)
             return;
         QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
-#if PRODUCT_ORVANE
         PlaceSensorOutputFields();
-#endif
         break;
     }
     if (closing)
@@ -166,35 +164,27 @@ void WndMain::OnMarloDevConnected()
     if (marloDev.GetMode() == MarloDev::MODE_PGMLDR)
         return;
     UpdateSensors();
-#if PRODUCT_ORVANE
     PlaceSensorOutputFields();
-#endif
     ui->statusInoperableSymb->hide();
 }
 
 void WndMain::OnMarloDevDisconnected()
 {
-#if PRODUCT_ORVANE
     PlaceSensorOutputFields();
-#endif
     ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
 }
 
 void WndMain::OnMarloDevLost()
 {
     std::printf("%sMarlo device lost\n", CFG::LogTag);
-#if PRODUCT_ORVANE
     PlaceSensorOutputFields();
-#endif
     ShowStatusBarMsg(tr("Sensoreinheit ausgefallen"), VZ::INVALID);
 }
 
 void WndMain::OnMarloDevRecovered()
 {
     std::printf("%sMarlo device recovered\n", CFG::LogTag);
-#if PRODUCT_ORVANE
     PlaceSensorOutputFields();
-#endif
     StatusMsg(tr("Sensoreinheit wieder in Betrieb"));
 }
 

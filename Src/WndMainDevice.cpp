@@ -130,11 +130,12 @@ void WndMain::OnSecTimeout()
     if (blockEvent || DlgShutdown::IsShuttingDown())
         return;
 
-    if (autoMeaType != JobStateMachine::TYPE_0) {
-        if (autoMeaPause != VZ::INVALID && autoMeaPause > 0)
-            --autoMeaPause;
-        ui->statusAutoMeaTimer->setText(SeriesCountdownText(autoMeaPause, autoMeaInterval));
-        ui->statusAutoMeaCount->setText(QStringLiteral("%1/%2").arg(autoMeaActualNum).arg(autoMeasMaxNum));
+    if (seq.autoMeaType != JobStateMachine::TYPE_0) {
+        if (seq.autoMeaPause > 0)
+            --seq.autoMeaPause;
+        ui->statusAutoMeaTimer->setText(SeriesCountdownText(seq.autoMeaPause, seq.autoMeaInterval));
+        ui->statusAutoMeaCount->setText(
+            QStringLiteral("%1/%2").arg(seq.autoMeaActualNum).arg(seq.autoMeasMaxNum));
     }
 
     MarloDev::SupplyInfo supply;
@@ -176,11 +177,11 @@ void WndMain::OnSecTimeout()
     if (!remainingShown && ui->meaRemainingTime->isVisible())
         ui->meaRemainingTime->hide();
 
-    if (autoMeaPause == 0 && !jobSTM.IsRunning() && autoMeaType != JobStateMachine::TYPE_0) {
-        autoMeaPause = VZ::INVALID;
-        if (autoMeaType == JobStateMachine::TYPE_B)
-            doAutoPumpBack = true;
-        jobSTM.Start(autoMeaType);
+    if (seq.autoMeaPause == 0 && !jobSTM.IsRunning() && seq.autoMeaType != JobStateMachine::TYPE_0) {
+        seq.autoMeaPause = VZ::INVALID;
+        if (seq.autoMeaType == JobStateMachine::TYPE_B)
+            seq.doAutoPumpBack = true;
+        jobSTM.Start(seq.autoMeaType);
     }
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
@@ -231,9 +232,7 @@ void WndMain::OnSensSupervisionTimeout()
     }
     if (modified) {
         EquipControls();
-#if PRODUCT_ORVANE
         PlaceSensorOutputFields();
-#endif
     }
 
 #if PRODUCT_ORVANE
@@ -241,9 +240,7 @@ void WndMain::OnSensSupervisionTimeout()
     const int index = ui->setSF6Calibr->currentIndex();
     if (!ui->setSF6Calibr->isEnabled() || tag == 255 || index == tag)
         return;
-    const QString gas = index == 0   ? QStringLiteral("N<sub>2</sub>")
-                        : index == 1 ? QStringLiteral("CF<sub>4</sub>")
-                                     : QString();
+    const QString gas = CalibrGasName(index);
     if (gas.isEmpty())
         return;
     blockEvent = true;
@@ -256,9 +253,7 @@ void WndMain::OnSensSupervisionTimeout()
     const int index = ui->selectPercTable->currentIndex();
     if (!ui->selectPercTable->isEnabled() || table == VZ::INVALID || index == table)
         return;
-    const QString gas = index == 0   ? QStringLiteral("SF<sub>6</sub>")
-                        : index == 1 ? QStringLiteral("He")
-                                     : QString();
+    const QString gas = CalibrGasName(index);
     ShowPercTable(index == 0, index == 1);
     if (gas.isEmpty())
         return;
@@ -341,11 +336,10 @@ void WndMain::UpdateSensors()
     if (ui->mainTabWidget->currentIndex() != 0)
         return;
 
-#if PRODUCT_ORVANE
     const MarloDev::SensorProfile p6 = marloDev.GetSensorProfile(MarloDev::SENSOR_P6);
+#if PRODUCT_ORVANE
     const Pressure comp = marloDev.GetPressureComp();
 #else
-    const MarloDev::SensorProfile p6 = marloDev.GetSensorProfile(MarloDev::SENSOR_P6);
     const Pressure comp = marloDev.GetPressureP6();
 #endif
     const bool chart = ui->deviceView->currentIndex() == 0;

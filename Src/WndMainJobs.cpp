@@ -70,30 +70,6 @@ void ResetWndJobDialogs()
     dialogs = RealDialogs();
 }
 
-JobSequence WndMain::GetJobSequence() const
-{
-    JobSequence seq;
-    seq.inspJob = inspJob;
-    seq.doAutoPumpBack = doAutoPumpBack;
-    seq.autoMeaType = autoMeaType;
-    seq.autoMeaActualNum = autoMeaActualNum;
-    seq.autoMeasMaxNum = autoMeasMaxNum;
-    seq.autoMeaInterval = autoMeaInterval;
-    seq.autoMeaPause = autoMeaPause;
-    return seq;
-}
-
-void WndMain::SetJobSequence(const JobSequence& seq)
-{
-    inspJob = seq.inspJob;
-    doAutoPumpBack = seq.doAutoPumpBack;
-    autoMeaType = seq.autoMeaType;
-    autoMeaActualNum = seq.autoMeaActualNum;
-    autoMeasMaxNum = seq.autoMeasMaxNum;
-    autoMeaInterval = seq.autoMeaInterval;
-    autoMeaPause = seq.autoMeaPause;
-}
-
 // ---------------------------------------------------------------------------
 // Job commands
 
@@ -107,47 +83,46 @@ void WndMain::OnStartMea()
             QTimer::singleShot(Later(200), this, &WndMain::OnStartMea);
         return;
     }
-    if (!settings.delOldestMea && meaTable.GetSize() > CFG::MeaCapacity - 1) {
+    if (NoRoomFor(0)) {
         DlgStatement::Show(tr("Die Speicherkapazität von %1 Messungen ist erreicht.<p><i>Bitte Messungen "
                               "löschen oder Option<br><b>Automatischen Löschung</b><br>aktivieren.</i>")
                                .arg(CFG::MeaCapacity),
                            DlgStatement::CLOSE_60, true);
         return;
     }
-    doAutoPumpBack = false;
-    autoMeaType = JSM::TYPE_0;
-    autoMeaActualNum = 1;
-    autoMeasMaxNum = VZ::INVALID;
-    autoMeaPause = VZ::INVALID;
+    seq.doAutoPumpBack = false;
+    seq.autoMeaType = JSM::TYPE_0;
+    seq.autoMeaActualNum = 1;
+    seq.autoMeasMaxNum = VZ::INVALID;
+    seq.autoMeaPause = VZ::INVALID;
 
     JSM::Type type = JSM::TYPE_0;
     dialogs.meaStart(type);
     if (type == JSM::TYPE_B) {
         if (!SetMeasurementName())
             return;
-        doAutoPumpBack = settings.autoPumpBack;
+        seq.doAutoPumpBack = settings.autoPumpBack;
         if (settings.autoMeaBEnabled) {
-            autoMeaType = JSM::TYPE_B;
-            autoMeasMaxNum = settings.autoMeaBCount;
-            autoMeaInterval = settings.autoMeaBInterval * 60;
+            seq.autoMeaType = JSM::TYPE_B;
+            seq.autoMeasMaxNum = settings.autoMeaBCount;
+            seq.autoMeaInterval = settings.autoMeaBInterval * 60;
         }
     } else if (type == JSM::TYPE_C) {
         if (!SetMeasurementName())
             return;
         if (settings.autoMeaCEnabled) {
-            autoMeaType = JSM::TYPE_C;
-            autoMeasMaxNum = settings.autoMeaCCount;
-            autoMeaInterval = settings.autoMeaCInterval * 60;
+            seq.autoMeaType = JSM::TYPE_C;
+            seq.autoMeasMaxNum = settings.autoMeaCCount;
+            seq.autoMeaInterval = settings.autoMeaCInterval * 60;
         }
     }
-    if (autoMeaType != JSM::TYPE_0 && !settings.delOldestMea &&
-        meaTable.GetSize() + autoMeasMaxNum > CFG::MeaCapacity - 1) {
+    if (seq.autoMeaType != JSM::TYPE_0 && NoRoomFor(seq.autoMeasMaxNum)) {
         // Nothing of the refused series may stay planned: the status line
         // would count down for it and the next measurement run as its part.
-        autoMeaType = JSM::TYPE_0;
-        const int planned = autoMeasMaxNum;
-        autoMeasMaxNum = VZ::INVALID;
-        doAutoPumpBack = false;
+        seq.autoMeaType = JSM::TYPE_0;
+        const int planned = seq.autoMeasMaxNum;
+        seq.autoMeasMaxNum = VZ::INVALID;
+        seq.doAutoPumpBack = false;
         DlgStatement::Show(tr("Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 "
                               "Messungen überschritten.<p><i>Bitte Messungen löschen oder "
                               "Option<br><b>Automatischen Löschung</b><br>aktivieren.</i>")
@@ -161,26 +136,33 @@ void WndMain::OnStartMea()
     jobSTM.Start(type);
 }
 
-void WndMain::OnStartJobD()
+bool WndMain::NoRoomFor(int more) const
+{
+    return !settings.delOldestMea && meaTable.GetSize() + more > CFG::MeaCapacity - 1;
+}
+
+void WndMain::StartOrRetry(JSM::Type type, void (WndMain::*retry)())
 {
     if (!jobSTM.IsRunning())
-        jobSTM.Start(JSM::TYPE_D);
+        jobSTM.Start(type);
     else if (jobSTM.GetType() == JSM::TYPE_F)
-        QTimer::singleShot(Later(1000), this, &WndMain::OnStartJobD);
+        QTimer::singleShot(Later(1000), this, retry);
+}
+
+void WndMain::OnStartJobD()
+{
+    StartOrRetry(JSM::TYPE_D, &WndMain::OnStartJobD);
 }
 
 void WndMain::OnStartJobE()
 {
-    if (!jobSTM.IsRunning())
-        jobSTM.Start(JSM::TYPE_E);
-    else if (jobSTM.GetType() == JSM::TYPE_F)
-        QTimer::singleShot(Later(1000), this, &WndMain::OnStartJobE);
+    StartOrRetry(JSM::TYPE_E, &WndMain::OnStartJobE);
 }
 
 void WndMain::StartInspectionPass()
 {
     const VZ::SInt32 passageTime = settings.sensPassageTime;
-    settings.sensPassageTime = inspJob.passTime;
+    settings.sensPassageTime = seq.inspJob.passTime;
     jobSTM.Start(JSM::TYPE_B);
     settings.sensPassageTime = passageTime;
 }
@@ -189,14 +171,14 @@ void WndMain::OnStartInspJob()
 {
     if (jobSTM.IsRunning())
         return;
-    inspJob = dialogs.inspJobStart();
-    switch (inspJob.type) {
+    seq.inspJob = dialogs.inspJobStart();
+    switch (seq.inspJob.type) {
     case IJ_BD:
     case IJ_BE:
-        if (!settings.delOldestMea && meaTable.GetSize() + inspJob.passMax > CFG::MeaCapacity - 1) {
-            const int passes = inspJob.passMax;
+        if (NoRoomFor(seq.inspJob.passMax)) {
+            const int passes = seq.inspJob.passMax;
             // A refused sequence must not make the next measurement a pass.
-            inspJob = InspJob();
+            seq.inspJob = InspJob();
             DlgStatement::Show(
                 QStringLiteral("Nicht genügend Platz zur Speicherung der %1 Testläufe.").arg(passes),
                 DlgStatement::CLOSE_60, true);
@@ -221,8 +203,8 @@ void WndMain::OnEmptyDepot()
         return;
     JSM::Type type = JSM::TYPE_0;
     dialogs.emptyDepot(type);
-    autoMeaActualNum = VZ::INVALID;
-    autoMeasMaxNum = VZ::INVALID;
+    seq.autoMeaActualNum = VZ::INVALID;
+    seq.autoMeasMaxNum = VZ::INVALID;
     jobSTM.Start(type);
 }
 
@@ -230,13 +212,13 @@ void WndMain::OnStopJob()
 {
     if (DlgShutdown::IsShuttingDown())
         return;
-    const QString question = JobRules::StopQuestion(jobSTM.GetType(), inspJob.type);
+    const QString question = JobRules::StopQuestion(jobSTM.GetType(), seq.inspJob.type);
     if (!question.isEmpty()) {
         if (DlgQuestion::Show(question, DlgQuestion::YES_NO, DlgQuestion::REJECT_10))
             jobSTM.Stop();
         return;
     }
-    if (autoMeaType == JSM::TYPE_0)
+    if (seq.autoMeaType == JSM::TYPE_0)
         return;
     if (!DlgQuestion::Show(tr("Mehrfachmessung abbrechen?"), DlgQuestion::YES_NO, DlgQuestion::REJECT_10))
         return;
@@ -245,7 +227,7 @@ void WndMain::OnStopJob()
     ui->statusMsgStack->setCurrentIndex(0);
     ui->jobStackedWidget->setCurrentIndex(0);
     ui->shutdown->setEnabled(true);
-    autoMeaType = JSM::TYPE_0;
+    seq.autoMeaType = JSM::TYPE_0;
     StatusMsg(tr("Mehrfachmessung abgebrochen"));
 }
 
@@ -270,7 +252,7 @@ void WndMain::OnJobSTMStarted()
     ui->statusInfo->setCurrentIndex(1);
     ui->jobStackedWidget->setCurrentIndex(1);
 
-    const JobStartView view = JobRules::Started(jobSTM.GetType(), GetJobSequence(), inspectionMode);
+    const JobStartView view = JobRules::Started(jobSTM.GetType(), seq, inspectionMode);
     if (view.jobInfo1 >= 0)
         ui->jobInfoStackedWidget1->setCurrentIndex(view.jobInfo1);
     if (view.jobInfo2 >= 0)
@@ -279,11 +261,12 @@ void WndMain::OnJobSTMStarted()
         ui->shutdown->setEnabled(true);
     StatusMsg(view.status);
 
-    if (inspJob.type == IJ_BD || inspJob.type == IJ_BE) {
+    if (seq.inspJob.type == IJ_BD || seq.inspJob.type == IJ_BE) {
         ui->statusInspJobText->setText(
-            QStringLiteral("Test %1/%2").arg(inspJob.passNo + 1).arg(inspJob.passMax));
+            QStringLiteral("Test %1/%2").arg(seq.inspJob.passNo + 1).arg(seq.inspJob.passMax));
         std::printf("%sTestsequence %s (%d of %d) started\n", CFG::LogTag,
-                    inspJob.type == IJ_BD ? "BD " : "BE ", int(inspJob.passNo + 1), int(inspJob.passMax));
+                    seq.inspJob.type == IJ_BD ? "BD " : "BE ", int(seq.inspJob.passNo + 1),
+                    int(seq.inspJob.passMax));
     }
 }
 
@@ -295,7 +278,7 @@ void WndMain::OnJobSTMStopped()
 
     JobStopInput in;
     in.snapshot = jobSnapshot;
-    in.seq = GetJobSequence();
+    in.seq = seq;
     in.meaEmpty = jobMea.IsEmpty();
     in.meaRecentName = settings.meaRecentName;
     in.meaSaveNumber = settings.meaSaveNumber;
@@ -308,7 +291,7 @@ void WndMain::OnJobSTMStopped()
 #endif
     }
     const JobStopDecision d = JobRules::Stopped(in);
-    SetJobSequence(d.seq);
+    seq = d.seq;
 
     Mea named = jobMea;
     named.name = d.meaName;
@@ -388,9 +371,9 @@ void WndMain::FinalizeJobs()
         ui->statusInfo->setCurrentIndex(0);
     }
     ui->statusMsgStack->setCurrentIndex(0);
-    inspJob.type = IJ_NONE;
-    doAutoPumpBack = false;
-    autoMeaType = JSM::TYPE_0;
+    seq.inspJob.type = IJ_NONE;
+    seq.doAutoPumpBack = false;
+    seq.autoMeaType = JSM::TYPE_0;
 }
 
 bool WndMain::SetMeasurementName()

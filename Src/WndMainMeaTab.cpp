@@ -96,10 +96,7 @@ void WndMain::ShowMeaPreview(const MeaHeader* header)
     mea.Load(header->GetFileName());
     VZ::List<Mea::Item> list;
     mea.Export(list, true);
-    int rows = 0;
-    for (VZ::List<Mea::Item>::Handle h = list.First(); !h.IsNil(); h.Next())
-        ++rows;
-    preview->setRowCount(rows);
+    preview->setRowCount(int(list.GetCount()));
     int row = 0;
     for (VZ::List<Mea::Item>::Handle h = list.First(); !h.IsNil(); h.Next(), ++row) {
         const Mea::Item& line = h.Entry();
@@ -149,12 +146,7 @@ void WndMain::OnMeaView()
     const int row = ui->meaTable->currentIndex().row();
     if (row < 0)
         return;
-#if PRODUCT_ORVANE
-    // The viewer takes a moment to load: the operator sees the hourglass.
-    DsplHalfbright();
-    DsplShowHourglass();
-#endif
-    update();
+    ShowBusy();
     meaTabDialogs.viewMea(meaTable[row]);
 }
 

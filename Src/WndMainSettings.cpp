@@ -261,9 +261,9 @@ void WndMain::OnSetSF6Calibr(int index)
         return;
     MarloDev::SensorProfile profile = marloDev.GetSensorProfile(MarloDev::SENSOR_SF6);
     profile.tag = VZ::UInt08(index);
-    const QString gas = index == 0   ? QStringLiteral("N<sub>2</sub>")
-                        : index == 1 ? QStringLiteral("CF<sub>4</sub>")
-                                     : QStringLiteral("?");
+    QString gas = CalibrGasName(index);
+    if (gas.isEmpty())
+        gas = QStringLiteral("?");
     StatusMsg(tr("Kalibrierungsauswahl geändert auf %1").arg(gas));
     // The sensor supervision compares the device's answer with the choice.
     marloDev.SetSensorProfile(profile);
@@ -277,23 +277,15 @@ void WndMain::OnDelOldestMea(int state)
 
 void WndMain::OnSetNameList()
 {
-#if PRODUCT_ORVANE
-    DsplHalfbright();
-    DsplShowHourglass();
-#endif
-    update();
-    const VZ::String file = VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile);
+    ShowBusy();
+    const VZ::String file = DlgNameList::ListFile();
     QStringList list;
-    const bool loaded = DlgNameList::LoadNameList(file, list);
-    // A list file that is there but could not be read (damaged, too large)
-    // is left alone rather than replaced by what the editor made of nothing.
-    const bool writable = loaded || !VZ::FILE_IsPresent(Platform::BoardPath(file));
+    const bool writable = DlgNameList::LoadForUpdate(file, list);
     QString word;
     if (!DlgNameList::Show(list, word))
         return;
     if (!writable) {
-        std::printf("%sName list file \"%s\" unreadable, left unchanged\n", CFG::LogTag, file.Adr());
-        std::fflush(stdout);
+        DlgNameList::KeepUnreadable(file);
     } else if (!DlgNameList::SaveNameList(file, list)) {
         std::printf("%sError saving name list file\n", CFG::LogTag);
         std::fflush(stdout);
@@ -308,9 +300,9 @@ void WndMain::OnSelectPercTable(int index)
     if (!equipCompleted || index < 0)
         return;
     marloDev.SelectPercCalibrTable(index);
-    const QString gas = index == 0 ? QStringLiteral("SF<sub>6</sub>")
-                        : index == 1 ? QStringLiteral("He")
-                                     : QStringLiteral("?");
+    QString gas = CalibrGasName(index);
+    if (gas.isEmpty())
+        gas = QStringLiteral("?");
     StatusMsg(tr("Kalibrierungsauswahl geändert auf %1").arg(gas));
     ShowPercTable(index == 0, index == 1);
 }

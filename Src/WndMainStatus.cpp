@@ -25,7 +25,7 @@ void WndMain::OnStatusMessageTimeout()
 {
     ui->statusMessageText->setText(QString());
     ui->statusMsgStack->setCurrentIndex(
-        StatusPageAfterMessage(autoMeaType != JobStateMachine::TYPE_0, inspJob.type != IJ_NONE));
+        StatusPageAfterMessage(seq.autoMeaType != JobStateMachine::TYPE_0, seq.inspJob.type != IJ_NONE));
 }
 
 void WndMain::ShowStatusTime(const VZ::DateTime& dt)
@@ -50,4 +50,13 @@ bool WndMain::UpdateStatusInfo(MarloDev::SupplyInfo& supply)
     if (step.page >= 0 && ui->statusSupplyInfo->currentIndex() != step.page)
         ui->statusSupplyInfo->setCurrentIndex(step.page);
     return step.belowLimit;
+}
+
+void WndMain::ShowBusy()
+{
+#if PRODUCT_ORVANE
+    DsplHalfbright();
+    DsplShowHourglass();
+#endif
+    update();
 }

@@ -26,16 +26,9 @@
 
 void WndMain::OnShowSystemInfo()
 {
-#if PRODUCT_ORVANE
-    // Feedback straight into the frame buffer while the dialog is built.
-    DsplHalfbright();
-    DsplShowHourglass();
-#endif
-    update();
+    ShowBusy();
     DlgSystemInfo::Show();
-#if PRODUCT_ORVANE
     PlaceSensorOutputFields();
-#endif
 }
 
 void WndMain::OnSetDateTime()
@@ -76,9 +69,7 @@ void WndMain::OnSetLanguage()
 {
     if (!DlgLanguage::Show())
         return;
-#if PRODUCT_ORVANE
     PlaceSensorOutputFields();
-#endif
     StatusMsg(tr("Sprache geändert"));
 }
 

@@ -107,6 +107,18 @@ bool DueForMaintenance(VZ::SInt32 days)
     return days != VZ::INVALID && days <= CFG::CalMaturityWarning;
 }
 
+#if PRODUCT_ORVANE || PRODUCT_TAVRIN
+QString CalibrGasName(int index)
+{
+#if PRODUCT_ORVANE
+    static const char* const gases[] = {"N<sub>2</sub>", "CF<sub>4</sub>"};
+#else
+    static const char* const gases[] = {"SF<sub>6</sub>", "He"};
+#endif
+    return index == 0 || index == 1 ? QString::fromLatin1(gases[index]) : QString();
+}
+#endif
+
 QString ReminderSensorName(int n)
 {
     switch (n) {

@@ -79,6 +79,13 @@ QString ClockLogText(const VZ::DateTime& dt);
 // Days of calibration validity at or below which the reminder lists a sensor.
 bool DueForMaintenance(VZ::SInt32 days);
 
+#if PRODUCT_ORVANE || PRODUCT_TAVRIN
+// The calibration gas of a choice box row (Orvane: the SF6 sensor's
+// calibration, N2 or CF4; Tavrin: the percentage table, SF6 or He); empty for
+// a row the device does not know.
+QString CalibrGasName(int index);
+#endif
+
 // The name of sensor slot n in the reminder (rich text, translated).
 QString ReminderSensorName(int n);
 

@@ -10,12 +10,9 @@
 using VZ::FixPnt;
 using VZ::FixPnt3;
 
-namespace {
+using CFG::Make::Fix3;
 
-FixPnt3 Fix3(double d)
-{
-    return FixPnt3(d, VZ::ROUND);
-}
+namespace {
 
 // v rounded to a multiple of raster; a missing value stays missing.
 FixPnt3 RoundTo(const FixPnt3& v, const FixPnt3& raster)

@@ -42,11 +42,8 @@ bool DlgKeyboard::Show(const QString& title, QString& word, int maxLetter)
     DlgLightenScreen();
     dlg.ui->headerTxt->setText(title);
 
-    const VZ::String path = VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile);
-    const bool loaded = DlgNameList::LoadNameList(path, dlg.nameList);
-    // A list file that is there but could not be read (damaged, too large)
-    // is left alone rather than replaced by a list of one name.
-    const bool writable = loaded || !VZ::FILE_IsPresent(Platform::BoardPath(path));
+    const VZ::String path = DlgNameList::ListFile();
+    const bool writable = DlgNameList::LoadForUpdate(path, dlg.nameList);
 
     QStringList sorted = dlg.nameList;
     sorted.sort(Qt::CaseInsensitive);
@@ -67,8 +64,7 @@ bool DlgKeyboard::Show(const QString& title, QString& word, int maxLetter)
     if (writable) {
         DlgNameList::SaveNameList(path, dlg.nameList);
     } else {
-        std::printf("%sName list file \"%s\" unreadable, left unchanged\n", CFG::LogTag, path.Adr());
-        std::fflush(stdout);
+        DlgNameList::KeepUnreadable(path);
     }
     return true;
 }

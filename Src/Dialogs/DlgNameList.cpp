@@ -7,6 +7,22 @@
 #include "VZFile.h"
 #include <cstdio>
 
+VZ::String DlgNameList::ListFile()
+{
+    return VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile);
+}
+
+bool DlgNameList::LoadForUpdate(const char* pathFile, QStringList& list)
+{
+    return LoadNameList(pathFile, list) || !VZ::FILE_IsPresent(Platform::BoardPath(pathFile));
+}
+
+void DlgNameList::KeepUnreadable(const char* pathFile)
+{
+    std::printf("%sName list file \"%s\" unreadable, left unchanged\n", CFG::LogTag, pathFile);
+    std::fflush(stdout);
+}
+
 bool DlgNameList::LoadNameList(const char* pathFile, QStringList& list)
 {
     list.clear();

@@ -4,6 +4,8 @@
 //
 // The editor is not built yet: Show stands in for it and answers as if the
 // operator had left it with "Verwerfen".
+#include "VZString.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,16 @@ public:
     // missing, not a regular file, larger than NameListFile::MaxFileBytes or
     // unreadable.
     static bool LoadNameList(const char* pathFile, QStringList& list);
+
+    // The list file on the memory card (a board path).
+    static VZ::String ListFile();
+
+    // LoadNameList for a caller that will write the list back: true when
+    // that is allowed, i.e. the file was read or is not there. A file that is
+    // there but could not be read (damaged, too large) is left alone rather
+    // than replaced; KeepUnreadable logs that.
+    static bool LoadForUpdate(const char* pathFile, QStringList& list);
+    static void KeepUnreadable(const char* pathFile);
 
     // Writes list as the whole file at pathFile (a board path); false when
     // that failed (a full medium is shown to the operator).

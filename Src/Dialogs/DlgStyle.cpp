@@ -34,29 +34,25 @@ namespace {
 #define LANGUAGE_LIST "QListWidget { background: transparent; border: 1px solid black; padding: 5px; }\n"
 #endif
 
-// The picture of a sub-control, active and disabled.
-#define PICTURE(sel, disabledSel, picture)                                                                   \
-    sel " { image: url(:/TImg/Images/" picture "_A.png); }\n" disabledSel                                    \
-        " { image: url(:/TImg/Images/" picture "_P.png); }\n"
-
 // Check boxes with a button-sized indicator; spin boxes and combo boxes in
 // the button look on pale green.
 #define CONTROLS                                                                                             \
     "QCheckBox { background: none; color: black; }\n"                                                        \
     "QCheckBox:disabled { color: rgb(128, 128, 128); }\n"                                                    \
-    "QCheckBox::indicator { width: 30px; height: 30px; }\n" PICTURE(                                         \
+    "QCheckBox::indicator { width: 30px; height: 30px; }\n" STYLE_ARROW(                                     \
         "QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC")                \
-        PICTURE("QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled",                 \
-                "CheckBoxU") "QSpinBox, QComboBox { background: rgb(179, 217, 192); " STYLE_BORDER           \
-                             " min-height: 30px; padding: 6px; }\n"                                          \
-                             "QSpinBox:disabled, QComboBox:disabled { background: rgba(179, 217, 192, "      \
-                             "80); " STYLE_DISABLED_BORDER " }\n"                                            \
-                             "QSpinBox::up-button, QSpinBox::down-button { width: 30px; }\n"                 \
-                             "QComboBox::drop-down { border: none; width: 30px; }\n" PICTURE(                \
-                                 "QComboBox::down-arrow", "QComboBox::down-arrow:disabled",                  \
-                                 "ArrUpDn") "QComboBox QAbstractItemView { background: rgb(179, 217, 192); " \
-                                            "selection-background-color: rgb(255, 255, 127); "               \
-                                            "selection-color: black; }\n"
+        STYLE_ARROW(                                                                                         \
+            "QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled",                     \
+            "CheckBoxU") "QSpinBox, QComboBox { background: rgb(179, 217, 192); " STYLE_BORDER               \
+                         " min-height: 30px; padding: 6px; }\n"                                              \
+                         "QSpinBox:disabled, QComboBox:disabled { background: rgba(179, 217, 192, "          \
+                         "80); " STYLE_DISABLED_BORDER " }\n"                                                \
+                         "QSpinBox::up-button, QSpinBox::down-button { width: 30px; }\n"                     \
+                         "QComboBox::drop-down { border: none; width: 30px; }\n" STYLE_ARROW(                \
+                             "QComboBox::down-arrow", "QComboBox::down-arrow:disabled",                      \
+                             "ArrUpDn") "QComboBox QAbstractItemView { background: rgb(179, 217, 192); "     \
+                                        "selection-background-color: rgb(255, 255, 127); "                   \
+                                        "selection-color: black; }\n"
 
 } // namespace
 
