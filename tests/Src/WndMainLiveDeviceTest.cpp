@@ -7,9 +7,8 @@
 // holds the switch-off up.
 #include "WndMain.h"
 
-#include "MainWindowFixture.h"
 #include "OpenDialog.h"
-#include "SimDevice.h"
+#include "SimWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,26 +19,9 @@
 
 namespace {
 
-class WndMainLiveDevice : public MainWindowFixture
+// The readiness job is left to run.
+class WndMainLiveDevice : public SimWindowFixture
 {
-protected:
-    // The simulated device on the board root's line, the window built and
-    // connected; the readiness job left to run.
-    void Start(const std::string& scenario = "")
-    {
-        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), scenario));
-        ASSERT_TRUE(sim->Started());
-        marloDev.CloseLine();
-        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
-        Build();
-        ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL; }));
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        sim.reset();
-    }
-    std::unique_ptr<SimDevice> sim;
 };
 
 TEST_F(WndMainLiveDevice, BatteryBelowLimitDuringAMeasurementSwitchesOff)

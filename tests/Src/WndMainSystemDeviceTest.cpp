@@ -3,9 +3,8 @@
 // program.
 #include "DlgDateTime.h"
 #include "InspKeyFixture.h"
-#include "MainWindowFixture.h"
 #include "OpenDialog.h"
-#include "SimDevice.h"
+#include "SimWindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,31 +19,19 @@ std::string Line(const std::string& text)
     return std::string(CFG::LogTag) + text + "\n";
 }
 
-class WndMainSystemDevice : public MainWindowFixture
+class WndMainSystemDevice : public SimWindowFixture
 {
 protected:
-    // The simulated device on the board root's line, the window built and
-    // connected.
-    void Start(const std::string& scenario = "", bool readinessJob = true)
+    void SetUp() override
     {
+        SimWindowFixture::SetUp();
         SysServicesInternal::ForgetMountPointCheck();
-        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), scenario));
-        ASSERT_TRUE(sim->Started());
-        marloDev.CloseLine();
-        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
-        Build();
-        // Without the readiness job, whose run would lock the page.
-        if (!readinessJob)
-            inspectionMode = true;
-        ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL; }));
     }
     void TearDown() override
     {
         DlgDateTimeInternal::SetStartTime(nullptr);
-        MainWindowFixture::TearDown();
-        sim.reset();
+        SimWindowFixture::TearDown();
     }
-    std::unique_ptr<SimDevice> sim;
 };
 
 } // namespace

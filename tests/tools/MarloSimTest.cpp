@@ -490,7 +490,8 @@ TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
 
 // A stuck valve or compressor takes no command: the write goes unanswered
 // and its state reads as failed from then on, the home positions included.
-// A stuck clock takes no setting.
+// A stuck clock takes no setting, a sensor held to its calibration gas no
+// other gas.
 TEST_F(MarloSimDevice, StuckPartsRefuseTheirCommands)
 {
     Start("Orvane", "fail valve2 on");
@@ -515,6 +516,21 @@ TEST_F(MarloSimDevice, StuckPartsRefuseTheirCommands)
     ASSERT_TRUE(sim->Do("fail rtc off"));
     EXPECT_EQ(Ask("W 10000200 07 07 EE 01 01 00 00 00"), "w 10000200 07\r\n");
     EXPECT_EQ(sim->Get("rtc").substr(0, 13), "2030-01-01T00");
+
+    // A sensor held to its calibration gas takes its record but keeps the
+    // gas; freed, it takes the next one.
+    std::string cf4 = Ask("R 10001100 20");
+    ASSERT_EQ(cf4.compare(0, 17, "r 10001100 20 00 "), 0) << cf4;
+    cf4 = "W" + cf4.substr(1, cf4.size() - 3);
+    cf4.replace(20, 2, "01"); // the tag
+    cf4.replace(35, 2, "32"); // the range: 0 to 100, now 0 to 50
+    ASSERT_TRUE(sim->Do("fail tag on"));
+    EXPECT_EQ(Ask(cf4), "w 10001100 20\r\n");
+    EXPECT_EQ(sim->Get("sensor.0.tag"), "0");
+    EXPECT_EQ(sim->Get("sensor.0.max"), "50");
+    ASSERT_TRUE(sim->Do("fail tag off"));
+    EXPECT_EQ(Ask(cf4), "w 10001100 20\r\n");
+    EXPECT_EQ(sim->Get("sensor.0.tag"), "1");
 }
 
 // On a scaled time the device's clock and counters run that much faster:

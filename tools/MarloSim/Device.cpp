@@ -442,6 +442,10 @@ bool Device::ApplyWrite(Region& r, std::vector<std::uint8_t>& next, std::string&
         // measured value belongs to the device.
         if (!r.plugged || next[0] != r.sensor)
             return false;
+        // A sensor that knows one calibration gas keeps it: the device takes
+        // the record, the sensor ignores the new gas.
+        if (tagStuck)
+            next[2] = r.bytes[2];
         std::copy(r.bytes.begin() + 28, r.bytes.end(), next.begin() + 28);
         r.bytes = next;
         return true;
@@ -600,6 +604,10 @@ bool Device::Fail(const std::string& part, bool failing)
     std::uint8_t* state = nullptr;
     if (part == "rtc") {
         rtcStuck = failing;
+        return true;
+    }
+    if (part == "tag") {
+        tagStuck = failing;
         return true;
     }
     if (part == "compressor") {

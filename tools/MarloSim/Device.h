@@ -79,7 +79,9 @@ public:
     void SetPhysics(bool enabled) { physics = enabled; }
     // A valve ("valve1" to "valve6") or the compressor sticks: from now on
     // it refuses its commands by silence, and from the first refused one on
-    // its state reads as failed (7). "off" frees it (closed, off).
+    // its state reads as failed (7). "off" frees it (closed, off). "rtc":
+    // clock writes go unanswered; "tag": a write of a sensor record is
+    // answered but leaves the tag (the SF6 sensor's calibration gas).
     bool Fail(const std::string& part, bool on);
     // The device's clock runs these seconds ahead (a scaled time lets the
     // device live faster than the host).
@@ -209,6 +211,7 @@ private:
     std::array<bool, 6> valveStuck{};
     bool compressorStuck = false;
     bool rtcStuck = false; // clock writes go unanswered
+    bool tagStuck = false; // sensor writes leave the tag as it is
     // Gas contents, per sensor number: what the compartment holds, what the
     // inlet line and the sensor cell hold now (in the sensor's unit).
     struct Gas
