@@ -72,10 +72,13 @@ FixPnt3 DewPointRaster()
     return CFG::LimitHumWholeDegrees ? FixPnt3(1) : Fix3(0.1);
 }
 
-// A sensor's range in whole units, or VZ::INVALID when unknown.
+// A sensor's range in whole units, or VZ::INVALID when unknown or
+// implausible. A record without a span (an unprogrammed one reads 0 to 0)
+// would make a box whose only value is 0, or below it, and the limit would be
+// stored as that.
 VZ::SInt32 SensorRange(const MarloDev::SensorProfile& p)
 {
-    if (p.rangeMin == VZ::INVALID || p.rangeMax == VZ::INVALID)
+    if (p.rangeMin == VZ::INVALID || p.rangeMax == VZ::INVALID || p.rangeMin == p.rangeMax)
         return VZ::INVALID;
     // Whole units of a 16-bit record; a larger span is no sensor range.
     return VZ::SInt32(std::min<VZ::UInt32>(VZ::Dist(p.rangeMax, p.rangeMin), 1000000));

@@ -1,10 +1,9 @@
 // The settings pages end to end: the real window with the global driver on
 // the simulated device's line, polling as in the program. The gas limit
 // boxes follow the ranges the fitted sensors report, also when a sensor is
-// re-profiled or unplugged; the calibration-gas choice reaches the SF6
-// sensor, and a sensor that keeps its gas is reported and shown as it is;
-// limits set on the page reach the settings file in every unit when the
-// program ends in order.
+// re-profiled; the calibration-gas choice reaches the SF6 sensor, and a
+// sensor that keeps its gas is reported and shown as it is; limits set on the
+// page reach the settings file in every unit when the program ends in order.
 #include "WndMain.h"
 
 #include "ProgramEntry.h"
@@ -63,10 +62,10 @@ TEST_F(WndMainSettingsDevice, GasLimitBoxesFollowTheSensorsRanges)
     EXPECT_EQ(hf->maximum(), F3(9.9));
     EXPECT_EQ(hf->text(), QStringLiteral("Aus"));
 
-    // An HF range no longer starting at 0 and an unplugged SO2 sensor reach
-    // the boxes through the sensor supervision; the limits stay.
+    // An HF range no longer starting at 0 and an SO2 record without a span
+    // reach the boxes through the sensor supervision; the limits stay.
     ASSERT_TRUE(sim->Do("set sensor.3.min 1"));
-    ASSERT_TRUE(sim->Do("unplug 1"));
+    ASSERT_TRUE(sim->Do("set sensor.1.max 0"));
     ASSERT_TRUE(RunUntil([&] { return !hf->isEnabled() && !so2->isEnabled(); })) << Log();
     Equipped();
     EXPECT_EQ(settings.limitMaxSO2, F3(12));
@@ -74,7 +73,6 @@ TEST_F(WndMainSettingsDevice, GasLimitBoxesFollowTheSensorsRanges)
 
     // Back with a range of 0 to 100 ppmv.
     ASSERT_TRUE(sim->Do("set sensor.3.min 0"));
-    ASSERT_TRUE(sim->Do("plug 1"));
     ASSERT_TRUE(sim->Do("set sensor.1.max 100"));
     ASSERT_TRUE(RunUntil([&] { return hf->isEnabled() && so2->isEnabled() && so2->maximum() == F3(100); }))
         << Log();
@@ -136,9 +134,9 @@ TEST_F(WndMainSettingsDevice, LimitsReachTheSettingsFileAtTheOrderlyEnd)
     EXPECT_EQ(wndMain, nullptr);
     EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Application terminated"));
     const std::vector<std::string> requests = sim->Requests();
-    EXPECT_TRUE(std::any_of(requests.begin() + long(before), requests.end(),
-                            [](const std::string& r) { return r.rfind("W 10000300 01", 0) == 0; }))
-        << "valves not homed";
+    EXPECT_TRUE(std::any_of(requests.begin() + long(before), requests.end(), [](const std::string& r) {
+        return r.rfind("W 10000300 01", 0) == 0;
+    })) << "valves not homed";
 
     Settings stored;
     stored.Load();

@@ -170,6 +170,8 @@ TEST(WndSettingsRules, GasLimitBoxFromTheSensorRange)
         {Profile(MarloDev::SENSOR_NONE, 0, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
         {Profile(so2, VZ::INVALID, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
         {Profile(so2, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0, 0},
+        {Profile(so2, 0, 0), false, VZ::FixPnt::FixP0, 0, 0, 0}, // no span
+        {Profile(so2, 20, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const SensorLimitBox box = GasLimitBox(c.p, so2);
@@ -199,6 +201,8 @@ TEST(WndSettingsRules, HfLimitBoxAndNoLimit)
         {Profile(hf, 0, 1000), true, VZ::FixPnt::FixP0, 2, 998}, // the old step stays
         {Profile(hf, 1, 10), false, VZ::FixPnt::FixP0, 0, 0},
         {Profile(hf, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0},
+        {Profile(hf, 0, 0), false, VZ::FixPnt::FixP0, 0, 0}, // no span
+        {Profile(hf, 0, 1), true, VZ::FixPnt::FixP1, 0.1, 0.9},
         {Profile(MarloDev::SENSOR_SO2, 0, 10), false, VZ::FixPnt::FixP0, 0, 0},
     };
     for (const auto& c : cases) {
