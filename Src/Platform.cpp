@@ -146,11 +146,11 @@ bool GetIpv4Address(const char* interface, std::string& address)
     return true;
 }
 
-bool SetRtcTime(const std::tm& utc)
+RtcWrite SetRtcTime(const std::tm& utc)
 {
     const int fd = ::open("/dev/rtc0", O_WRONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return RtcWrite::NO_DEVICE;
     rtc_time rt;
     std::memset(&rt, 0, sizeof rt);
     rt.tm_sec = utc.tm_sec;
@@ -164,7 +164,7 @@ bool SetRtcTime(const std::tm& utc)
     rt.tm_isdst = 0;
     const bool ok = ::ioctl(fd, RTC_SET_TIME, &rt) == 0;
     ::close(fd);
-    return ok;
+    return ok ? RtcWrite::DONE : RtcWrite::REFUSED;
 }
 
 bool SetSystemTime(std::uint32_t secs)
@@ -543,7 +543,7 @@ bool GetIpv4Address(const char* interface, std::string& address)
     return true;
 }
 
-bool SetRtcTime(const std::tm& utc)
+RtcWrite SetRtcTime(const std::tm& utc)
 {
     char text[96];
     std::snprintf(text, sizeof text, "rtc %04d-%02d-%02d %02d:%02d:%02d wday %d yday %d", utc.tm_year + 1900,
@@ -552,10 +552,10 @@ bool SetRtcTime(const std::tm& utc)
     const int fd = ::open(BoardPath("/dev/rtc0"), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         RecordErr(action, errno);
-        return false;
+        return RtcWrite::NO_DEVICE;
     }
     ::close(fd);
-    return RecordErr(action, FailureRequested(action) ? EINVAL : 0) == 0;
+    return RecordErr(action, FailureRequested(action) ? EINVAL : 0) == 0 ? RtcWrite::DONE : RtcWrite::REFUSED;
 }
 
 bool SetSystemTime(std::uint32_t secs)

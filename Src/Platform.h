@@ -84,10 +84,16 @@ bool GetHardwareAddress(const char* interface, std::uint8_t mac[6]);
 // it cannot be read.
 bool GetIpv4Address(const char* interface, std::string& address);
 
+// What became of a setting of the real-time clock.
+enum class RtcWrite
+{
+    NO_DEVICE, // "/dev/rtc0" cannot be opened
+    REFUSED,   // the clock did not take the time
+    DONE
+};
 // Sets the real-time clock "/dev/rtc0" to the broken-down universal time
-// (fields as in struct rtc_time); false when the device cannot be opened or
-// refuses the time.
-bool SetRtcTime(const std::tm& utc);
+// (fields as in struct rtc_time).
+RtcWrite SetRtcTime(const std::tm& utc);
 
 // Sets the system clock to secs since 1970-01-01 00:00:00 UTC; false on failure.
 bool SetSystemTime(std::uint32_t secs);

@@ -299,5 +299,11 @@ bool SetClock(const VZ::DateTime& dt)
     t.tm_wday = int(utc.CalcWeekDay()) % 7;
     t.tm_yday = utc.CalcYearDay() - 1;
     t.tm_isdst = 0;
-    return Platform::SetRtcTime(t) && Platform::SetSystemTime(secs);
+    const Platform::RtcWrite rtc = Platform::SetRtcTime(t);
+    if (rtc == Platform::RtcWrite::NO_DEVICE)
+        return false;
+    // A clock chip that refuses the time does not keep the running system
+    // from taking it; the result still tells of the refusal.
+    const bool system = Platform::SetSystemTime(secs);
+    return rtc == Platform::RtcWrite::DONE && system;
 }

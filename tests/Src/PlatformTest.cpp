@@ -310,12 +310,12 @@ TEST(PlatformClock, TheTimeIsRecordedOnlyWhenTheClockDeviceTakesIt)
 {
     BoardRoot root;
     const std::tm t = Utc(2024, 5, 1, 11, 0, 0);
-    EXPECT_FALSE(Platform::SetRtcTime(t)); // no clock device
+    EXPECT_EQ(Platform::SetRtcTime(t), Platform::RtcWrite::NO_DEVICE);
     root.WriteFile("dev/rtc0", "");
-    EXPECT_TRUE(Platform::SetRtcTime(t));
+    EXPECT_EQ(Platform::SetRtcTime(t), Platform::RtcWrite::DONE);
     EXPECT_TRUE(Platform::SetSystemTime(1714561200u));
     root.WriteFile("platform.fail", "rtc\nsettimeofday\n");
-    EXPECT_FALSE(Platform::SetRtcTime(t));
+    EXPECT_EQ(Platform::SetRtcTime(t), Platform::RtcWrite::REFUSED);
     EXPECT_FALSE(Platform::SetSystemTime(1714561200u));
 
     const std::vector<std::string> expected = {

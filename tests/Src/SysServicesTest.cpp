@@ -425,17 +425,22 @@ TEST(SetClock, LastSettableSecondAndTheOneAfterIt)
     EXPECT_EQ(Record(root), expected);
 }
 
+// A clock chip that refuses the time still leaves the system clock set; either
+// refusal is a failure. Without the clock device nothing is set.
 TEST(SetClock, AFailingClockCallIsAFailure)
 {
     TimeZone utc("UTC0");
     BoardRoot root;
+    EXPECT_FALSE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
     root.WriteFile("dev/rtc0", "");
     root.WriteFile("platform.fail", "rtc\n");
     EXPECT_FALSE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
     root.WriteFile("platform.fail", "settimeofday\n");
     EXPECT_FALSE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
     const std::vector<std::string> expected = {
+        "rtc 2024-03-01 12:00:00 wday 5 yday 60 -> failed: No such file or directory",
         "rtc 2024-03-01 12:00:00 wday 5 yday 60 -> failed: Invalid argument",
+        "settimeofday 1709294400",
         "rtc 2024-03-01 12:00:00 wday 5 yday 60",
         "settimeofday 1709294400 -> failed: Operation not permitted",
     };
