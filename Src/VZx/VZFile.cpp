@@ -284,13 +284,23 @@ bool RemoveStaleTemp(const String& path)
     return removed;
 }
 
-void RemoveStaleTemps(const String& folder)
+// Removes the left-over temporary files of one target. Only its own: the
+// folder may be a USB stick's, whose files the program did not write and must
+// not take for its own, however they are named.
+void RemoveStaleTempsOf(const String& target)
 {
+    String folder, name;
+    PATH_Split(target, folder, name);
+    if (name.IsEmpty())
+        return;
+    folder = FolderOf(target);
+    const size_t prefix = std::strlen(name) + 1; // "<name>~"
     DIR* dir = opendir(folder);
     if (!dir)
         return;
     while (const dirent* entry = readdir(dir))
-        if (IsTempName(entry->d_name))
+        if (std::strncmp(entry->d_name, name, prefix - 1) == 0 && entry->d_name[prefix - 1] == '~' &&
+            std::strchr(entry->d_name + prefix, '~') == nullptr && IsTempName(entry->d_name))
             RemoveStaleTemp(PATH_Merge(folder, String(entry->d_name)));
     closedir(dir);
 }
@@ -307,7 +317,7 @@ class WholeFileWriter
 public:
     explicit WholeFileWriter(const char* pathFile) : target(ResolveTarget(pathFile))
     {
-        RemoveStaleTemps(FolderOf(target));
+        RemoveStaleTempsOf(target);
         struct stat old;
         const bool replacing = stat(target, &old) == 0 && S_ISREG(old.st_mode);
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

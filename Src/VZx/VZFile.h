@@ -9,7 +9,7 @@
 // the medium, and then replaces the target, so a failed write never destroys
 // the previous file. Writers in several threads may write at once. A
 // temporary file that a power cut left behind is removed the next time its
-// folder is written or listed.
+// target is written or its folder listed.
 #include "VZArray.h"
 #include "VZDateTime.h"
 #include "VZList.h"

@@ -380,9 +380,11 @@ TEST_F(VZFileTest, ConcurrentWritersInOneFolder)
 }
 
 // A power cut between creating a temporary file and replacing the target
-// leaves "<name>~<pid>-<n>" behind; the next write into the folder, or the
-// next listing of it, removes it. One that a writer still holds stays.
-TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirFolderIsWrittenOrListed)
+// leaves "<name>~<pid>-<n>" behind; the next write of that target removes
+// it, the next listing of its folder every one there. A write leaves other
+// names alone: on a USB stick they are the operator's files. One that a
+// writer still holds stays.
+TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirTargetIsWrittenOrTheirFolderListed)
 {
     const char* const leftOvers[] = {"m/a.mea~123-1", "m/Settings.ini~99999-42", "m/b~1-2"};
     const char* const others[] = {"m/keep~x-1", "m/keep~1-2x", "m/~1-2", "m/keep~1", "m/c.mea"};
@@ -390,28 +392,32 @@ TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirFolderIsWrittenOrListed)
         root.WriteFile(name, "partial");
     for (const char* name : others)
         root.WriteFile(name, "data");
-    root.WriteFile("elsewhere/d~5-6", "partial");
+    root.WriteFile("m/new.mea~5-6", "partial");
+    root.WriteFile("m/new.mea~x~7-8", "data"); // a left-over of "new.mea~x"
     root.WriteFile("m/held~7-8", "in progress");
     const int held = open("m/held~7-8", O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
 
     ASSERT_TRUE(FILE_Write("m/new.mea", String("x")));
+    EXPECT_FALSE(root.Exists("m/new.mea~5-6"));
+    EXPECT_TRUE(root.Exists("m/new.mea~x~7-8"));
     for (const char* name : leftOvers)
-        EXPECT_FALSE(root.Exists(name)) << name;
+        EXPECT_TRUE(root.Exists(name)) << name << ": another target's, kept by the write";
     for (const char* name : others)
         EXPECT_TRUE(root.Exists(name)) << name;
-    EXPECT_TRUE(root.Exists("m/held~7-8"));
-    EXPECT_TRUE(root.Exists("elsewhere/d~5-6")) << "only the written folder is cleaned";
-
-    root.WriteFile("m/a.mea~123-1", "partial again");
-    EXPECT_EQ(Names("m"),
-              (std::vector<std::string>{"c.mea", "keep~1", "keep~1-2x", "keep~x-1", "new.mea", "~1-2"}))
-        << "temporary files are never listed";
+    ASSERT_TRUE(FILE_Write("m/a.mea", String("y")));
     EXPECT_FALSE(root.Exists("m/a.mea~123-1"));
+    EXPECT_TRUE(root.Exists("m/b~1-2"));
+
+    EXPECT_EQ(Names("m"), (std::vector<std::string>{"a.mea", "c.mea", "keep~1", "keep~1-2x", "keep~x-1",
+                                                    "new.mea", "~1-2"}))
+        << "temporary files are never listed";
+    for (const char* name : leftOvers)
+        EXPECT_FALSE(root.Exists(name)) << name;
     EXPECT_TRUE(root.Exists("m/held~7-8"));
     close(held);
-    EXPECT_EQ(Names("m").size(), 6u);
+    EXPECT_EQ(Names("m").size(), 7u);
     EXPECT_FALSE(root.Exists("m/held~7-8")) << "released, it is a left-over too";
 }
 
