@@ -353,7 +353,24 @@ void WndMain::OnJobSTMStopped()
 }
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
-void WndMain::OnJobSTMChanged() {}
+// The job's progress reaches the bar only here; a humidity pause switches the
+// status line to the pause view once, the first change after it back.
+void WndMain::OnJobSTMChanged()
+{
+    if (!jobSTM.IsRunning() || marloDev.GetHumidityState() == 0)
+        return;
+    if (ui->jobInfoStackedWidget2->currentIndex() != 0 && jobSTM.GetType() != JobStateMachine::TYPE_J)
+        return;
+    if (marloDev.GetHumidityState() == 1) {
+        if (ui->statusInfo->currentIndex() != 1)
+            ui->statusInfo->setCurrentIndex(1);
+        ui->jobProgressBar->setValue(jobSTM.GetProgress());
+    } else if (ui->statusInfo->currentIndex() != 2) {
+        ui->statusInfo->setCurrentIndex(2);
+        ui->jobStackSelfCal->setCurrentIndex(1);
+        ui->jobPauseProgress->setValue(0);
+    }
+}
 #endif
 
 void WndMain::FinalizeJobs()

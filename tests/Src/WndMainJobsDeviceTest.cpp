@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -232,7 +233,14 @@ TEST_F(WndJobsOnDevice, SingleMeasurementIsStoredShownAndBalanced)
 {
     window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
     ASSERT_TRUE(RunUntil([&] { return Shown("Messung gestartet"); }));
-    ASSERT_TRUE(RunUntil([&] { return Logged("Measurement saved as \""); }));
+    auto* bar = window->findChild<QProgressBar*>(QStringLiteral("jobProgressBar"));
+    int progress = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        progress = std::max(progress, bar->value());
+        return Logged("Measurement saved as \"");
+    }));
+    // The job's progress reached the bar while it ran.
+    EXPECT_GT(progress, 0);
     // The balance ends the road.
     ASSERT_TRUE(RunUntil([&] { return Shown("Gerät Betriebsbereit"); }));
 

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -268,11 +269,22 @@ TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
     window->UpdateSensors();
     EXPECT_EQ(value->text(), PrintHumidity(marloDev.GetHumidity(), true));
 
-    // A short pause during a job: the read-out says so and the bar runs.
+    // A short pause during a job: the status line turns to the pause view
+    // once, the read-out says so and the bar runs.
     jobSTM.SetStepInterval(1000000);
     jobSTM.Start(JobStateMachine::TYPE_B);
+    auto* status = Find<QStackedWidget>("statusInfo");
+    auto* pauseBar = Find<QProgressBar>("jobPauseProgress");
+    auto changed = [&] { QMetaObject::invokeMethod(window.get(), "OnJobSTMChanged"); };
+    changed();
+    EXPECT_EQ(status->currentIndex(), 1);
     device.SetValue(MarloDev::SENSOR_HUM, VZ::SInt32(0x11111111));
     marloDev.Sweep();
+    pauseBar->setValue(50);
+    changed();
+    EXPECT_EQ(status->currentIndex(), 2);
+    EXPECT_EQ(Find<QStackedWidget>("jobStackSelfCal")->currentIndex(), 1);
+    EXPECT_EQ(pauseBar->value(), 0);
     // Milliseconds into the pause and the bar: the tick that reads 0 s left
     // shows 95 %, the next one (the timer run out) counts on by one second.
     const std::pair<int, int> bar[] = {{0, 0}, {27000, 45}, {54000, 90}, {59500, 95}, {60500, 96}};
@@ -283,6 +295,13 @@ TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
         EXPECT_EQ(Find<QProgressBar>("jobPauseProgress")->value(), b.second);
         EXPECT_EQ(value->text(), "Pause");
     }
+    changed();
+    EXPECT_EQ(pauseBar->value(), 96) << "one switch a pause";
+    // Measuring again: back to the job view.
+    device.SetValue(MarloDev::SENSOR_HUM, -40000);
+    marloDev.Sweep();
+    changed();
+    EXPECT_EQ(status->currentIndex(), 1);
     jobSTM.Stop();
     jobSTM.SetStepInterval(1000);
     inspectionMode = false;
