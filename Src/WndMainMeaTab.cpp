@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QTableWidgetItem>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -80,7 +81,9 @@ void WndMain::UpdateMeaTab()
     ui->meaDelOne->setEnabled(selected);
     ui->meaDelAll->setEnabled(!meaTable.IsEmpty());
     ui->meaTransferAll->setEnabled(!meaTable.IsEmpty());
-    ui->meaCapacity->setValue(meaTable.GetSize());
+    // More files than the capacity (copied onto the card by hand) show a full
+    // bar; the bar ignores a value beyond its range.
+    ui->meaCapacity->setValue(std::min(meaTable.GetSize(), ui->meaCapacity->maximum()));
     ui->meaNum->setText(QString::number(meaTable.GetSize()));
 }
 
@@ -211,8 +214,14 @@ void WndMain::OnMeaDel()
                                  "Messungen wirklich löschen?\n"),
                               DlgQuestion::YES_NO, DlgQuestion::REJECT_20)) {
             VZ::List<VZ::FileInfo> files;
-            VZ::DIR_List(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, "*")), files, VZ::DIR_FILES);
             int failed = 0;
+            // A folder that cannot be listed deleted nothing.
+            if (!VZ::DIR_List(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, "*")), files,
+                              VZ::DIR_FILES)) {
+                std::printf("%sError listing measurement files\n", CFG::LogTag);
+                std::fflush(stdout);
+                failed = rows;
+            }
             for (VZ::List<VZ::FileInfo>::Handle h = files.First(); !h.IsNil(); h.Next())
                 if (h.Entry().pathFile.Matches("*.mea", false) && !DeleteMeaFile(h.Entry().pathFile))
                     ++failed;

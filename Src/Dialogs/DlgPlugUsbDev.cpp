@@ -60,9 +60,15 @@ bool DlgPlugUsbDev::Show(VZ::String& usbMntPoint)
     usbMntPoint.SetEmpty();
     VZ::String node = GetDevNode();
     if (node.IsEmpty()) {
-        if (dlg.exec() != QDialog::Accepted)
+        const int result = dlg.exec();
+        // The boxes that may follow run their own event loops: the closed
+        // prompt must not poll (and log) on behind them.
+        dlg.timer.stop();
+        if (result != QDialog::Accepted)
             return false;
         node = dlg.devNode;
+    } else {
+        dlg.timer.stop();
     }
     if (node.IsEmpty()) {
         std::printf("%sNo USB storage device found\n", CFG::LogTag);

@@ -150,6 +150,12 @@ TEST_F(MeaTabTest, CountCapacityAndButtonsFollowTheFolder)
     for (const char* b : RowButtons)
         EXPECT_TRUE(Enabled(b)) << b;
     EXPECT_GT(Find<QTableWidget>("meaPreview")->rowCount(), 0);
+
+    // More files than the capacity, copied onto the card by hand: a full bar.
+    Stored(502);
+    EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("502"));
+    EXPECT_EQ(capacity->value(), 500);
+    EXPECT_EQ(capacity->text(), QStringLiteral("100%"));
 }
 
 TEST_F(MeaTabTest, PreviewColoursTheResultAndSetsOffHeadings)
@@ -245,6 +251,26 @@ TEST_F(MeaTabTest, AFileThatCannotBeDeletedIsReported)
               QStringLiteral("<b>Fehler ...</b><br>Messung konnte nicht gelöscht werden."));
     EXPECT_NE(Status(), QStringLiteral("Messung gelöscht"));
     EXPECT_TRUE(root.Exists(name + "/inside"));
+}
+
+// The measurement folder cannot be listed when all are to be deleted:
+// nothing was deleted, and the operator is told so.
+TEST_F(MeaTabTest, DeletingAllFromAFolderThatCannotBeListedIsReported)
+{
+    Ready();
+    Stored(3);
+    const std::string folder = Platform::BoardPath(CFG::MeaFilesFolder);
+    ASSERT_EQ(std::rename(folder.c_str(), (folder + ".away").c_str()), 0);
+    root.WriteFile(CFG::MeaFilesFolder, "not a folder");
+
+    answers.script = {true, true};
+    Click("meaDelAll");
+    EXPECT_TRUE(Logged("Error listing measurement files"));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().text,
+              QStringLiteral("<b>Fehler ...</b><br>3 Messungen konnten nicht gelöscht werden."));
+    EXPECT_NE(Status(), QStringLiteral("Alle Messungen gelöscht"));
+    EXPECT_TRUE(root.Exists(std::string(CFG::MeaFilesFolder) + ".away/D150601T101000A.mea"));
 }
 
 TEST_F(MeaTabTest, DeletingAllAsksOnceForOneAndTwiceForSeveral)

@@ -135,6 +135,9 @@ TEST_F(DlgPlugUsbDevTest, AFailedMountIsReported)
     const std::string log = GetCapturedStdout();
     EXPECT_NE(log.find(Tag + "Mount failed: "), std::string::npos) << log;
     EXPECT_NE(log.find(Tag + "Device \"/dev/sda1\" mount error\n"), std::string::npos) << log;
+    // The node was looked up once: nothing polls behind the failure's box.
+    const std::string found = Tag + "Device node \"/dev/sda1\" utilized";
+    EXPECT_EQ(log.find(found), log.rfind(found)) << log;
     EXPECT_TRUE(mntPoint.IsEmpty());
     EXPECT_FALSE(prompted);
     EXPECT_EQ(statements,
