@@ -177,7 +177,10 @@ void WndMain::OnSecTimeout()
     if (!remainingShown && ui->meaRemainingTime->isVisible())
         ui->meaRemainingTime->hide();
 
-    if (seq.autoMeaPause == 0 && !jobSTM.IsRunning() && seq.autoMeaType != JobStateMachine::TYPE_0) {
+    // No measurement of a series starts while the instrument switches off
+    // (its boxes leave this tick running).
+    if (seq.autoMeaPause == 0 && !jobSTM.IsRunning() && seq.autoMeaType != JobStateMachine::TYPE_0 &&
+        !switchOffPending) {
         seq.autoMeaPause = VZ::INVALID;
         if (seq.autoMeaType == JobStateMachine::TYPE_B)
             seq.doAutoPumpBack = true;

@@ -151,6 +151,13 @@ protected:
         return log;
     }
     bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
+    size_t Count(const std::string& s)
+    {
+        size_t n = 0;
+        for (size_t at = Log().find(s); at != std::string::npos; at = log.find(s, at + 1))
+            ++n;
+        return n;
+    }
 
     bool RunUntil(const std::function<bool()>& pred, int maxMs = 60000)
     {
@@ -334,6 +341,34 @@ TEST_F(WndJobsOnDevice, SeriesOfThreeCountsDownItsPausesAndNumbersItsNames)
     EXPECT_TRUE(boxes[0].heldOpen);
     const auto ready = std::find(statuses.begin(), statuses.end(), QStringLiteral("Gerät Betriebsbereit"));
     EXPECT_GE(size_t(ready - statuses.begin()), boxes[0].statusesBefore);
+    EXPECT_FALSE(jobSTM.IsRunning());
+}
+
+// The housing overheats in the pause of a series: the countdown runs out
+// while the switch-off box is open, and no measurement starts on the hot
+// device before the program ends.
+TEST_F(WndJobsOnDevice, AnOverheatedDeviceStartsNoFurtherMeasurementOfItsSeries)
+{
+    JobDialogs().meaStart = [](JSM::Type& type) {
+        settings.autoPumpBack = false;
+        settings.autoMeaBEnabled = true;
+        settings.autoMeaBCount = 2;
+        settings.autoMeaBInterval = 1;
+        type = JSM::TYPE_B;
+    };
+    window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
+    auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
+    ASSERT_TRUE(RunUntil([&] { return timer->text() == QStringLiteral("00:05"); }, 120000)) << Log();
+    ASSERT_EQ(Count("Job B initiated"), 1u);
+    // The box counts its ten seconds on the window's clock, past the end of
+    // the pause.
+    SetDlgSecond(1000 / SCALE);
+    holdMs = 60000;
+    ASSERT_TRUE(sim->Do("set temp 61"));
+    ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); })) << Log();
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Temperature alert, device shut off"));
+    EXPECT_EQ(timer->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(Count("Job B initiated"), 1u);
     EXPECT_FALSE(jobSTM.IsRunning());
 }
 
