@@ -151,6 +151,20 @@ protected:
         return log;
     }
     bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
+    // Starts a depot series of count measurements as the start dialog stores
+    // it at its shortest interval, a minute: 60 window seconds of pause, 6 s
+    // here.
+    void StartSeries(int count)
+    {
+        JobDialogs().meaStart = [count](JSM::Type& type) {
+            settings.autoPumpBack = false;
+            settings.autoMeaBEnabled = true;
+            settings.autoMeaBCount = count;
+            settings.autoMeaBInterval = 1;
+            type = JSM::TYPE_B;
+        };
+        window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
+    }
     size_t Count(const std::string& s)
     {
         size_t n = 0;
@@ -275,16 +289,7 @@ TEST_F(WndJobsOnDevice, SingleMeasurementIsStoredShownAndBalanced)
 TEST_F(WndJobsOnDevice, SeriesOfThreeCountsDownItsPausesAndNumbersItsNames)
 {
     settings.meaSaveNumber = 7;
-    // What the start dialog stores for a depot series of 3 at its shortest
-    // interval, a minute: 60 window seconds of pause, 6 s here.
-    JobDialogs().meaStart = [](JSM::Type& type) {
-        settings.autoPumpBack = false;
-        settings.autoMeaBEnabled = true;
-        settings.autoMeaBCount = 3;
-        settings.autoMeaBInterval = 1;
-        type = JSM::TYPE_B;
-    };
-    window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
+    StartSeries(3);
 
     // The countdown and the count of the status line, as they change.
     auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
@@ -349,14 +354,7 @@ TEST_F(WndJobsOnDevice, SeriesOfThreeCountsDownItsPausesAndNumbersItsNames)
 // device before the program ends.
 TEST_F(WndJobsOnDevice, AnOverheatedDeviceStartsNoFurtherMeasurementOfItsSeries)
 {
-    JobDialogs().meaStart = [](JSM::Type& type) {
-        settings.autoPumpBack = false;
-        settings.autoMeaBEnabled = true;
-        settings.autoMeaBCount = 2;
-        settings.autoMeaBInterval = 1;
-        type = JSM::TYPE_B;
-    };
-    window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
+    StartSeries(2);
     auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
     ASSERT_TRUE(RunUntil([&] { return timer->text() == QStringLiteral("00:05"); }, 120000)) << Log();
     ASSERT_EQ(Count("Job B initiated"), 1u);
