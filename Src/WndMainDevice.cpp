@@ -284,7 +284,7 @@ bool WndMain::RunInnerPressWarning()
 
 void WndMain::UpdateSensors()
 {
-    if (updateSensorsBlocked || innerPressWarningOpen)
+    if (updateSensorsBlocked)
         return;
 
     const Temperature t = marloDev.GetBoardTemperature();
@@ -312,7 +312,9 @@ void WndMain::UpdateSensors()
         return;
     }
 
-    if (!jobSTM.IsRunning() && !evacuationMode && !inspectionMode) {
+    // While the second stage's inner-pressure warning is open, that warning
+    // decides; the temperature above and the read-outs below stay supervised.
+    if (!jobSTM.IsRunning() && !evacuationMode && !inspectionMode && !innerPressWarningOpen) {
         if (!DlgInnerPressWarning::InnerPressureBalanced()) {
             ui->statusInoperableSymb->show();
             ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
