@@ -11,6 +11,7 @@
 #include "MarloDev.h"
 #include "Mea.h"
 #include "MeaTable.h"
+#include "OpenDialog.h"
 #include "PrintIt.h"
 #include "Resources.h"
 #include "Settings.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -347,6 +350,37 @@ TEST_F(WndJobsOnDevice, SeriesOfThreeCountsDownItsPausesAndNumbersItsNames)
     const auto ready = std::find(statuses.begin(), statuses.end(), QStringLiteral("Gerät Betriebsbereit"));
     EXPECT_GE(size_t(ready - statuses.begin()), boxes[0].statusesBefore);
     EXPECT_FALSE(jobSTM.IsRunning());
+}
+
+// Stopping a series in its pause ends it without a job stop: the pages
+// turn idle at once and the countdown starts nothing.
+TEST_F(WndJobsOnDevice, StoppingASeriesInItsPauseEndsIt)
+{
+    StartSeries(2);
+    auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
+    ASSERT_TRUE(RunUntil([&] { return timer->text() == QStringLiteral("00:50"); }, 120000)) << Log();
+    ASSERT_FALSE(jobSTM.IsRunning());
+    SetDlgSecond(1000 / SCALE); // the question's ten seconds to answer
+    QString asked;
+    WhenOpen([&](QDialog& dlg) {
+        asked = dlg.findChild<QLabel*>(QStringLiteral("body"))->text();
+        Click(dlg, "buttonAccept");
+    });
+    window->findChild<QAbstractButton*>(QStringLiteral("stopJob"))->click();
+    EXPECT_EQ(asked, QStringLiteral("Mehrfachmessung abbrechen?"));
+    EXPECT_TRUE(Shown("Mehrfachmessung abgebrochen"));
+    EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("jobStackedWidget"))->currentIndex(), 0);
+    EXPECT_TRUE(window->findChild<QAbstractButton*>(QStringLiteral("shutdown"))->isEnabled());
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("mainTabWidget"));
+    EXPECT_TRUE(tabs->isTabEnabled(1));
+    EXPECT_TRUE(tabs->isTabEnabled(2));
+    // Past the end of the pause: nothing started.
+    QElapsedTimer t;
+    t.start();
+    RunUntil([&] { return t.elapsed() > 6000; }, 7000);
+    EXPECT_EQ(Count("Job B initiated"), 1u);
+    EXPECT_FALSE(jobSTM.IsRunning());
+    EXPECT_FALSE(Shown("Messung 2 von 2 gestartet"));
 }
 
 // The housing overheats in the pause of a series: the countdown runs out
