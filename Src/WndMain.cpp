@@ -11,6 +11,7 @@
 #include "DlgStatement.h"
 #include "Globals.h"
 #include "MarloDev.h"
+#include "Platform.h"
 #include "PrintIt.h"
 #include "Settings.h"
 #include "SysServices.h"
@@ -18,6 +19,8 @@
 #include "ui_WndMain.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -39,6 +42,32 @@ void SetWndSecond(int ms)
 {
     second = ms > 0 ? ms : 1000;
 }
+
+#if PRODUCT_PELLIX
+namespace {
+
+// The text of a correction grid file, read whole; empty when it is missing,
+// no regular file or larger than any grid.
+QString ReadGridFile(const QString& path)
+{
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void LoadAirPressureCorrection()
+{
+    Function2D& grid = marloDev.AirPressureCorrection();
+    grid.fromString(ReadGridFile(Platform::BoardPath(QStringLiteral("%1/%2").arg(
+        QLatin1String(CFG::SettFileFolder), QLatin1String(CFG::GridPointFile1)))));
+    if (grid.isEmpty())
+        grid.fromString(ReadGridFile(QStringLiteral(":/DefaultGridPointFile1.cfg")));
+}
+
+} // namespace
+#endif
 
 WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags), ui(new Ui::WndMain)
 {
@@ -169,6 +198,13 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
 
     statusMessageTimer.setSingleShot(true);
     connect(&statusMessageTimer, &QTimer::timeout, this, &WndMain::OnStatusMessageTimeout);
+
+#if PRODUCT_PELLIX
+    // The Novec reading needs the percentage sensor on its Novec table and
+    // the ambient-pressure correction: the stored grid, else the factory one.
+    marloDev.SelectPercCalibrTable(1);
+    LoadAirPressureCorrection();
+#endif
 
     QTimer::singleShot(WndSecond(), this, &WndMain::On2ndStage);
     secTimer.start(WndSecond());

@@ -14,6 +14,7 @@
 #include "MDFirmware.h"
 #include "MDMap.h"
 #include "OpenDialog.h"
+#include "Platform.h"
 #include "PrintIt.h"
 #include "SysServices.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -858,5 +860,50 @@ TEST_F(SecondStageTest, DeviceSignals)
         }
     }
 }
+
+#if PRODUCT_PELLIX
+// At construction the percentage sensor is put on its Novec table and the
+// ambient-pressure correction is taken from the settings folder, else from
+// the factory grid: also when the stored file does not read as a grid.
+TEST_F(WndMainTest, NovecTableAndAirPressureCorrectionAtConstruction)
+{
+    QFile resource(QStringLiteral(":/DefaultGridPointFile1.cfg"));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    Function2D factory;
+    ASSERT_TRUE(factory.fromString(QString::fromUtf8(resource.readAll())));
+    Function2D stored;
+    stored.setAxisGridPoints({0, 50}, {900, 1100});
+    stored.gridPointValue(1, 1) = 2.5;
+    stored.tag() = QStringLiteral("site");
+
+    const std::string file = std::string(CFG::SettFileFolder) + "/" + CFG::GridPointFile1;
+    const struct
+    {
+        const char* what;
+        std::string content; // empty: no file
+        const Function2D& expected;
+    } cases[] = {
+        {"no file", "", factory},
+        {"stored grid", stored.toString().toStdString(), stored},
+        {"not a grid", "# 2D funktion\r\n1 | x | 3\r\n", factory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.content.empty())
+            std::filesystem::remove(Platform::BoardPath(file));
+        else
+            root.WriteFile(file, c.content);
+        marloDev.AirPressureCorrection().clear();
+        device.ClearLog();
+        Build();
+        EXPECT_EQ(marloDev.AirPressureCorrection().toString(), c.expected.toString());
+        const std::vector<MDStandIn::Write> writes = device.Writes();
+        const MDStandIn::Write novec{0x10000A20, {1}}; // the percentage sensor's table
+        EXPECT_NE(std::find(writes.begin(), writes.end(), novec), writes.end());
+        window.reset();
+        wndMain = nullptr;
+    }
+}
+#endif
 
 } // namespace
