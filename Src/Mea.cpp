@@ -258,8 +258,10 @@ void Mea::Evaluate()
 #if PRODUCT_ORVANE
     reportSF6 = Judge(marloDev.HasSensor(MarloDev::SENSOR_SF6), amountSF6, BELOW_MIN, limitMinSF6);
     reportSO2 = Judge(marloDev.HasSensor(MarloDev::SENSOR_SO2), amountSO2, ABOVE_MAX, limitMaxSO2);
-    // Reading and limit both in the plain unit.
-    reportHum = Judge(hasHum, humidity[limitUnit], ABOVE_MAX, limitMaxHumidity[limitUnit]);
+    // Reading and limit both in the plain unit. A limit missing in that unit
+    // (a damaged settings line) judges nothing: every reading would exceed it.
+    reportHum = Judge(hasHum && IsValid(limitMaxHumidity[limitUnit]), humidity[limitUnit], ABOVE_MAX,
+                      limitMaxHumidity[limitUnit]);
     // No HF limit: HF is not judged.
     reportHF = Judge(marloDev.HasSensor(MarloDev::SENSOR_HF) && IsValid(limitMaxHF), amountHF, ABOVE_MAX,
                      limitMaxHF);

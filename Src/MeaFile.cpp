@@ -312,7 +312,7 @@ Mea::LoadState Mea::Load(const VZ::String& filename)
     SetEmpty();
     VZ::KeyValue keyVal;
     VZ::SInt32 syntaxErr, dblEntry;
-    if (!keyVal.Load(PathOf(filename), syntaxErr, dblEntry))
+    if (!keyVal.Load(PathOf(filename), syntaxErr, dblEntry, CFG::MeaFileMaxSize))
         return REJECTED;
     return FromKeyValue(keyVal);
 }

@@ -150,7 +150,8 @@ bool MeaTable::Rebuild()
 
     // What the cache knows; a damaged cache gives what the loader leaves,
     // a refused line is dropped (its file then counts as new).
-    cache.Load();
+    VZ::SInt32 syntaxErr, dblEntry;
+    cache.Load(cache.fileName, syntaxErr, dblEntry, CFG::MeaHdrFileMaxSize);
     for (VZ::KeyValue::Entry e = cache.First(); e.IsValid(); e.Next()) {
         VZ::List<MeaHeader>::Handle h = list.Append();
         if (!h.Entry().Import(e.GetKey(), e.GetValue()))
@@ -160,7 +161,13 @@ bool MeaTable::Rebuild()
 
     // What the folder holds, by file name.
     VZ::List<VZ::FileInfo> listing;
-    VZ::DIR_List(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, "*")), listing, VZ::DIR_FILES);
+    if (!VZ::DIR_List(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, "*")), listing,
+                      VZ::DIR_FILES)) {
+        // Not an empty folder: the cache stays as it is for the next listing.
+        std::printf("%sError listing folder \"%s\"\n", CFG::LogTag, CFG::MeaFilesFolder);
+        list.SetEmpty();
+        return false;
+    }
     VZ::SkipList<VZ::String, VZ::FileInfo> files;
     for (VZ::List<VZ::FileInfo>::Handle f = listing.First(); !f.IsNil(); f.Next())
         if (f().pathFile.Matches("*.mea", false))

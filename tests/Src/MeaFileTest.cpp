@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 #include <zlib.h>
@@ -288,6 +289,11 @@ TEST_F(MeaFileTest, ClassifiesChangedDamagedAndForeignFiles)
     }
     Mea r;
     EXPECT_EQ(r.Load("missing.mea"), Mea::REJECTED);
+    // A file far larger than any record is not read at all: a valid record
+    // with 100 MiB of blank space behind it.
+    Put("huge.mea", original);
+    ASSERT_EQ(::truncate(root(File("huge.mea")).c_str(), 100 << 20), 0);
+    EXPECT_EQ(r.Load("huge.mea"), Mea::REJECTED);
 }
 
 // A changed key keeps the signature (it covers values only), a cut file may

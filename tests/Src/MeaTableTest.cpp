@@ -196,6 +196,11 @@ TEST_F(MeaTableTest, DamagedCacheOrRefusedLinesAreRepaired)
     root.WriteFile(Cache(), text);
     EXPECT_EQ(Update(), 0);
     EXPECT_EQ(root.ReadFile(Cache()), good);
+
+    // A cache far larger than any is not read, but rebuilt.
+    ASSERT_EQ(::truncate(Cache().c_str(), 8 << 20), 0);
+    EXPECT_EQ(Update(), 2);
+    EXPECT_EQ(root.ReadFile(Cache()), good);
 }
 
 // File names come from the card as they are. One that cannot be a key of the

@@ -144,6 +144,11 @@ const EvalCase EVAL_CASES[] = {
      },
      {NO, NO, OK, NO},
      Mea::PASSED},
+    {"humidity limit missing in the chosen unit: not judged",
+     {HUM_DRY},
+     [](Settings& s, MDStandIn&) { s.limitMaxHumidity[Humidity::CELS] = FixPnt3(); },
+     {NO, NO, NO, NO},
+     Mea::NO_RESULT},
 };
 #elif PRODUCT_PELLIX
 const EvalCase EVAL_CASES[] = {
