@@ -1,6 +1,7 @@
 #include "MDPort.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -49,8 +50,8 @@ void SendLine(int fd, const char* text)
 {
     char cr = '\r';
     iovec parts[2] = {{const_cast<char*>(text), std::strlen(text)}, {&cr, 1}};
-    if (::writev(fd, parts, 2) < 0) {
-        // nothing to do: the exchange fails for want of an answer
+    // A signal before the first byte (a child process ending) is no failure.
+    while (::writev(fd, parts, 2) < 0 && errno == EINTR) {
     }
 }
 
@@ -81,6 +82,10 @@ const char* MDPort::ReceiveLine(Clock::time_point deadline, int expected) const
                 expected = 0; // once: what follows is not what was awaited
             }
             const ssize_t n = ::read(serFd, rxBuffer, sizeof rxBuffer);
+            // A signal (a child process ending) interrupts the wait, not the
+            // exchange.
+            if (n < 0 && errno == EINTR && Clock::now() <= deadline)
+                continue;
             if (n <= 0)
                 return nullptr;
             rxNext = 0;

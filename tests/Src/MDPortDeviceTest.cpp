@@ -6,8 +6,11 @@
 #include "Platform.h"
 #include "SimDevice.h"
 
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string>
 #include <thread>
 
@@ -257,6 +260,26 @@ TEST_F(MDPortDevice, LateAnswerIsNotTakenForTheNextOne)
     ASSERT_TRUE(sim.Idle()); // the stale answer is now waiting in the input
     ASSERT_TRUE(Read(PRESSURES, 20));
     EXPECT_EQ(Long(0), 2000);
+}
+
+// A signal while the answer is awaited (a child process of the program
+// ending, with a handler that does not restart the call) interrupts the wait,
+// not the exchange.
+TEST_F(MDPortDevice, ASignalDuringTheWaitIsNoFailure)
+{
+    struct sigaction act = {}, old = {};
+    act.sa_handler = [](int) {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &act, &old), 0); // no SA_RESTART
+    ASSERT_TRUE(sim.Do("late 150 1"));
+    const pthread_t reader = ::pthread_self();
+    std::thread signaller([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        ::pthread_kill(reader, SIGUSR1);
+    });
+    const bool read = Read(PRESSURES, 20);
+    signaller.join();
+    ::sigaction(SIGUSR1, &old, nullptr);
+    EXPECT_TRUE(read);
 }
 
 TEST_F(MDPortDevice, DiscardedMessageSendsNothing)
