@@ -151,7 +151,7 @@ void WndMain::OnReconnectMarloDev()
     // firmware is written: trying again would not change that.
     MarloDev::Info info;
     if (marloDev.GetMode() == MarloDev::MODE_PGMLDR ||
-        (marloDev.GetDevInfo(info) && info.applType <= MDLayout::LOADER_APPL_TYPE_MAX)) {
+        (marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX)) {
         std::printf("%sMarlo device in program loader mode\n", CFG::LogTag);
         return;
     }

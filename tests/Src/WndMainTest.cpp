@@ -781,6 +781,20 @@ TEST_F(SecondStageTest, WithoutDeviceItRetriesUntilOneAnswers)
     EXPECT_FALSE(jobSTM.IsRunning());
 }
 
+// A device that turns up in its loader with a valid application, whose
+// application misses its first start, is tried again until it runs.
+TEST_F(SecondStageTest, ALoaderWithAnApplicationIsRetriedUntilItRuns)
+{
+    device.Silent(-1);
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return Count(Line("Connect to Marlo device failed")) >= 1; }));
+    device.SetApplication(false);
+    device.IgnoreStarts(1);
+    device.Silent(0);
+    ASSERT_TRUE(RunUntil([&] { return marloDev.GetMode() == MarloDev::MODE_APPL; })) << Log();
+    EXPECT_FALSE(Logged(Line("Marlo device in program loader mode")));
+}
+
 TEST_F(SecondStageTest, MaintenanceReminder)
 {
     const struct

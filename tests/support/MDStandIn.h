@@ -138,6 +138,12 @@ public:
     {
         silent = n;
     }
+    // The next n start commands of the application are answered but the
+    // device stays where it is (an application that needs longer to start).
+    void IgnoreStarts(int n)
+    {
+        ignoredStarts = n;
+    }
 
     const std::vector<Write>& Writes() const
     {
@@ -194,6 +200,8 @@ private:
             Set(srvAccValves.GetLoc(), std::vector<VZ::UInt08>(srvAccValves.GetSize(), 0));
             Set(srvAccCompressor.GetLoc(), {0});
             Set(srvAccFans.GetLoc(), {0});
+        } else if (w.loc == srvEnterAppl.GetLoc() && ignoredStarts > 0) {
+            --ignoredStarts;
         } else if (w.loc == srvEnterAppl.GetLoc() || w.loc == srvEnterPgmLdr.GetLoc()) {
             SetApplication(w.loc == srvEnterAppl.GetLoc());
         }
@@ -203,4 +211,5 @@ private:
     std::vector<Write> writes;
     std::vector<VZ::UInt32> reads;
     int silent = 0;
+    int ignoredStarts = 0;
 };
