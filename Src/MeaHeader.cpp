@@ -81,14 +81,18 @@ bool MeaHeader::Setup(const VZ::String& name)
 {
     std::printf("%sHeader updated for \"%s\"\n", CFG::LogTag, static_cast<const char*>(name));
     SetEmpty();
+    // Named even when it cannot be read, so that its row can be told apart,
+    // deleted and transferred like any other.
+    fileName = name;
     VZ::FileInfo info;
     if (!VZ::FILE_ReadInfo(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, name)), info))
         return false;
-    fileName = name;
-    if (info.type != VZ::FT_REGULAR)
-        return false;
+    // What is no regular file is kept with its listed size and time, so that
+    // it is not read again at every listing.
     fileSize = info.size;
     fileTime = info.modTime;
+    if (info.type != VZ::FT_REGULAR)
+        return false;
     Mea mea;
     switch (mea.Load(name)) {
     case Mea::ACCEPTED:

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -217,13 +218,20 @@ TEST_F(MeaHeaderFile, SetupClassifiesTheFileAndTakesItsValues)
     EXPECT_TRUE(h.GetMeaName().isEmpty());
     EXPECT_EQ(h.GetMeaResult(), Mea::NO_RESULT);
 
+    // No regular file: its name, size and time, so that the next listing
+    // finds it unchanged.
     EXPECT_FALSE(h.Setup("dir.mea"));
     EXPECT_EQ(h.GetFileName(), "dir.mea");
     EXPECT_EQ(h.GetStatus(), MeaHeader::DEVOID);
     EXPECT_EQ(h.GetMeaResult(), Mea::NO_RESULT);
+    ASSERT_TRUE(VZ::FILE_ReadInfo((Folder() + "/dir.mea").c_str(), info));
+    EXPECT_EQ(h.GetFileTime(), info.modTime);
 
+    // Listed but unreadable (a link to nothing): still named, so that its row
+    // can be deleted.
+    ASSERT_EQ(::symlink("nowhere", (Folder() + "/gone.mea").c_str()), 0);
     EXPECT_FALSE(h.Setup("gone.mea"));
-    EXPECT_TRUE(h.GetFileName().IsEmpty());
+    EXPECT_EQ(h.GetFileName(), "gone.mea");
     EXPECT_EQ(h.GetStatus(), MeaHeader::DEVOID);
 }
 
