@@ -221,6 +221,7 @@ void JobStateMachine::ResetData()
         p = Pressure();
 #if !PRODUCT_ORVANE
     humidityState = 0;
+    humidityNoticed = false;
     valveInletSaved = false;
     valveOutletSaved = false;
 #endif
@@ -460,8 +461,13 @@ bool JobStateMachine::HumidityPause()
 {
     const int s = marloDev.GetHumidityState();
     const auto inPause = [](int state) { return state == 2 || state == 3; };
+    // A pause noticed after a second without data (one unreadable record)
+    // began while the job ran: its valves are saved and switched as after a
+    // measuring second. Only a job that starts in a pause leaves them.
+    const bool running = humidityState == 1 || (humidityState == 0 && humidityNoticed);
+    humidityNoticed = true;
     if (s != humidityState) {
-        if (humidityState == 1 && inPause(s)) {
+        if (running && inPause(s)) {
             // While the sensor heats itself clean, no sample gas reaches it:
             // the inlet closes and the outlet relieves the cell.
             valveInletSaved = marloDev.GetValve(MarloDev::VALVE_INLET) == MarloDev::VALVE_OPEN;

@@ -345,6 +345,7 @@ private:
     QString jobOutputNote;
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
     VZ::SInt32 humidityState = 0; // the humidity sensor's state seen last
+    bool humidityNoticed = false; // the job has seen the sensor's state once
     bool valveInletSaved = false; // V2 and V3 open when a heating pause began
     bool valveOutletSaved = false;
 #endif

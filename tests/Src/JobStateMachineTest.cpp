@@ -1142,6 +1142,26 @@ TEST_F(HumidityPause, SensorGoneDuringThePauseRestoresTheValves)
     EXPECT_EQ(rest.back().tick, T + 21); // the second of the pause
 }
 
+// One unreadable record just before a pause: the pause still began during
+// the flow, so the valves are saved and switched, and come back open.
+TEST_F(HumidityPause, APauseAfterASecondWithoutDataKeepsTheFlow)
+{
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    for (int i = 1; i <= 15; ++i)
+        rig.Tick(i == 3 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
+    JobRig::Step s = rig.Tick([](JobRig& r) { r.dev.Unplug(P::SENSOR_HUM); });
+    EXPECT_EQ(s.writes, "");
+    s = rig.Tick([this](JobRig& r) {
+        r.dev.SetSensor(P::SENSOR_HUM, 0, -100, 20, -40000);
+        PauseOn();
+    });
+    EXPECT_EQ(s.writes, "V2- V3+");
+    s = rig.Tick([this](JobRig&) { PauseOff(); });
+    EXPECT_EQ(s.writes, "V2+ V3+");
+    const std::vector<JobRig::Step> rest = rig.Run({}, 400);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED);
+}
+
 // A job started in a pause does not switch the valves when it notices it;
 // at the end of the pause V2 and V3 take the saved states: closed.
 TEST_F(HumidityPause, StartedInAPause)
