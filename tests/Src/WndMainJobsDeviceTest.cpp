@@ -3,21 +3,14 @@
 // to the simulated device on a clock ten times as fast, and scripted start,
 // name, result and follow-up dialogs. The error and statement boxes are the
 // real ones; the test reads and closes them.
-#include "BoardRoot.h"
-#include "Conf.h"
-#include "DlgFrame.h"
-#include "Globals.h"
 #include "JobStateMachine.h"
 #include "MarloDev.h"
 #include "Mea.h"
 #include "MeaTable.h"
 #include "OpenDialog.h"
 #include "PrintIt.h"
-#include "Resources.h"
 #include "Settings.h"
-#include "SimDevice.h"
-#include "SysServices.h"
-#include "WndMain.h"
+#include "WndOnDeviceFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,15 +25,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 using JSM = JobStateMachine;
-
-const int SCALE = 10;
 
 #if PRODUCT_ORVANE
 const char* const goodSample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
@@ -49,8 +39,6 @@ const char* const goodSample = "set compartment 4\nset gas.10 8\nset gas.5 12";
 #else
 const char* const goodSample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
 #endif
-
-std::vector<QString> statuses;
 
 // A frozen pressure reading: the value at the job's stop on yellow.
 const QColor frozenColor(255, 230, 0);
@@ -68,28 +56,17 @@ struct Box
     bool inletFrozen = false;
 };
 
-class WndJobsOnDevice : public ::testing::Test
+class WndJobsOnDevice : public WndOnDeviceFixture
 {
 protected:
+    std::string Scenario() const override { return goodSample; }
+
     void SetUp() override
     {
-        root.WriteFile(CFG::MMCDevice, "");
-        root.WriteFile("dev/rtc0", "");
-        root.MakeDir(CFG::MeaFilesFolder);
-        root.MakeDir(CFG::SettFileFolder);
-        InitResources();
-        QApplication::setFont(ApplicationFont());
-        settings = def;
-        settings.sensPassageTime = 30;
-        settings.meaRecentName = QStringLiteral("TRAFO");
-        SetWndSecond(1000 / SCALE);
+        WndOnDeviceFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         SetDlgSecond(2);
-        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
-                                "timescale " + std::to_string(SCALE) + "\n" + goodSample));
-        ASSERT_TRUE(sim->Started());
-        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
-        jobSTM.SetStepInterval(1000 / SCALE);
-
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [](JSM::Type& type) { type = JSM::TYPE_B; };
         d.keyboard = [](const QString&, QString&, int) { return true; };
@@ -103,57 +80,24 @@ protected:
             balanceDuringFollowUp = jobSTM.IsRunning() && jobSTM.GetType() == JSM::TYPE_F;
             return JSM::TYPE_0;
         };
-
-        testing::internal::CaptureStdout();
-        capturing = true;
-        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
-        window.reset(new WndMain(nullptr, Qt::FramelessWindowHint));
-        wndMain = window.get();
-        SetStatusLineFunc([](WndMain* wnd, const QString& msg, VZ::SInt32 time) {
-            statuses.push_back(msg);
-            wnd->ShowStatusBarMsg(msg, time);
-        });
-        statuses.clear();
-        window->show();
         QObject::connect(&boxWatch, &QTimer::timeout, [this] { WatchBoxes(); });
         boxWatch.start(10);
-        // The second stage skips the readiness job in inspection mode (the
-        // constructor has read the key: none).
-        inspectionMode = true;
-        ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); }));
-        inspectionMode = false;
     }
 
     void TearDown() override
     {
         boxWatch.stop();
-        jobSTM.Stop();
-        QApplication::processEvents();
-        wndMain = nullptr;
-        window.reset();
-        ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
-        marloDev.CloseLine();
-        if (capturing) {
-            Log();
-            testing::internal::GetCapturedStdout();
-            if (HasFailure())
-                std::fputs(log.c_str(), stderr);
-        }
-        SetWndSecond(0);
+        WndOnDeviceFixture::TearDown();
         SetDlgSecond(0);
-        inspectionMode = false;
     }
 
-    const std::string& Log()
+    // Jobs on the scaled clock take their time on a loaded machine.
+    bool RunUntil(const std::function<bool()>& pred, int maxMs = 60000)
     {
-        std::fflush(stdout);
-        log += testing::internal::GetCapturedStdout();
-        testing::internal::CaptureStdout();
-        return log;
+        return WndOnDeviceFixture::RunUntil(pred, maxMs);
     }
-    bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
+    bool Shown(const char* status) { return ShownAt(status) >= 0; }
+
     // Starts a depot series of count measurements as the start dialog stores
     // it at its shortest interval, a minute: 60 window seconds of pause, 6 s
     // here.
@@ -167,30 +111,6 @@ protected:
             type = JSM::TYPE_B;
         };
         window->findChild<QAbstractButton*>(QStringLiteral("startMea"))->click();
-    }
-    size_t Count(const std::string& s)
-    {
-        size_t n = 0;
-        for (size_t at = Log().find(s); at != std::string::npos; at = log.find(s, at + 1))
-            ++n;
-        return n;
-    }
-
-    bool RunUntil(const std::function<bool()>& pred, int maxMs = 60000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > maxMs)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
-    }
-
-    bool Shown(const char* status)
-    {
-        return std::find(statuses.begin(), statuses.end(), QString::fromUtf8(status)) != statuses.end();
     }
 
     // Reads the error and statement boxes the sequencing opens and closes
@@ -233,15 +153,11 @@ protected:
         return *qobject_cast<const MeaTable*>(view->model());
     }
 
-    BoardRoot root;
-    std::unique_ptr<SimDevice> sim;
-    std::unique_ptr<WndMain> window;
+    std::vector<QString>& statuses = Statuses();
     std::vector<QString> results;
     int followUps = 0;
     bool balanceDuringFollowUp = false;
     JSM::Snapshot measured; // of the measurement, when its result showed
-    std::string log;
-    bool capturing = false;
     QTimer boxWatch;
     QPointer<QDialog> openBox;
     QElapsedTimer openFor;

@@ -29,8 +29,6 @@ protected:
     void StartIdle(const std::string& scenario = "")
     {
         Start(scenario, false);
-        ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); })) << Log();
-        inspectionMode = false;
         Equipped();
     }
     void Equipped()

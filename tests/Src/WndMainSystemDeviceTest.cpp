@@ -57,8 +57,6 @@ TEST_F(WndMainSystemDevice, AKeyOnTheStickAtStartSkipsThePreparation)
 TEST_F(WndMainSystemDevice, AnUnansweredClockWriteIsShownAsAFailure)
 {
     Start("", false);
-    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Preparation skipped (inspection mode)")); })) << Log();
-    inspectionMode = false;
     const VZ::DateTime start(1, 1, 2030, 0, 0, 5);
     DlgDateTimeInternal::SetStartTime(&start);
     auto* status = Find<QLabel>("statusMessageText");

@@ -18,8 +18,9 @@ class SimWindowFixture : public MainWindowFixture
 protected:
     // The simulated device started with scenario on the board root's line, the
     // window built and connected. Without readinessJob the second stage skips
-    // the readiness job (its run would lock the pages), as in inspection mode;
-    // the constructor has then read the key file (none).
+    // the readiness job (its run would lock the pages) as in inspection mode,
+    // which is off again once the second stage is through; the constructor has
+    // then read the key file (none).
     void Start(const std::string& scenario = "", bool readinessJob = true)
     {
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), scenario));
@@ -30,6 +31,10 @@ protected:
         if (!readinessJob)
             inspectionMode = true;
         ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL; }));
+        if (!readinessJob) {
+            ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); })) << Log();
+            inspectionMode = false;
+        }
     }
     void TearDown() override
     {

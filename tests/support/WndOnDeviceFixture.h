@@ -122,6 +122,14 @@ protected:
         return log;
     }
     bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
+    // How often s stands in the log.
+    size_t Count(const std::string& s)
+    {
+        size_t n = 0;
+        for (size_t at = Log().find(s); at != std::string::npos; at = log.find(s, at + 1))
+            ++n;
+        return n;
+    }
 
     // Runs the event loop until pred holds or maxMs have passed; the result
     // of pred. The bound only keeps a failing test from hanging.
