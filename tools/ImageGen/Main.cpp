@@ -6,6 +6,11 @@
 //   ImageGen DIR           (re)writes the pictures and lists in DIR
 //   ImageGen --check DIR   compares DIR with a fresh drawing; exit code 1 and
 //                          one line per difference when they differ
+//
+// Qt's raster engine picks its blending code by the processor's features, so
+// the same drawing may differ by one step of anti-aliasing from one machine
+// to the next. The check therefore takes a picture whose bytes differ as the
+// same when its pixels differ by no more than that.
 #include "Images.h"
 
 #include <QBuffer>
@@ -19,6 +24,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 // Qt 5.15's offscreen platform never frees its screen; holding it here keeps
 // it reachable for the leak checker of the sanitizer build.
@@ -42,7 +48,7 @@ QByteArray Png(const Image& img)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         img.draw(p, img.size);
     }
-    QImage out = canvas.convertToFormat(QImage::Format_ARGB32);
+    QImage out = canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     out.setDotsPerMeterX(3780); // 96 dpi, fixed
     out.setDotsPerMeterY(3780);
     QByteArray bytes;
@@ -119,6 +125,28 @@ int Write(const QString& dir, const std::vector<Output>& outputs)
     return 0;
 }
 
+// Pixels of two PNG files equal but for a rounding step of the blending.
+bool SamePixels(const QByteArray& a, const QByteArray& b)
+{
+    constexpr int tolerance = 2;
+    const QImage x = QImage::fromData(a, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = QImage::fromData(b, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (x.isNull() || y.isNull() || x.size() != y.size())
+        return false;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance ||
+                std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance ||
+                std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance ||
+                std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
 int Check(const QString& dir, const std::vector<Output>& outputs)
 {
     int differences = 0;
@@ -129,7 +157,9 @@ int Check(const QString& dir, const std::vector<Output>& outputs)
         if (!file.open(QIODevice::ReadOnly)) {
             std::printf("missing: %s\n", qPrintable(out.path));
             ++differences;
-        } else if (file.readAll() != out.bytes) {
+        } else if (const QByteArray stored = file.readAll();
+                   stored != out.bytes &&
+                   !(out.path.endsWith(QLatin1String(".png")) && SamePixels(stored, out.bytes))) {
             std::printf("differs: %s\n", qPrintable(out.path));
             ++differences;
         }
