@@ -6,12 +6,48 @@
 #include "SysServices.h"
 #include "VZFile.h"
 #include "VZKeyValue.h"
+#include "VZKeyValueText.h"
 #include "VZSkipList.h"
 
 #include <QBrush>
 #include <QHash>
 #include <QIcon>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Takes one line of the cache text, without its line end, into lines (file
+// name to cache line). False when the line is neither blank, nor a comment,
+// nor an entry of a file no other line names; a file named again keeps an
+// empty line, so that none of its lines counts.
+bool TakeCacheLine(const char* from, const char* to, VZ::KeyValueText::Entries& lines)
+{
+    const size_t n = size_t(to - from);
+    // The key-value reader would take a zero byte for the end of the text.
+    if (std::memchr(from, 0, n))
+        return false;
+    const VZ::String line(from, VZ::SInt32(n));
+    VZ::KeyValueText::Entries one;
+    VZ::SInt32 syntaxErr, dblEntry;
+    if (!VZ::KeyValueText::Parse(line, one, syntaxErr, dblEntry))
+        return false;
+    if (one.IsEmpty()) {
+        const char* c = line;
+        while (*c == ' ' || *c == '\t')
+            ++c;
+        return *c == 0 || *c == '#';
+    }
+    VZ::KeyValueText::Entries::Handle h;
+    if (!lines.InsertUnique(one.First().GetKey(), h)) {
+        h.Entry().SetEmpty();
+        return false;
+    }
+    h.Entry() = one.First().Entry();
+    return true;
+}
+
+} // namespace
 
 MeaTable::MeaTable(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -51,6 +87,36 @@ const char* MeaTable::ResultIcon(const MeaHeader& header)
     default:
         return ":/TImg/Images/Mea_Damaged_A.png";
     }
+}
+
+bool MeaTable::ReadCache(const VZ::Array<VZ::UInt08>& text, VZ::List<MeaHeader>& entries)
+{
+    if (text.IsEmpty())
+        return true;
+    bool clean = true;
+    VZ::KeyValueText::Entries lines;
+    const char* const end = reinterpret_cast<const char*>(text.Adr()) + text.GetSize();
+    for (const char* at = reinterpret_cast<const char*>(text.Adr()); at < end; ++at) {
+        const char* stop = at;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        if (!TakeCacheLine(at, stop, lines))
+            clean = false;
+        at = stop;
+    }
+    for (VZ::KeyValueText::Entries::Handle l = lines.First(); !l.IsNil(); l.Next()) {
+        if (l.Entry().IsEmpty())
+            continue; // a file named by more than one line, counted there
+        VZ::List<MeaHeader>::Handle h = entries.Append();
+        VZ::String name, again;
+        if (h().Import(l.GetKey(), l.Entry()))
+            h().Export(name, again);
+        if (again != l.Entry()) {
+            entries.Remove(h, false);
+            clean = false;
+        }
+    }
+    return clean;
 }
 
 QVariant MeaTable::data(const QModelIndex& index, int role) const
@@ -142,22 +208,20 @@ bool MeaTable::Rebuild()
     const VZ::String cachePath = VZ::PATH_Merge(CFG::MeaHdrPath, CFG::MeaHdrFile);
     VZ::KeyValue cache;
     cache.fileName = Platform::BoardPath(cachePath);
-    if (!VZ::FILE_IsPresent(cache.fileName) && !cache.Save()) {
+    // A card that takes no cache (read-only, say) still lists its files,
+    // each loaded from the file itself.
+    const bool writable = VZ::FILE_IsPresent(cache.fileName) || cache.Save();
+    if (!writable)
         std::printf("%sError creating header file \"%s\"\n", CFG::LogTag,
                     static_cast<const char*>(cachePath));
-        return false;
-    }
 
-    // What the cache knows; a damaged cache gives what the loader leaves,
-    // a refused line is dropped (its file then counts as new).
-    VZ::SInt32 syntaxErr, dblEntry;
-    cache.Load(cache.fileName, syntaxErr, dblEntry, CFG::MeaHdrFileMaxSize);
-    for (VZ::KeyValue::Entry e = cache.First(); e.IsValid(); e.Next()) {
-        VZ::List<MeaHeader>::Handle h = list.Append();
-        if (!h.Entry().Import(e.GetKey(), e.GetValue()))
-            list.Remove(h, false);
-    }
-    cache.SetEmpty();
+    // What the cache knows, line by line; a refused line is dropped (its
+    // file then counts as new) and the cache written again.
+    bool changed = false;
+    VZ::Array<VZ::UInt08> text;
+    if (VZ::FILE_Read(cache.fileName, text, CFG::MeaHdrFileMaxSize) && !ReadCache(text, list))
+        changed = true;
+    text.SetEmpty();
 
     // What the folder holds, by file name.
     VZ::List<VZ::FileInfo> listing;
@@ -175,7 +239,6 @@ bool MeaTable::Rebuild()
 
     // Entries of unchanged files stay, changed files are read again, entries
     // of vanished files go.
-    bool changed = false;
     VZ::List<MeaHeader>::Handle h = list.First();
     while (!h.IsNil()) {
         VZ::SkipList<VZ::String, VZ::FileInfo>::Handle f;
@@ -206,7 +269,7 @@ bool MeaTable::Rebuild()
     for (VZ::List<MeaHeader>::Handle e = list.First(); !e.IsNil(); e.Next())
         table[row++] = e;
 
-    if (changed) {
+    if (changed && writable) {
         for (VZ::List<MeaHeader>::Handle e = list.First(); !e.IsNil(); e.Next()) {
             VZ::String name, line;
             e().Export(name, line);

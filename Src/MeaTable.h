@@ -43,9 +43,19 @@ public:
     // The resource image of an entry's result icon.
     static const char* ResultIcon(const MeaHeader& header);
 
+    // Appends to entries, in file name order, what the text of the index
+    // cache gives. Each line stands alone and is trusted only when it reads
+    // back to its very text (which also refuses a status it does not know)
+    // and is the only line that names its file; a line holding a zero byte
+    // or breaking the key-value form gives nothing either, while the lines
+    // around it still count. The file of a refused line is then loaded
+    // again. False when a line was refused (the cache is worth writing).
+    static bool ReadCache(const VZ::Array<VZ::UInt08>& text, VZ::List<MeaHeader>& entries);
+
 private:
-    // The index without the signals; false when the folder or the cache
-    // file cannot be made (the table is then empty).
+    // The index without the signals; false when the folder cannot be made
+    // or listed (the table is then empty). A cache that cannot be written
+    // leaves the rows as the files give them.
     bool Rebuild();
 
     VZ::List<MeaHeader> list;

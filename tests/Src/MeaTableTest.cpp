@@ -19,7 +19,9 @@
 #include <QTableView>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <random>
@@ -201,6 +203,121 @@ TEST_F(MeaTableTest, DamagedCacheOrRefusedLinesAreRepaired)
     ASSERT_EQ(::truncate(Cache().c_str(), 8 << 20), 0);
     EXPECT_EQ(Update(), 2);
     EXPECT_EQ(root.ReadFile(Cache()), good);
+}
+
+// A damaged line of the cache is refused on its own: its file is loaded again
+// and the line written as it should be, while the lines around it are still
+// taken. A line is trusted only when it reads back to its very text and is
+// the only one that names its file.
+TEST_F(MeaTableTest, DamagedCacheLineIsRefusedAndTheOthersStillTaken)
+{
+    const Names files = {"D150601T101204A.mea", "D150601T101304A.mea", "D150601T101404A.mea"};
+    for (int n = 0; n < 3; ++n)
+        Save(files[n], n + 1);
+    EXPECT_EQ(Update(), 3);
+    const std::string good = root.ReadFile(Cache());
+    std::vector<std::string> lines;
+    for (int r = 0; r < table.GetSize(); ++r) {
+        VZ::String name, line;
+        table[r]->Export(name, line);
+        lines.push_back(std::string(line));
+    }
+    // The middle line from its key to its closing quote, and the last key.
+    const size_t from = good.find(files[1]);
+    const size_t to = good.find("\r\n", from) - 1;
+    const size_t lastKey = good.find(files[2]);
+    ASSERT_EQ(good[to], '"');
+    ASSERT_NE(lastKey, std::string::npos);
+
+    const struct
+    {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+        int loaded;
+    } cases[] = {
+        {"two flipped bits: status A to @, month 06 to 07",
+         [&](std::string& t) {
+             t[to - 1] ^= 0x01;
+             t[t.find("2015-06", from) + 6] ^= 0x01;
+         },
+         1},
+        {"a status of no known form", [&](std::string& t) { t[to - 1] = 'a'; }, 1},
+        {"a size not in the writer's form", [&](std::string& t) { t.insert(t.find('"', from) + 1, "0"); }, 1},
+        {"a zero byte in the name", [&](std::string& t) { t[t.find("|77,", from) + 1] = '\0'; }, 1},
+        {"a zero byte at the line start", [&](std::string& t) { t[from] = '\0'; }, 1},
+        {"no closing quote", [&](std::string& t) { t.erase(to, 1); }, 1},
+        // The last line names the middle file: neither line is trusted.
+        {"a file named twice", [&](std::string& t) { t.replace(lastKey, files[1].size(), files[1]); }, 2},
+    };
+    for (const auto& c : cases) {
+        std::string text = good;
+        c.apply(text);
+        root.WriteFile(Cache(), text);
+        EXPECT_EQ(Update(), c.loaded) << c.damage;
+        EXPECT_EQ(Rows(table), files) << c.damage;
+        for (int r = 0; r < table.GetSize() && r < int(lines.size()); ++r) {
+            VZ::String name, line;
+            table[r]->Export(name, line);
+            EXPECT_EQ(std::string(line), lines[size_t(r)]) << c.damage << ", row " << r;
+        }
+        EXPECT_EQ(root.ReadFile(Cache()), good) << c.damage;
+        EXPECT_EQ(Update(), 0) << c.damage;
+    }
+}
+
+// A card that takes no cache (read-only, say) lists its measurements all the
+// same, each loaded from its file, and says once that the cache is missing.
+TEST_F(MeaTableTest, CardThatTakesNoCacheListsItsFilesAllTheSame)
+{
+    Save("D150601T101204A.mea", 1);
+    Save("D150601T101304A.mea", 2);
+    // Root is not bound by the folder's mode: the child that lists gives up
+    // its rights first.
+    ASSERT_EQ(::chmod(root.Path().c_str(), 0755), 0);
+    for (const char* name : {"D150601T101204A.mea", "D150601T101304A.mea"})
+        ASSERT_EQ(::chmod(File(name).c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(Folder().c_str(), 0555), 0);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        ::dup2(out[1], STDOUT_FILENO);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        if (::access(Folder().c_str(), W_OK) == 0 || ::access(Folder().c_str(), R_OK | X_OK) != 0)
+            ::_exit(2);
+        table.Update();
+        for (int r = 0; r < table.GetSize(); ++r)
+            std::printf("row %s %d\n", static_cast<const char*>(table[r]->GetFileName()),
+                        int(table[r]->GetStatus()));
+        std::fflush(stdout);
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string log;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof(buffer))) > 0;)
+        log.append(buffer, size_t(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(::chmod(Folder().c_str(), 0755), 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no way here to list the folder without the right to write to it";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << log;
+
+    const std::string accepted = " " + std::to_string(int(MeaHeader::ACCEPTED)) + "\n";
+    EXPECT_NE(log.find("row D150601T101204A.mea" + accepted), std::string::npos) << log;
+    EXPECT_NE(log.find("row D150601T101304A.mea" + accepted), std::string::npos) << log;
+    const std::string missing = "Error creating header file";
+    ASSERT_NE(log.find(missing), std::string::npos) << log;
+    EXPECT_EQ(log.find(missing, log.find(missing) + 1), std::string::npos) << log;
+    EXPECT_EQ(log.find("Error writing file"), std::string::npos) << log;
+    EXPECT_FALSE(root.Exists(Cache()));
 }
 
 // File names come from the card as they are. One that cannot be a key of the
