@@ -43,6 +43,26 @@
     "border: 1px solid black; border-radius: 10px; padding: 3px; }\n" \
     "QComboBox QAbstractItemView::item { color: red; margin: 5px; }\n"
 
+// A spin box: the value in a pale green box between a down button on the
+// left and an up button on the right, which stand in the box's margin (the
+// value's field reaches under them by the negative padding, so the whole
+// box width is left for the value); a button at the limit looks disabled.
+// The margin and padding are stated wherever a spin box is styled: the
+// window's rule reaches every dialog opened on the window.
+#define STYLE_SPIN_BOX \
+    "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; " \
+    "margin: 14px 50px 14px 50px; padding: 0px -50px 0px -50px; min-height: 25px; }\n" \
+    "QSpinBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " }\n" \
+    STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button", \
+                 "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed", \
+                 "QSpinBox::up-button:disabled, QSpinBox::up-button:off, QSpinBox::down-button:disabled, " \
+                 "QSpinBox::down-button:off", \
+                 "padding: 6px; width: 30px; height: 30px; subcontrol-origin: margin;") \
+    "QSpinBox::up-button { subcontrol-position: center right; }\n" \
+    "QSpinBox::down-button { subcontrol-position: center left; }\n" \
+    STYLE_ARROW("QSpinBox::up-arrow", "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off", "ArrowBtnR") \
+    STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnL")
+
 // Scroll bars wide enough for a finger: a transparent trough with a round
 // black border, 50 px clear at both ends for the step buttons, handle and
 // step buttons (30 x 30 px, arrow pictures) in the button face.

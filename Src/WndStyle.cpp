@@ -36,19 +36,8 @@ const char Window[] =
     // Scroll bars, wide enough for a finger.
     STYLE_SCROLL_BARS
     // Spin boxes: the value between a down button on the left and an up
-    // button on the right; a button at the limit looks disabled.
-    "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; "
-    "margin: 14px 50px 14px 50px; padding: 0px -50px 0px -50px; min-height: 25px; }\n"
-    "QSpinBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " }\n"
-    STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button",
-                 "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed",
-                 "QSpinBox::up-button:disabled, QSpinBox::up-button:off, QSpinBox::down-button:disabled, "
-                 "QSpinBox::down-button:off",
-                 "padding: 6px; width: 30px; height: 30px; subcontrol-origin: margin;")
-    "QSpinBox::up-button { subcontrol-position: center right; }\n"
-    "QSpinBox::down-button { subcontrol-position: center left; }\n"
-    STYLE_ARROW("QSpinBox::up-arrow", "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off", "ArrowBtnR")
-    STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnL")
+    // button on the right.
+    STYLE_SPIN_BOX
     // Check boxes with a button-sized indicator.
     "QCheckBox { font-size: 16px; background: transparent; color: black; }\n"
     "QCheckBox:disabled { color: rgb(70, 70, 70); }\n"

@@ -34,25 +34,23 @@ namespace {
 #define LANGUAGE_LIST "QListWidget { background: transparent; border: 1px solid black; padding: 5px; }\n"
 #endif
 
-// Check boxes with a button-sized indicator; spin boxes and combo boxes in
-// the button look on pale green.
-#define CONTROLS                                                                                             \
-    "QCheckBox { background: none; color: black; }\n"                                                        \
-    "QCheckBox:disabled { color: rgb(128, 128, 128); }\n"                                                    \
-    "QCheckBox::indicator { width: 30px; height: 30px; }\n" STYLE_ARROW(                                     \
-        "QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC")                \
-        STYLE_ARROW(                                                                                         \
-            "QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled",                     \
-            "CheckBoxU") "QSpinBox, QComboBox { background: rgb(179, 217, 192); " STYLE_BORDER               \
-                         " min-height: 30px; padding: 6px; }\n"                                              \
-                         "QSpinBox:disabled, QComboBox:disabled { background: rgba(179, 217, 192, "          \
-                         "80); " STYLE_DISABLED_BORDER " }\n"                                                \
-                         "QSpinBox::up-button, QSpinBox::down-button { width: 30px; }\n"                     \
-                         "QComboBox::drop-down { border: none; width: 30px; }\n" STYLE_ARROW(                \
-                             "QComboBox::down-arrow", "QComboBox::down-arrow:disabled",                      \
-                             "ArrUpDn") "QComboBox QAbstractItemView { background: rgb(179, 217, 192); "     \
-                                        "selection-background-color: rgb(255, 255, 127); "                   \
-                                        "selection-color: black; }\n"
+// Check boxes with a button-sized indicator; combo boxes in the button look
+// on pale green; spin boxes as in the window.
+// clang-format off
+#define CONTROLS \
+    "QCheckBox { background: none; color: black; }\n" \
+    "QCheckBox:disabled { color: rgb(128, 128, 128); }\n" \
+    "QCheckBox::indicator { width: 30px; height: 30px; }\n" \
+    STYLE_ARROW("QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC") \
+    STYLE_ARROW("QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled", "CheckBoxU") \
+    "QComboBox { background: rgb(179, 217, 192); " STYLE_BORDER " min-height: 30px; padding: 6px; }\n" \
+    "QComboBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " }\n" \
+    "QComboBox::drop-down { border: none; width: 30px; }\n" \
+    STYLE_ARROW("QComboBox::down-arrow", "QComboBox::down-arrow:disabled", "ArrUpDn") \
+    "QComboBox QAbstractItemView { background: rgb(179, 217, 192); selection-background-color: " \
+    "rgb(255, 255, 127); selection-color: black; }\n" \
+    STYLE_SPIN_BOX
+// clang-format on
 
 } // namespace
 
@@ -95,17 +93,20 @@ const char DateTime[] =
     DIALOG(STANDARD_BACKGROUND, "font-size: 16px; ")
     // Spin boxes: the number between an up button above and a down button
     // below it.
+    // The margin and the arrows at the limit are stated, so that the
+    // window's spin boxes (buttons left and right, in a wide margin) show
+    // nothing through.
     "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; "
-    "padding: 32px 2px 32px 2px; }\n"
+    "margin: 0px; padding: 32px 2px 32px 2px; }\n"
     STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button",
                  "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed",
                  "QSpinBox::up-button:disabled, QSpinBox::up-button:off, QSpinBox::down-button:disabled, "
                  "QSpinBox::down-button:off",
-                 "width: 30px; height: 30px; subcontrol-origin: border;")
+                 "width: 30px; height: 30px; padding: 0px; subcontrol-origin: border;")
     "QSpinBox::up-button { subcontrol-position: top center; }\n"
     "QSpinBox::down-button { subcontrol-position: bottom center; }\n"
-    "QSpinBox::up-arrow { image: " STYLE_IMG("ArrowBtnU_A.png") "; }\n"
-    "QSpinBox::down-arrow { image: " STYLE_IMG("ArrowBtnD_A.png") "; }\n"
+    STYLE_ARROW("QSpinBox::up-arrow", "QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off", "ArrowBtnU")
+    STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnD")
     STYLE_COMBO_BOX;
 
 const char Language[] =
