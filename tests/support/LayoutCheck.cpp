@@ -1,0 +1,360 @@
+#include "LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+
+namespace LayoutCheck {
+
+namespace {
+
+// Pixels that QLineEdit keeps free left and right of its text.
+const int LineEditMargin = 2;
+
+QString SizeText(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+class Checker
+{
+public:
+    explicit Checker(const QWidget& window) : window(window), origin(BoardPos(window)) {}
+
+    QStringList offenders;
+
+    void Widget(const QWidget& w)
+    {
+        OnScreen(w);
+        if (auto* label = qobject_cast<const QLabel*>(&w))
+            Label(*label);
+        else if (auto* tabs = qobject_cast<const QTabBar*>(&w))
+            Tabs(*tabs);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(&w))
+            Button(*button);
+        else if (auto* combo = qobject_cast<const QComboBox*>(&w))
+            Combo(*combo);
+        else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(&w))
+            Spin(*spin);
+        else if (auto* edit = qobject_cast<const QLineEdit*>(&w))
+            LineEdit(*edit);
+        else if (auto* list = qobject_cast<const QListWidget*>(&w))
+            List(*list);
+    }
+
+private:
+    const QWidget& window;
+    const QPoint origin;
+
+    void Report(const QWidget& w, const QString& problem)
+    {
+        offenders << PathOf(w) + QStringLiteral(": ") + problem;
+    }
+
+    // A text of needs pixels in a place of has pixels. The font metrics
+    // round a line's ascent and descent and the advance of its last glyph
+    // up, so a text one pixel larger than its place loses nothing that
+    // shows.
+    void Fit(const QWidget& w, const QString& what, const QSize& needs, const QSize& has)
+    {
+        if (needs.width() > has.width() + 1 || needs.height() > has.height() + 1)
+            Report(w, QStringLiteral("%1 does not fit (needs %2, has %3)")
+                          .arg(what, SizeText(needs), SizeText(has)));
+    }
+
+    // The part of w that its parents let show (the window aside: it is
+    // checked against the screen itself), on the board's screen.
+    void OnScreen(const QWidget& w)
+    {
+        QRect rect(QPoint(0, 0), w.size());
+        if (&w != &window) {
+            rect.moveTopLeft(w.mapTo(&window, QPoint(0, 0)));
+            for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+                rect &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+        }
+        if (rect.isEmpty())
+            return;
+        rect.translate(origin);
+        if (!Screen().contains(rect))
+            Report(w, QStringLiteral("lies outside the screen (%1,%2 %3)")
+                          .arg(rect.x())
+                          .arg(rect.y())
+                          .arg(SizeText(rect.size())));
+    }
+
+    void Label(const QLabel& label)
+    {
+        if (label.text().isEmpty() || !label.pixmap(Qt::ReturnByValue).isNull() || label.movie())
+            return;
+        const int m = label.margin();
+        const QRect has = label.contentsRect().adjusted(m, m, -m, -m);
+        const bool rich = label.textFormat() == Qt::RichText ||
+                          (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+        QSize needs;
+        if (rich) {
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultFont(label.font());
+            doc.setHtml(label.text());
+            doc.setTextWidth(label.wordWrap() ? has.width() : -1);
+            needs = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+        } else {
+            const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect bounds(0, 0, label.wordWrap() ? has.width() : 100000, 100000);
+            needs = label.fontMetrics().boundingRect(bounds, flags, label.text()).size();
+        }
+        Fit(label, QStringLiteral("text \"%1\"").arg(label.text()), needs, has.size());
+    }
+
+    void Button(const QAbstractButton& button)
+    {
+        if (button.text().isEmpty())
+            return;
+        QSize needs = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+        if (!button.icon().isNull()) {
+            needs.rwidth() += button.iconSize().width() + 4;
+            needs.setHeight(qMax(needs.height(), button.iconSize().height()));
+        }
+        QStyleOptionButton opt;
+        opt.initFrom(&button);
+        opt.text = button.text();
+        opt.icon = button.icon();
+        opt.iconSize = button.iconSize();
+        QSize has;
+        if (qobject_cast<const QCheckBox*>(&button))
+            has = button.style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, &button).size();
+        else if (qobject_cast<const QRadioButton*>(&button))
+            has = button.style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, &button).size();
+        else if (qobject_cast<const QPushButton*>(&button))
+            has = button.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &button).size();
+        else {
+            // A tool button lays out its text and icon by its own rules.
+            auto* tool = qobject_cast<const QToolButton*>(&button);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                return;
+            needs = button.sizeHint();
+            has = button.size();
+        }
+        Fit(button, QStringLiteral("text \"%1\"").arg(button.text()), needs, has);
+    }
+
+    void Tabs(const QTabBar& bar)
+    {
+        const bool vertical = bar.shape() == QTabBar::RoundedWest || bar.shape() == QTabBar::RoundedEast ||
+                              bar.shape() == QTabBar::TriangularWest ||
+                              bar.shape() == QTabBar::TriangularEast;
+        for (int i = 0; i < bar.count(); ++i) {
+            if (bar.tabText(i).isEmpty() || !bar.isTabVisible(i))
+                continue;
+            // What the tab bar asks of the style for the tab's size (the
+            // style sheet's font of the tabs included).
+            QStyleOptionTab opt;
+            opt.initFrom(&bar);
+            opt.shape = bar.shape();
+            opt.text = bar.tabText(i);
+            opt.icon = bar.tabIcon(i);
+            opt.iconSize = bar.iconSize();
+            opt.rect = bar.tabRect(i);
+            const QFontMetrics fm = bar.fontMetrics();
+            const int hframe = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, &bar);
+            const int vframe = bar.style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, &bar);
+            const int icon = opt.icon.isNull() ? 0 : opt.iconSize.width() + 4;
+            QSize contents(fm.size(Qt::TextShowMnemonic, opt.text).width() + icon + hframe,
+                           qMax(fm.height(), opt.iconSize.height()) + vframe);
+            if (vertical)
+                contents.transpose();
+            const QSize needs = bar.style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, &bar);
+            const QSize has = bar.tabRect(i).size();
+            const bool fits = vertical ? needs.height() <= has.height() : needs.width() <= has.width();
+            if (!fits)
+                Report(bar, QStringLiteral("tab \"%1\" does not fit (needs %2, has %3)")
+                                .arg(opt.text, SizeText(needs), SizeText(has)));
+        }
+    }
+
+    void Combo(const QComboBox& combo)
+    {
+        QStyleOptionComboBox opt;
+        opt.initFrom(&combo);
+        opt.editable = combo.isEditable();
+        opt.frame = combo.hasFrame();
+        opt.iconSize = combo.iconSize();
+        opt.currentText = combo.currentText();
+        opt.subControls = QStyle::SC_All;
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
+        // Any item may become the shown one.
+        for (int i = 0; i < combo.count(); ++i) {
+            QSize needs = combo.fontMetrics().size(Qt::TextSingleLine, combo.itemText(i));
+            if (!combo.itemIcon(i).isNull())
+                needs.rwidth() += combo.iconSize().width() + 4;
+            Fit(combo, QStringLiteral("item \"%1\"").arg(combo.itemText(i)), needs, field.size());
+        }
+    }
+
+    // The widest texts a spin box can show: the shown one and, for an
+    // integer spin box, those of its limits.
+    static QStringList SpinTexts(const QAbstractSpinBox& spin)
+    {
+        QStringList texts{spin.text()};
+        if (auto* box = qobject_cast<const QSpinBox*>(&spin)) {
+            for (int value : {box->minimum(), box->maximum()}) {
+                QString number = box->locale().toString(value);
+                number.remove(box->locale().groupSeparator());
+                texts << box->prefix() + number + box->suffix();
+            }
+        }
+        return texts;
+    }
+
+    void Spin(const QAbstractSpinBox& spin)
+    {
+        const QLineEdit* edit = spin.findChild<const QLineEdit*>();
+        if (!edit)
+            return;
+        // The line edit as far as the spin box shows it and its arrow
+        // buttons leave it free.
+        QRect free = edit->geometry() & spin.rect();
+        if (spin.buttonSymbols() != QAbstractSpinBox::NoButtons) {
+            QStyleOptionSpinBox opt;
+            opt.initFrom(&spin);
+            opt.frame = spin.hasFrame();
+            opt.buttonSymbols = spin.buttonSymbols();
+            opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                              QStyle::SC_SpinBoxDown;
+            opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            for (QStyle::SubControl sc : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                const QRect arrow = spin.style()->subControlRect(QStyle::CC_SpinBox, &opt, sc, &spin) & free;
+                if (arrow.isEmpty())
+                    continue;
+                // An arrow across the whole height takes a side, any other
+                // the top or the bottom.
+                if (arrow.top() <= free.top() && arrow.bottom() >= free.bottom()) {
+                    if (arrow.center().x() < free.center().x())
+                        free.setLeft(arrow.right() + 1);
+                    else
+                        free.setRight(arrow.left() - 1);
+                } else if (arrow.center().y() < free.center().y()) {
+                    free.setTop(arrow.bottom() + 1);
+                } else {
+                    free.setBottom(arrow.top() - 1);
+                }
+            }
+        }
+        const QMargins margins = edit->textMargins();
+        const QSize has(qMax(0, free.width() - 2 * LineEditMargin - margins.left() - margins.right()),
+                        qMax(0, free.height() - margins.top() - margins.bottom()));
+        for (const QString& text : SpinTexts(spin)) {
+            const QSize needs(edit->fontMetrics().horizontalAdvance(text), edit->fontMetrics().height());
+            Fit(spin, QStringLiteral("value \"%1\"").arg(text), needs, has);
+        }
+    }
+
+    void LineEdit(const QLineEdit& edit)
+    {
+        // A spin box's line edit is checked with its spin box.
+        if (qobject_cast<const QAbstractSpinBox*>(edit.parentWidget()) || edit.displayText().isEmpty())
+            return;
+        QStyleOptionFrame opt;
+        opt.initFrom(&edit);
+        opt.lineWidth =
+            edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
+        const QMargins margins = edit.textMargins();
+        const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &edit);
+        const QSize has(contents.width() - 2 * LineEditMargin - margins.left() - margins.right(),
+                        contents.height() - margins.top() - margins.bottom());
+        const QSize needs(edit.fontMetrics().horizontalAdvance(edit.displayText()),
+                          edit.fontMetrics().height());
+        Fit(edit, QStringLiteral("text \"%1\"").arg(edit.displayText()), needs, has);
+    }
+
+    void List(const QListWidget& list)
+    {
+        const int textMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        for (int i = 0; i < list.count(); ++i) {
+            const QListWidgetItem* item = list.item(i);
+            if (item->isHidden() || item->text().isEmpty())
+                continue;
+            QStyleOptionViewItem opt;
+            opt.initFrom(list.viewport());
+            opt.rect = list.visualItemRect(item);
+            opt.text = item->text();
+            opt.font = item->font().resolve(list.font());
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.features = QStyleOptionViewItem::HasDisplay;
+            if (!item->icon().isNull()) {
+                opt.features |= QStyleOptionViewItem::HasDecoration;
+                opt.icon = item->icon();
+                opt.decorationSize = list.iconSize().isValid() ? list.iconSize() : QSize(16, 16);
+            }
+            QRect text = list.style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, &list);
+            // Beyond the viewport's right edge nothing shows.
+            text.setRight(qMin(text.right(), list.viewport()->width() - 1));
+            const QSize has(text.width() - 2 * textMargin, text.height());
+            const QSize needs = opt.fontMetrics.size(0, item->text());
+            Fit(list, QStringLiteral("item \"%1\"").arg(item->text()), needs, has);
+        }
+    }
+};
+
+} // namespace
+
+QPoint BoardPos(const QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect frame = window.geometry();
+    if (screen) {
+        const QPoint off = frame.center() - screen->geometry().center();
+        if (qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1)
+            return Screen().center() - window.rect().center() + off;
+    }
+    return frame.topLeft();
+}
+
+QString PathOf(const QWidget& widget)
+{
+    const QString windowName = widget.window()->objectName();
+    if (widget.isWindow())
+        return windowName;
+    if (!widget.objectName().isEmpty() && !widget.objectName().startsWith(QLatin1String("qt_")))
+        return windowName + QLatin1Char('/') + widget.objectName();
+    // A widget without a name of the form's own: by its class, in its
+    // nearest named parent.
+    const QWidget* named = widget.parentWidget();
+    while (named && !named->isWindow() &&
+           (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
+        named = named->parentWidget();
+    QString path = windowName;
+    if (named && !named->isWindow())
+        path += QLatin1Char('/') + named->objectName();
+    return path + QLatin1Char('/') + QString::fromLatin1(widget.metaObject()->className());
+}
+
+QStringList Check(const QWidget& window)
+{
+    Checker checker(window);
+    checker.Widget(window);
+    for (const QWidget* w : window.findChildren<const QWidget*>()) {
+        if (w->isVisible() && w->window() == &window)
+            checker.Widget(*w);
+    }
+    return checker.offenders;
+}
+
+} // namespace LayoutCheck
