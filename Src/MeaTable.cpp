@@ -225,8 +225,9 @@ bool MeaTable::Rebuild()
 
     // What the folder holds, by file name.
     VZ::List<VZ::FileInfo> listing;
-    if (!VZ::DIR_List(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, "*")), listing,
-                      VZ::DIR_FILES)) {
+    // The card's own folder: left-overs of interrupted writes go.
+    if (!VZ::DIR_List(Platform::BoardPath(VZ::PATH_Merge(CFG::MeaFilesFolder, "*")), listing, VZ::DIR_FILES,
+                      VZ::DIR_CLEAR_LEFTOVERS)) {
         // Not an empty folder: the cache stays as it is for the next listing.
         std::printf("%sError listing folder \"%s\"\n", CFG::LogTag, CFG::MeaFilesFolder);
         list.SetEmpty();

@@ -248,11 +248,22 @@ void SyncFolder(const String& path)
     }
 }
 
-// The name of a temporary file of a whole-file write: "<name>~<digits>-<digits>".
-bool IsTempName(const char* name)
+// The name of a temporary file of a whole-file write:
+// ".<name>~<digits>-<digits>.vzpart". The leading dot and the ending make a
+// name that no operator file has, so that a left-over one can be told from
+// the files beside it (on a USB stick: anything the operator put there).
+const char TEMP_END[] = ".vzpart";
+
+// The target name of a temporary file's name, or false when name is none.
+bool TempTarget(const char* name, String& target)
 {
-    const char* tilde = std::strrchr(name, '~');
-    if (!tilde || tilde == name)
+    const size_t len = std::strlen(name);
+    const size_t endLen = sizeof(TEMP_END) - 1;
+    if (name[0] != '.' || len <= endLen || std::strcmp(name + len - endLen, TEMP_END) != 0)
+        return false;
+    const String stem(name, SInt32(len - endLen));
+    const char* tilde = std::strrchr(stem, '~');
+    if (!tilde || tilde - stem < 2) // a target name of at least one character
         return false;
     const char* c = tilde + 1;
     const char* digits = c;
@@ -263,7 +274,16 @@ bool IsTempName(const char* name)
     digits = c;
     while (String::IsDigit(*c))
         ++c;
-    return c != digits && *c == 0;
+    if (c == digits || *c != 0)
+        return false;
+    target = String(stem.Adr() + 1, SInt32(tilde - stem - 1));
+    return true;
+}
+
+bool IsTempName(const char* name)
+{
+    String target;
+    return TempTarget(name, target);
 }
 
 // Removes a temporary file that no writer holds any more: every writer keeps
@@ -284,9 +304,7 @@ bool RemoveStaleTemp(const String& path)
     return removed;
 }
 
-// Removes the left-over temporary files of one target. Only its own: the
-// folder may be a USB stick's, whose files the program did not write and must
-// not take for its own, however they are named.
+// Removes the left-over temporary files of one target, and only its own.
 void RemoveStaleTempsOf(const String& target)
 {
     String folder, name;
@@ -294,13 +312,12 @@ void RemoveStaleTempsOf(const String& target)
     if (name.IsEmpty())
         return;
     folder = FolderOf(target);
-    const size_t prefix = std::strlen(name) + 1; // "<name>~"
     DIR* dir = opendir(folder);
     if (!dir)
         return;
+    String of;
     while (const dirent* entry = readdir(dir))
-        if (std::strncmp(entry->d_name, name, prefix - 1) == 0 && entry->d_name[prefix - 1] == '~' &&
-            std::strchr(entry->d_name + prefix, '~') == nullptr && IsTempName(entry->d_name))
+        if (TempTarget(entry->d_name, of) && of == name)
             RemoveStaleTemp(PATH_Merge(folder, String(entry->d_name)));
     closedir(dir);
 }
@@ -318,14 +335,17 @@ public:
     explicit WholeFileWriter(const char* pathFile) : target(ResolveTarget(pathFile))
     {
         RemoveStaleTempsOf(target);
+        String folder, name;
+        PATH_Split(target, folder, name);
         struct stat old;
         const bool replacing = stat(target, &old) == 0 && S_ISREG(old.st_mode);
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            char suffix[32];
-            std::snprintf(suffix, sizeof(suffix), "~%ld-%lu", long(getpid()),
-                          static_cast<unsigned long>(++tempSerial));
-            temp = target + suffix;
-            fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_SYNC | O_CLOEXEC, 0777);
+            char suffix[48];
+            std::snprintf(suffix, sizeof(suffix), "~%ld-%lu%s", long(getpid()),
+                          static_cast<unsigned long>(++tempSerial), TEMP_END);
+            temp = PATH_Merge(folder, String(".") + name + suffix);
+            // Data files: no execute bits.
+            fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_SYNC | O_CLOEXEC, 0666);
             if (fd < 0) {
                 if (errno != EEXIST)
                     break;
@@ -401,7 +421,7 @@ bool MakeDir(const char* path)
     return errno == EEXIST && FILE_IsFolder(path);
 }
 
-bool ListDir(const char* pathFilter, List<FileInfo>& list, DirSelect select)
+bool ListDir(const char* pathFilter, List<FileInfo>& list, DirSelect select, DirLeftOvers leftOvers)
 {
     list.SetEmpty();
     String folder, pattern;
@@ -413,10 +433,11 @@ bool ListDir(const char* pathFilter, List<FileInfo>& list, DirSelect select)
         const String name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        // A temporary file is no entry of its own: a left-over one goes, one
-        // being written is not there yet.
+        // A temporary file is no entry of its own: one being written is not
+        // there yet, a left-over one goes where the caller says so.
         if (IsTempName(name)) {
-            RemoveStaleTemp(PATH_Merge(folder, name));
+            if (leftOvers == DIR_CLEAR_LEFTOVERS)
+                RemoveStaleTemp(PATH_Merge(folder, name));
             continue;
         }
         if (!name.Matches(pattern, false))
@@ -608,9 +629,9 @@ bool DIR_Create(const char* path)
     return MakeDir(PATH_Merge(folder, segment));
 }
 
-bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select)
+bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select, DirLeftOvers leftOvers)
 {
-    return ListDir(pathFilter, list, select);
+    return ListDir(pathFilter, list, select, leftOvers);
 }
 
 bool DIR_Delete(const char* path)

@@ -5,11 +5,13 @@
 //   PATH_  path texts: separators ('/' and '\' alike), splitting, extensions
 // Failures are results only (false, an empty text, FT_ERR or INVALID);
 // nothing is printed. Files are written whole: the new content goes to a
-// temporary file beside the target ("<name>~<process id>-<number>"), reaches
-// the medium, and then replaces the target, so a failed write never destroys
-// the previous file. Writers in several threads may write at once. A
-// temporary file that a power cut left behind is removed the next time its
-// target is written or its folder listed.
+// temporary file beside the target (".<name>~<process id>-<number>.vzpart"),
+// reaches the medium, and then replaces the target, so a failed write never
+// destroys the previous file. Writers in several threads may write at once.
+// A temporary file that a power cut left behind is removed the next time its
+// target is written, or when its folder is listed by a caller that asks for
+// it. New files get the permissions 0666 less the umask; a replaced file
+// keeps its own.
 #include "VZArray.h"
 #include "VZDateTime.h"
 #include "VZList.h"
@@ -33,6 +35,15 @@ enum DirSelect
     DIR_FILES = 0,
     DIR_FOLDERS = 1,
     DIR_ALL = 2
+};
+
+// Whether a folder listing removes the left-over temporary files of writes
+// it meets. Only for the program's own folders on the card: elsewhere a file
+// of such a name is left alone, whoever made it.
+enum DirLeftOvers
+{
+    DIR_KEEP_LEFTOVERS = 0,
+    DIR_CLEAR_LEFTOVERS = 1
 };
 
 // One examined path or folder listing entry.
@@ -88,9 +99,10 @@ bool DIR_IsPresent(const char* path);
 bool DIR_Create(const char* path);
 // The entries of the folder of pathFilter whose names match its last segment
 // (wildcards * and ?, case ignored), in the order the system delivers them;
-// "." and ".." never appear, nor do left-over temporary files of a write,
-// which are removed.
-bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select);
+// "." and ".." never appear, nor do temporary files of a write, which
+// DIR_CLEAR_LEFTOVERS removes unless a writer still holds them.
+bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select,
+              DirLeftOvers leftOvers = DIR_KEEP_LEFTOVERS);
 bool DIR_Delete(const char* path);
 String GetCurDir();
 bool SetCurDir(const char* path);

@@ -305,7 +305,12 @@ TEST_F(VZFileTest, ReplacingKeepsPermissionsAndWritesThroughLinks)
     ASSERT_TRUE(FILE_Write("new", String("x")));
     umask(mask);
     ASSERT_EQ(stat("new", &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0755u) << "a new file gets 0777 less the umask";
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file gets 0666 less the umask: no execute bits";
+    umask(0);
+    ASSERT_TRUE(FILE_Copy("new", "copy"));
+    umask(mask);
+    ASSERT_EQ(stat("copy", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
 
     ASSERT_EQ(symlink("f", "link"), 0);
     ASSERT_TRUE(FILE_Write("link", String("three")));
@@ -380,45 +385,58 @@ TEST_F(VZFileTest, ConcurrentWritersInOneFolder)
 }
 
 // A power cut between creating a temporary file and replacing the target
-// leaves "<name>~<pid>-<n>" behind; the next write of that target removes
-// it, the next listing of its folder every one there. A write leaves other
-// names alone: on a USB stick they are the operator's files. One that a
-// writer still holds stays.
-TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirTargetIsWrittenOrTheirFolderListed)
+// leaves ".<name>~<pid>-<n>.vzpart" behind; the next write of that target
+// removes it, and so does a listing of its folder that asks for it. Other
+// names stay whoever lists or writes: on a USB stick they are the operator's
+// files, also those named like the temporary files of an older writer
+// ("REPORT~2024-03"). One that a writer still holds stays.
+TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirTargetIsWrittenOrTheCallerClearsThem)
 {
-    const char* const leftOvers[] = {"m/a.mea~123-1", "m/Settings.ini~99999-42", "m/b~1-2"};
-    const char* const others[] = {"m/keep~x-1", "m/keep~1-2x", "m/~1-2", "m/keep~1", "m/c.mea"};
+    const char* const leftOvers[] = {"m/.a.mea~123-1.vzpart", "m/.Settings.ini~99999-42.vzpart",
+                                     "m/.b~1-2.vzpart"};
+    const char* const others[] = {
+        "m/REPORT~2024-03",    "m/a.mea~123-1",     "m/keep~x-1",       "m/.~1-2.vzpart",
+        "m/.keep~1-2.vzpartx", "m/keep~1-2.vzpart", "m/.keep~1.vzpart", "m/c.mea"};
     for (const char* name : leftOvers)
         root.WriteFile(name, "partial");
     for (const char* name : others)
         root.WriteFile(name, "data");
-    root.WriteFile("m/new.mea~5-6", "partial");
-    root.WriteFile("m/new.mea~x~7-8", "data"); // a left-over of "new.mea~x"
-    root.WriteFile("m/held~7-8", "in progress");
-    const int held = open("m/held~7-8", O_RDONLY);
+    root.WriteFile("m/.new.mea~5-6.vzpart", "partial");
+    root.WriteFile("m/.new.mea~x~7-8.vzpart", "data"); // a left-over of "new.mea~x"
+    root.WriteFile("m/.held~7-8.vzpart", "in progress");
+    const int held = open("m/.held~7-8.vzpart", O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
 
     ASSERT_TRUE(FILE_Write("m/new.mea", String("x")));
-    EXPECT_FALSE(root.Exists("m/new.mea~5-6"));
-    EXPECT_TRUE(root.Exists("m/new.mea~x~7-8"));
+    EXPECT_FALSE(root.Exists("m/.new.mea~5-6.vzpart"));
+    EXPECT_TRUE(root.Exists("m/.new.mea~x~7-8.vzpart"));
     for (const char* name : leftOvers)
         EXPECT_TRUE(root.Exists(name)) << name << ": another target's, kept by the write";
-    for (const char* name : others)
-        EXPECT_TRUE(root.Exists(name)) << name;
     ASSERT_TRUE(FILE_Write("m/a.mea", String("y")));
-    EXPECT_FALSE(root.Exists("m/a.mea~123-1"));
-    EXPECT_TRUE(root.Exists("m/b~1-2"));
+    EXPECT_FALSE(root.Exists("m/.a.mea~123-1.vzpart"));
+    EXPECT_TRUE(root.Exists("m/.b~1-2.vzpart"));
 
-    EXPECT_EQ(Names("m"), (std::vector<std::string>{"a.mea", "c.mea", "keep~1", "keep~1-2x", "keep~x-1",
-                                                    "new.mea", "~1-2"}))
-        << "temporary files are never listed";
+    // A plain listing shows no temporary file and removes none.
+    const std::vector<std::string> listed = {
+        ".keep~1-2.vzpartx", ".keep~1.vzpart", ".~1-2.vzpart",    "REPORT~2024-03", "a.mea",
+        "a.mea~123-1",       "c.mea",          "keep~1-2.vzpart", "keep~x-1",       "new.mea"};
+    EXPECT_EQ(Names("m"), listed) << "temporary files are never listed";
+    EXPECT_TRUE(root.Exists("m/.b~1-2.vzpart"));
+
+    List<FileInfo> list;
+    ASSERT_TRUE(DIR_List("m/*.mea", list, DIR_FILES, DIR_CLEAR_LEFTOVERS));
+    EXPECT_EQ(list.GetCount(), 3);
     for (const char* name : leftOvers)
         EXPECT_FALSE(root.Exists(name)) << name;
-    EXPECT_TRUE(root.Exists("m/held~7-8"));
+    EXPECT_FALSE(root.Exists("m/.new.mea~x~7-8.vzpart"));
+    for (const char* name : others)
+        EXPECT_TRUE(root.Exists(name)) << name;
+    EXPECT_TRUE(root.Exists("m/.held~7-8.vzpart"));
     close(held);
-    EXPECT_EQ(Names("m").size(), 7u);
-    EXPECT_FALSE(root.Exists("m/held~7-8")) << "released, it is a left-over too";
+    ASSERT_TRUE(DIR_List("m/*", list, DIR_FILES, DIR_CLEAR_LEFTOVERS));
+    EXPECT_FALSE(root.Exists("m/.held~7-8.vzpart")) << "released, it is a left-over too";
+    EXPECT_EQ(Names("m"), listed);
 }
 
 TEST_F(VZFileTest, CopyMovesBlocksOf16KiB)
