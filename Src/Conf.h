@@ -59,9 +59,11 @@ constexpr char MDSerialDevice[] = "/dev/ttymxc0";
 constexpr char MeaNameListFile[] = "MeaNameList.csv";
 constexpr char MeaHdrFile[] = ".meaHdrs.dat";
 // Bounds of what is read from the card: a measurement file holds a few KiB,
-// the index of 500 of them some 100 KiB; anything larger is damaged.
+// the index of 500 of them some 100 KiB, the settings file some 2 KiB;
+// anything larger is damaged.
 constexpr int MeaFileMaxSize = 64 * 1024;
 constexpr int MeaHdrFileMaxSize = 4 * 1024 * 1024;
+constexpr int SettFileMaxSize = 1024 * 1024;
 constexpr char UsbMountPoint[] = "/mnt/usb-storage/"; // file names are appended directly
 constexpr char UsbMeaFolder[] = "Measurements";
 constexpr char UsbCsvFolder[] = "MeasurementsCSV";

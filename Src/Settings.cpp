@@ -6,7 +6,9 @@
 #include "SysServices.h"
 #include "VZFile.h"
 #include "VZKeyValue.h"
+#include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 
 Settings settings;
 const Settings def = Settings::Factory();
@@ -78,6 +80,46 @@ VZ::String Headline()
     return rule + "\n" + title + "\n" + rule + "\n";
 }
 
+// Larger than any settings file: also one beyond what the file functions
+// can measure counts.
+bool IsTooLarge(const char* file)
+{
+    const QFileInfo info(QString::fromLocal8Bit(file));
+    return info.isFile() && info.size() > CFG::SettFileMaxSize;
+}
+
+// The text of the settings file, as far as it is intact (Settings::CutAtZero).
+bool ReadText(const char* file, VZ::String& text, VZ::SInt32& zeroRow)
+{
+    zeroRow = VZ::INVALID;
+    if (!VZ::FILE_Read(file, text, CFG::SettFileMaxSize))
+        return false;
+    zeroRow = Settings::CutAtZero(text);
+    return true;
+}
+
+enum KeepAs
+{
+    KEEP_NONE,
+    KEEP_COPIED, // the file stays until the save replaces it
+    KEEP_MOVED   // not to be read at all, or too large to copy
+};
+
+// Keeps the settings file as "<name>.bad" beside it; false when it could not.
+bool KeepBad(const VZ::String& path, KeepAs how)
+{
+    const VZ::String bad = path + ".bad";
+    const char* const file = Platform::BoardPath(path);
+    const char* const badFile = Platform::BoardPath(bad);
+    const bool kept = how == KEEP_MOVED ? VZ::FILE_Rename(file, badFile) : VZ::FILE_Copy(file, badFile);
+    if (kept)
+        std::printf("%sDamaged settings file kept as \"%s\"\n", CFG::LogTag, static_cast<const char*>(bad));
+    else
+        std::printf("%sError keeping damaged settings file as \"%s\"\n", CFG::LogTag,
+                    static_cast<const char*>(bad));
+    return kept;
+}
+
 VZ::FixPnt1 Fix1(double v)
 {
     return VZ::FixPnt1(v, VZ::ROUND);
@@ -145,43 +187,70 @@ void Settings::Load()
     VZ::KeyValue kv;
     VZ::SInt32 syntaxRow = VZ::INVALID;
     VZ::SInt32 duplicateRow = VZ::INVALID;
-    bool unusable = false;
-    if (!kv.Load(file, syntaxRow, duplicateRow)) {
+    VZ::SInt32 zeroRow = VZ::INVALID;
+    VZ::String text;
+    KeepAs keep = KEEP_NONE;
+    if (IsTooLarge(file)) {
+        std::printf("%s%s: file too large (default settings applied)\n", CFG::LogTag,
+                    static_cast<const char*>(path));
+        keep = KEEP_MOVED;
+    } else if (!ReadText(file, text, zeroRow)) {
+        std::printf("%s%s: file open failure (default settings applied)\n", CFG::LogTag,
+                    static_cast<const char*>(path));
+        // On a card that is not there yet the file may well be; the save
+        // must not take its place for defaults.
+        const bool card = MMCAvailable();
+        fileUnread = !card || VZ::FILE_IsPresent(file);
+        if (!card || !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
+            std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::SettFileFolder);
+    } else if (!kv.LoadText(text, syntaxRow, duplicateRow)) {
         std::printf("%s%s: ", CFG::LogTag, static_cast<const char*>(path));
-        if (syntaxRow == VZ::INVALID && duplicateRow == VZ::INVALID) {
-            std::printf("file open failure (default settings applied)\n");
-            if (!MMCAvailable() || !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
-                std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::SettFileFolder);
-        } else if (duplicateRow != VZ::INVALID) {
+        if (duplicateRow != VZ::INVALID) {
             // What is left is the duplicated key with its second value.
             const VZ::KeyValue::Entry first = kv.First();
             std::printf("%d: duplicate key '%s'\n", int(duplicateRow),
                         first.IsValid() ? static_cast<const char*>(first.GetKey()) : "");
-            unusable = true;
         } else {
             std::printf("%d: syntax error\n", int(syntaxRow));
-            unusable = true;
         }
-    } else if (VZ::FILE_ReadSize(file) == 0) {
-        std::printf("%sSettings file empty\n", CFG::LogTag);
-    } else if (kv(".ApplType") != CFG::ApplType) {
-        std::printf("%sSettings file rejected (application type mismatch)\n", CFG::LogTag);
-        kv.SetEmpty();
-        unusable = true;
+        keep = KEEP_COPIED;
+    } else {
+        if (zeroRow != VZ::INVALID) {
+            std::printf("%s%s: %d: zero byte\n", CFG::LogTag, static_cast<const char*>(path), int(zeroRow));
+            keep = KEEP_COPIED;
+        }
+        if (VZ::FILE_ReadSize(file) == 0) {
+            std::printf("%sSettings file empty\n", CFG::LogTag);
+        } else if (kv(".ApplType") != CFG::ApplType) {
+            std::printf("%sSettings file rejected (application type mismatch)\n", CFG::LogTag);
+            kv.SetEmpty();
+            keep = KEEP_COPIED;
+        }
     }
     // The next save replaces the file with what is taken from it here: all
     // the operator's settings would be gone for one damaged byte.
-    if (unusable) {
-        const VZ::String bad = path + ".bad";
-        if (VZ::FILE_Copy(file, Platform::BoardPath(bad)))
-            std::printf("%sDamaged settings file kept as \"%s\"\n", CFG::LogTag,
-                        static_cast<const char*>(bad));
-        else
-            std::printf("%sError keeping damaged settings file as \"%s\"\n", CFG::LogTag,
-                        static_cast<const char*>(bad));
-    }
+    if (keep != KEEP_NONE)
+        KeepBad(path, keep);
     std::fflush(stdout);
     FromKeyValue(kv);
+}
+
+VZ::SInt32 Settings::CutAtZero(VZ::String& text)
+{
+    const char* const begin = text.Adr();
+    const char* const zero = static_cast<const char*>(std::memchr(begin, 0, size_t(text.GetLen())));
+    if (!zero)
+        return VZ::INVALID;
+    VZ::SInt32 row = 1;
+    const char* lineStart = begin;
+    for (const char* c = begin; c < zero; ++c) {
+        if (*c == '\n' || (*c == '\r' && c[1] != '\n')) {
+            ++row;
+            lineStart = c + 1;
+        }
+    }
+    text = text.Left(VZ::SInt32(lineStart - begin));
+    return row;
 }
 
 void Settings::FromKeyValue(const VZ::KeyValue& kv)
@@ -202,26 +271,48 @@ VZ::KeyValue Settings::ToKeyValue() const
     return kv;
 }
 
-void Settings::Save() const
+void Settings::Save()
+{
+    Write(false);
+}
+
+void Settings::Write(bool operatorChose)
 {
     VZ::KeyValue kv = ToKeyValue();
     const VZ::String path = FilePath();
     const char* const file = Platform::BoardPath(path);
     VZ::KeyValue stored;
-    stored.Load(file);
-    if (kv == stored)
+    VZ::String text;
+    VZ::SInt32 zeroRow, syntaxRow, duplicateRow;
+    if (ReadText(file, text, zeroRow) && zeroRow == VZ::INVALID &&
+        stored.LoadText(text, syntaxRow, duplicateRow) && kv == stored)
         return;
+
+    if (fileUnread) {
+        if (!operatorChose && kv == def.ToKeyValue()) {
+            std::printf("%sSettings file left as it was (not read at start)\n", CFG::LogTag);
+            std::fflush(stdout);
+            return;
+        }
+        // Replaced only once it is kept: its settings are unknown.
+        if (VZ::FILE_IsPresent(file) && !KeepBad(path, KEEP_MOVED)) {
+            std::fflush(stdout);
+            return;
+        }
+        fileUnread = false;
+    }
 
     // The file is replaced whole: a failed write leaves the old settings.
     kv.headline = Headline();
-    if (!kv.Save(file)) {
+    if (!kv.Save(file))
         std::printf("%sError writing settings file\n", CFG::LogTag);
-        std::fflush(stdout);
-    }
+    std::fflush(stdout);
 }
 
 void Settings::Reset()
 {
+    const bool unread = fileUnread;
     *this = def;
-    Save();
+    fileUnread = unread;
+    Write(true);
 }

@@ -18,14 +18,18 @@ public:
     // Fills the object from the settings file; a field whose key is missing
     // or does not convert, or every field when the file is unusable, takes
     // its factory default. Problems are logged, never returned. A file that
-    // is there but unusable (a syntax error, a repeated key, another
-    // product's file) is kept as "<name>.bad" beside it, since the next save
-    // replaces it.
+    // is there but damaged (a syntax error, a repeated key, another
+    // product's file, a zero byte, more than CFG::SettFileMaxSize bytes) is
+    // kept as "<name>.bad" beside it, since the next save replaces it; the
+    // keys read before a zero byte count.
     void Load();
     // Writes the object to the settings file unless the file already holds
-    // exactly these values. A failed write leaves the file as it was.
-    void Save() const;
-    // Back to the factory defaults, saved.
+    // exactly these values. A failed write leaves the file as it was. A file
+    // that Load could not read (a read error, a card not there yet) is left
+    // alone while the settings are still the defaults Load gave; once the
+    // operator changed one, it is kept as "<name>.bad" and then replaced.
+    void Save();
+    // Back to the factory defaults, saved (an unread file is kept as above).
     void Reset();
 
     // Every field from its key in kv; a missing key or a text that does not
@@ -34,6 +38,11 @@ public:
     // The entries of the settings file for these values: the identification
     // and one entry per field (a text the format cannot hold is left out).
     VZ::KeyValue ToKeyValue() const;
+
+    // The key-value reader ends at a zero byte, so a text is read only up to
+    // the start of the line of its first one: cuts text there and gives that
+    // line's row, or VZ::INVALID (text unchanged) when it has no zero byte.
+    static VZ::SInt32 CutAtZero(VZ::String& text);
 
     // The factory defaults (def is built from this).
     static Settings Factory();
@@ -83,6 +92,12 @@ public:
 #if PRODUCT_PELLIX
     InfluenceMatrix influenceO2Novec;
 #endif
+
+private:
+    void Write(bool operatorChose);
+
+    // The settings file is there, or may be, but Load could not read it.
+    bool fileUnread = false;
 };
 
 extern Settings settings;

@@ -145,6 +145,9 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsApplyAndTheEndWritesTheFactoryFile)
     const std::string rule(title.size(), '-');
     EXPECT_EQ(Content().substr(0, 4 * 2 + 3 * (2 + title.size()) + 2),
               "# " + rule + "\r\n# " + title + "\r\n# " + rule + "\r\n# \r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(root(File).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0111, 0u) << "a data file, not a program";
 }
 
 TEST_F(SettingsFile, WithoutTheCardNoFolderIsMade)
@@ -422,4 +425,152 @@ TEST_F(SettingsFile, ResetReturnsToTheFactoryFile)
     Age();
     s.Save();
     EXPECT_TRUE(Untouched());
+}
+
+// A zero byte ends what the key-value reader takes in: the lines before it
+// count, the file is damaged and kept, so that the settings after it are
+// not lost unseen when the save replaces the file.
+TEST_F(SettingsFile, AZeroByteIsDamageAndTheLinesBeforeItCount)
+{
+    const std::string kept = Tag + "Damaged settings file kept as \"" + File + ".bad\"\n";
+    const std::string before = Valid("DisplayAutoDimTime = \"30\"\r\n");
+    const std::string after = "MeaSaveNumber = \"4711\"\r\nUnitPressure = \"psi\"\r\n";
+    struct
+    {
+        const char* what;
+        std::string content;
+        std::string log;
+        int dimTime;
+        VZ::SInt32 saveNumber;
+    } cases[] = {
+        {"a line of zeros", before + std::string(21, '\0') + "\r\n" + after, "3: zero byte\n", 30, 1},
+        {"a zero within a value", before + "DelOldestMea = \"ye" + std::string(1, '\0') + "s\"\r\n" + after,
+         "3: zero byte\n", 30, 1},
+        {"zeros after the last line", before + after + std::string(512, '\0'), "5: zero byte\n", 30, 4711},
+        {"zeros from the first byte", std::string(64, '\0') + before + after,
+         "1: zero byte\n" + Tag + "Settings file rejected (application type mismatch)\n", 20, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root(File + ".bad"));
+        Write(c.content);
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout(), Tag + File + ": " + c.log + kept);
+        EXPECT_EQ(s.dsplAutoDimTime, c.dimTime);
+        EXPECT_EQ(s.meaSaveNumber, c.saveNumber);
+        EXPECT_EQ(root.ReadFile(File + ".bad"), c.content);
+
+        // The save writes a sound file, also when the entries read were all.
+        s.Save();
+        EXPECT_EQ(Content().find('\0'), std::string::npos);
+        EXPECT_EQ(Entries().at("DisplayAutoDimTime"), std::to_string(c.dimTime));
+    }
+}
+
+// Reading a file of any size at every start, and again at every save, costs
+// time and memory the board does not have: a file beyond the bound is
+// damaged, put aside as it is (a copy would cost as much again) and the
+// defaults apply.
+TEST_F(SettingsFile, AFileBeyondTheBoundIsPutAside)
+{
+    const std::string head = Valid("DisplayAutoDimTime = \"30\"\r\n# ");
+    const std::string atBound = head + std::string(CFG::SettFileMaxSize - head.size() - 2, 'x') + "\r\n";
+    Write(atBound);
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(s.dsplAutoDimTime, 30);
+
+    const std::string beyond = atBound + "\n";
+    Write(beyond);
+    CaptureStdout();
+    s.Load();
+    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file too large (default settings applied)\n" + Tag +
+                                       "Damaged settings file kept as \"" + File + ".bad\"\n");
+    EXPECT_EQ(s.dsplAutoDimTime, 20);
+    EXPECT_FALSE(root.Exists(File));
+    EXPECT_EQ(root.ReadFile(File + ".bad"), beyond);
+    s.Save();
+    EXPECT_EQ(Entries(), FactoryEntries);
+}
+
+// A settings file that is there (or may be, on a card that is not there
+// yet) but could not be read is no file of defaults: the end leaves it alone
+// unless the operator changed a setting, and then keeps it before it writes.
+TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
+{
+    const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = \"psi\"\r\n");
+    const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string kept = Tag + "Damaged settings file kept as \"" + File + ".bad\"\n";
+    enum Change
+    {
+        NONE,
+        SETTING,
+        RESET
+    };
+    struct
+    {
+        const char* what;
+        bool cardLate; // else a folder stands in the file's place
+        Change change;
+    } cases[] = {
+        {"card late, nothing changed", true, NONE},
+        {"card late, a setting changed", true, SETTING},
+        {"card late, reset", true, RESET},
+        {"unreadable, nothing changed", false, NONE},
+        {"unreadable, a setting changed", false, SETTING},
+        {"unreadable, reset", false, RESET},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root(Folder));
+        if (c.cardLate)
+            std::filesystem::remove(root(CFG::MMCDevice));
+        else
+            root.MakeDir(File + "/in-the-way");
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout().find(Tag + File + ": file open failure (default settings applied)\n"),
+                  0u);
+        EXPECT_EQ(s.meaSaveNumber, 1);
+        if (c.cardLate) {
+            root.WriteFile(CFG::MMCDevice, "");
+            Write(operatorFile);
+        }
+        const std::string unread = c.cardLate ? operatorFile : "";
+
+        if (c.change == SETTING)
+            s.dsplAutoDimTime = 30;
+        CaptureStdout();
+        if (c.change == RESET)
+            s.Reset();
+        else
+            s.Save();
+        const std::string log = GetCapturedStdout();
+        if (c.change == NONE) {
+            EXPECT_EQ(log, left);
+            EXPECT_EQ(c.cardLate ? Content() : "", unread);
+            EXPECT_EQ(root.Exists(File + "/in-the-way"), !c.cardLate);
+            EXPECT_FALSE(root.Exists(File + ".bad"));
+            continue;
+        }
+        EXPECT_EQ(log, kept);
+        EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
+        EXPECT_EQ(root.Exists(File + ".bad/in-the-way"), !c.cardLate);
+        EXPECT_EQ(Entries().at("DisplayAutoDimTime"), c.change == SETTING ? "30" : "20");
+        EXPECT_EQ(Entries().at("MeaSaveNumber"), "1");
+
+        // Written once, the file is the program's again.
+        Age();
+        s.dsplAutoDimTime = 40;
+        CaptureStdout();
+        s.Save();
+        EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_FALSE(Untouched());
+        EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
+    }
 }
