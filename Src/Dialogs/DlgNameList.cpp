@@ -27,13 +27,13 @@ bool DlgNameList::LoadNameList(const char* pathFile, QStringList& list)
 {
     list.clear();
     VZ::Array<VZ::UInt08> content;
-    if (!VZ::FILE_Read(Platform::BoardPath(pathFile), content, NameListFile::MaxFileBytes)) {
+    if (!VZ::FILE_Read(Platform::BoardPath(pathFile), content, NameListFile::MaxFileBytes) ||
+        !NameListFile::Decode(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(content.Adr()), content.GetSize()), list)) {
         std::printf("%sError reading namelist file.\n", CFG::LogTag);
         std::fflush(stdout);
         return false;
     }
-    list = NameListFile::Decode(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(content.Adr()), content.GetSize()));
     if (list.size() > CFG::MeaNameListCap) {
         list.erase(list.begin() + CFG::MeaNameListCap, list.end());
         std::printf("%sNumber of entries in namelist reduced to %d.\n", CFG::LogTag, CFG::MeaNameListCap);

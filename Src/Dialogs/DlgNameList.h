@@ -18,8 +18,8 @@ public:
     // Reads the list file at pathFile (a board path) into list, as
     // NameListFile::Decode cleans it, cut to CFG::MeaNameListCap entries with
     // a notice to the operator. False, with list empty, when the file is
-    // missing, not a regular file, larger than NameListFile::MaxFileBytes or
-    // unreadable.
+    // missing, not a regular file, larger than NameListFile::MaxFileBytes,
+    // unreadable or not decoded cleanly.
     static bool LoadNameList(const char* pathFile, QStringList& list);
 
     // The list file on the memory card (a board path).

@@ -13,7 +13,7 @@ QString DecodeText(const QByteArray& bytes)
     const bool bigEndian = n >= 2 && b[0] == 0xFE && b[1] == 0xFF;
     const bool littleEndian = n >= 2 && b[0] == 0xFF && b[1] == 0xFE;
     if (!bigEndian && !littleEndian)
-        return QString::fromLatin1(bytes);
+        return QString::fromLatin1(bytes.constData(), n); // every byte, zero bytes too
     QString text((n - 2) / 2, Qt::Uninitialized);
     QChar* out = text.data();
     for (int i = 2; i + 1 < n; i += 2) {
@@ -36,9 +36,13 @@ QString DecodeText(const QByteArray& bytes)
 
 } // namespace
 
-QStringList Decode(const QByteArray& bytes)
+bool Decode(const QByteArray& bytes, QStringList& list)
 {
-    QString text = DecodeText(bytes).toUpper();
+    list.clear();
+    QString text = DecodeText(bytes);
+    if (text.contains(QChar(0)))
+        return false;
+    text = text.toUpper();
     for (QChar& c : text) {
         switch (c.unicode()) {
         case ':':
@@ -58,7 +62,6 @@ QStringList Decode(const QByteArray& bytes)
             break;
         }
     }
-    QStringList list;
     QSet<QString> seen;
     const QChar quote(QLatin1Char('"'));
     for (const QStringRef& part : text.splitRef(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -75,7 +78,7 @@ QStringList Decode(const QByteArray& bytes)
         seen.insert(entry);
         list.append(entry);
     }
-    return list;
+    return true;
 }
 
 QByteArray Encode(const QStringList& list)

@@ -17,7 +17,11 @@ constexpr int MaxFileBytes = 1024 * 1024;
 // case; each of ":=*?\/" as "_"; split at ";", ",", CR and LF; white space
 // simplified, then double quotes at the start and at the end stripped; empty
 // entries and repeats dropped, the first one kept; in file order, not capped.
-QStringList Decode(const QByteArray& bytes);
+// A zero character (a zero byte of 8-bit text, a zero code unit of UTF-16)
+// is no text but damage, such as a block of zeros or a byte-order mark
+// turned to zeros: false and an empty list, so that the file is not taken
+// for a list and written back without what it held.
+bool Decode(const QByteArray& bytes, QStringList& list);
 
 // The file as written: the byte-order mark, then each entry in double quotes,
 // separated by commas, as UTF-16 little-endian.

@@ -69,7 +69,9 @@ protected:
     }
     QStringList ReadList()
     {
-        return NameListFile::Decode(QByteArray::fromStdString(root.ReadFile(ListFile)));
+        QStringList list;
+        EXPECT_TRUE(NameListFile::Decode(QByteArray::fromStdString(root.ReadFile(ListFile)), list));
+        return list;
     }
 
     static void Tap(QDialog& dlg, const char* key)

@@ -123,6 +123,42 @@ TEST_F(NameListTest, AFileThatIsNoListGivesFalseAndAnEmptyList)
     EXPECT_EQ(list.size(), 1);
 }
 
+// A zero character is no text: a file that holds one is damaged (a block
+// of zeros, a byte-order mark turned to zeros), is no list and is left as
+// it is by a caller that would write the list back, instead of being
+// replaced by the entries before the zero or by none.
+TEST_F(NameListTest, AFileWithAZeroCharacterIsNoList)
+{
+    const std::string zero(1, '\0');
+    const struct
+    {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"Latin-1 with a zero byte", "a;b" + zero + ";c;d"},
+        {"Latin-1 beginning with zeros", std::string(8, '\0') + "a;b"},
+        {"UTF-16 whose mark became zeros", zero + zero + Utf16(u"\"A\",\"B\"", false).substr(2)},
+        {"UTF-16 little-endian with a zero character",
+         Utf16(u"\"A\",\"B\"", false) + zero + zero + "C" + zero},
+        {"UTF-16 big-endian with a zero character", Utf16(u"\"A\"", true) + zero + zero + zero + "C"},
+    };
+    for (const auto& c : cases) {
+        root.WriteFile("mnt/usb-storage/names.csv", c.content);
+        QStringList list = {"stale"};
+        CaptureStdout();
+        EXPECT_FALSE(DlgNameList::LoadNameList(File, list)) << c.what;
+        EXPECT_EQ(GetCapturedStdout(), Tag + "Error reading namelist file.\n") << c.what;
+        EXPECT_TRUE(list.isEmpty()) << c.what;
+        EXPECT_FALSE(DlgNameList::LoadForUpdate(File, list)) << c.what;
+    }
+
+    // An odd last byte of UTF-16 is no character, whatever it holds.
+    root.WriteFile("mnt/usb-storage/names.csv", Utf16(u"\"A\",\"B\"", false) + zero);
+    QStringList list;
+    EXPECT_TRUE(DlgNameList::LoadNameList(File, list));
+    EXPECT_EQ(list, (QStringList{"A", "B"}));
+}
+
 TEST_F(NameListTest, MoreThanTheCapIsCutWithOneNotice)
 {
     const struct
