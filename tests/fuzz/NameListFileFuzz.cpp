@@ -59,6 +59,13 @@ bool IsSpace(char16_t u)
     return QChar(u).isSpace();
 }
 
+// The units as they stand (QString::fromUtf16 would take a leading U+FEFF or
+// U+FFFE for a byte-order mark).
+QString Text(const Units& units)
+{
+    return QString(reinterpret_cast<const QChar*>(units.data()), int(units.size()));
+}
+
 // One part between separators: white space trimmed and inner runs made one
 // blank, then the double quotes at either end removed.
 Units Clean(const Units& part)
@@ -90,7 +97,7 @@ bool Oracle(const std::uint8_t* data, std::size_t size, QStringList& entries)
         return false;
     ReplaceLoneHalves(units);
     // Upper case as Qt has it; the rest is the format's own.
-    const QString upper = QString::fromUtf16(units.data(), int(units.size())).toUpper();
+    const QString upper = Text(units).toUpper();
     units.assign(upper.utf16(), upper.utf16() + upper.size());
 
     std::set<Units> seen;
@@ -107,7 +114,7 @@ bool Oracle(const std::uint8_t* data, std::size_t size, QStringList& entries)
         part.clear();
         if (entry.empty() || !seen.insert(entry).second)
             continue;
-        entries.append(QString::fromUtf16(entry.data(), int(entry.size())));
+        entries.append(Text(entry));
     }
     return true;
 }
