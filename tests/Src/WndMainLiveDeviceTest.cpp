@@ -7,6 +7,7 @@
 // holds the switch-off up.
 #include "WndMain.h"
 
+#include "DeviceJobClock.h"
 #include "OpenDialog.h"
 #include "SimWindowFixture.h"
 
@@ -130,8 +131,9 @@ protected:
                                     sample));
         ASSERT_TRUE(sim->Started());
         marloDev.CloseLine();
-        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
-        jobSTM.SetStepInterval(1000 / SCALE);
+        // The job's second passes once the device lived it and the driver
+        // polled it.
+        clock.reset(new DeviceJobClock(*sim, 1000 / SCALE));
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_B; };
         d.keyboard = [](const QString&, QString&, int) { return true; };
@@ -152,8 +154,7 @@ protected:
     {
         MainWindowFixture::TearDown();
         ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
+        clock.reset();
         sim.reset();
     }
     // Started from the button and run until the measurement is recorded.
@@ -176,6 +177,7 @@ protected:
     }
 
     std::unique_ptr<SimDevice> sim;
+    std::unique_ptr<DeviceJobClock> clock;
     int results = 0, followUps = 0;
 };
 

@@ -26,6 +26,7 @@
 #include "MarloDev.h"
 #include "OpenDialog.h"
 #include "Resources.h"
+#include "RunEvents.h"
 #include "Settings.h"
 #include "SysServices.h"
 #include "WndMain.h"
@@ -164,7 +165,7 @@ protected:
         while (!pred()) {
             if (t.elapsed() > maxMs)
                 return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            RunEventsFor(2);
         }
         return true;
     }
@@ -174,7 +175,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            RunEventsFor(2);
     }
 
     template <typename T = QWidget> T* Find(const char* name)

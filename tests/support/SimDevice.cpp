@@ -142,6 +142,20 @@ std::vector<std::string> SimDevice::Received() const
     return lines;
 }
 
+size_t SimDevice::ReceivedCount()
+{
+    std::ifstream in(root + "/marlosim.log", std::ios::binary);
+    in.seekg(logRead);
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        const std::streamsize n = in.gcount();
+        logRead += n;
+        for (std::streamsize i = 0; i < n; ++i)
+            logLines += buf[i] == '\n';
+    }
+    return logLines;
+}
+
 std::vector<std::string> SimDevice::Requests() const
 {
     std::vector<std::string> requests;

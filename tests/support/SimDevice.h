@@ -58,6 +58,9 @@ public:
     // The lines the device took as requests, those ended by one CR, without
     // their CR: "W 10000600 01 01".
     std::vector<std::string> Requests() const;
+    // How many lines the device received so far; cheap to ask often (it
+    // reads only what came since the last call).
+    size_t ReceivedCount();
 
     // The control channel's escaped form of raw bytes.
     static std::string Escape(const std::string& raw);
@@ -68,4 +71,6 @@ private:
     std::string root;
     pid_t pid = -1;
     int control = -1;
+    long long logRead = 0; // bytes of the log counted by ReceivedCount
+    size_t logLines = 0;
 };

@@ -3,7 +3,8 @@
 // device: a board root with the memory card and the measurement, settings
 // and name-list folders, the simulator on a clock SCALE times as fast with
 // the sample of Scenario(), the driver polling it over the line, the job
-// state machine stepping on the same clock, and the window built and past
+// state machine stepped on the same clock by DeviceJobClock (a job second
+// once the device lived it and the driver polled it), and the window built and past
 // its second stage (the readiness job skipped), with the real dialogs.
 //
 // The window's log lines (standard output) are captured and read by Log();
@@ -11,11 +12,13 @@
 // (Statuses(), ShownAt()).
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "DeviceJobClock.h"
 #include "DlgFrame.h"
 #include "Globals.h"
 #include "JobStateMachine.h"
 #include "MarloDev.h"
 #include "Resources.h"
+#include "RunEvents.h"
 #include "Settings.h"
 #include "SimDevice.h"
 #include "SysServices.h"
@@ -57,8 +60,7 @@ protected:
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
                                 "timescale " + std::to_string(SCALE) + "\n" + Scenario()));
         ASSERT_TRUE(sim->Started());
-        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
-        jobSTM.SetStepInterval(1000 / SCALE);
+        clock.reset(new DeviceJobClock(*sim, 1000 / SCALE));
         ResetWndJobDialogs();
 
         testing::internal::CaptureStdout();
@@ -86,8 +88,7 @@ protected:
         wndMain = nullptr;
         window.reset();
         ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
+        clock.reset();
         marloDev.CloseLine();
         if (capturing) {
             Log();
@@ -140,13 +141,14 @@ protected:
         while (!pred()) {
             if (t.elapsed() > maxMs)
                 return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            RunEventsFor(2);
         }
         return true;
     }
 
     BoardRoot root;
     std::unique_ptr<SimDevice> sim;
+    std::unique_ptr<DeviceJobClock> clock;
     std::unique_ptr<WndMain> window;
     std::string log;
     bool capturing = false;
