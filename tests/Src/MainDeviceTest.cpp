@@ -6,19 +6,13 @@
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "MDMap.h"
+#include "ProgramRun.h"
 #include "SimDevice.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
-
-#ifndef PROGRAM_PATH
-#define PROGRAM_PATH ""
-#endif
 
 namespace {
 
@@ -35,61 +29,6 @@ bool WritesTo(const std::vector<std::string>& requests, const MDService& entry)
     return std::any_of(requests.begin(), requests.end(),
                        [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
 }
-
-class ProgramRun
-{
-public:
-    ProgramRun(const std::string& root, const QStringList& args)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Qt's offscreen screen is never freed; the program's own leaks are
-        // the unit tests' business.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(QString::fromStdString(root));
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(PROGRAM_PATH), args);
-    }
-    ~ProgramRun()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    // Waits until the output holds text; false after maxMs.
-    bool WaitFor(const std::string& text, int maxMs = 30000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (Output().find(text) == std::string::npos) {
-            if (t.elapsed() > maxMs || process.state() == QProcess::NotRunning)
-                return Output().find(text) != std::string::npos;
-            process.waitForReadyRead(50);
-        }
-        return true;
-    }
-    // Asks the program to end, as SIGTERM does; true when it ended by itself.
-    bool End()
-    {
-        process.terminate();
-        const bool ended = process.waitForFinished(30000);
-        Output();
-        return ended && process.exitStatus() == QProcess::NormalExit;
-    }
-    int ExitCode() const { return process.exitCode(); }
-    const std::string& Output()
-    {
-        output += process.readAll().toStdString();
-        return output;
-    }
-
-private:
-    QProcess process;
-    std::string output;
-};
 
 class MainDevice : public ::testing::Test
 {
