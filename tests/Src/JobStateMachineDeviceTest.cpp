@@ -1,18 +1,16 @@
 // The job state machine end to end: the global driver over the line to the
 // simulated device, whose pneumatics the jobs drive, on a clock ten times as
-// fast (the device's time scaled, the job's second stepped by the test once
-// the device lived it and the driver polled it, DeviceJobClock.h). The scenarios of the simulated device's
-// README, each with the stop cause it gives.
+// fast (the job's second, the driver's polling pause and the device's time
+// all scaled alike). The scenarios of the simulated device's README, each
+// with the stop cause it gives.
 #include "JobStateMachine.h"
 
 #include "BoardRoot.h"
 #include "Conf.h"
-#include "DeviceJobClock.h"
 #include "Mea.h"
 #include "Settings.h"
 #include "SimDevice.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,7 +29,6 @@ protected:
     {
         testing::internal::CaptureStdout();
         jobSTM.Stop();
-        clock.reset();
         jobSTM.SetStepInterval(1000);
         marloDev.SetQueryInterval(0);
         marloDev.CloseLine();
@@ -54,7 +51,8 @@ protected:
         const bool connected = line && marloDev.Connect(MarloDev::MODE_APPL);
         testing::internal::GetCapturedStdout();
         ASSERT_TRUE(connected);
-        clock.reset(new DeviceJobClock(*sim, 1000 / scale));
+        jobSTM.SetStepInterval(1000 / scale);
+        step = 1000 / scale;
     }
 
     // Runs a job to its end, within maxSeconds job seconds; its log.
@@ -64,24 +62,19 @@ protected:
         testing::internal::CaptureStdout();
         jobSTM.Start(type);
         const bool started = jobSTM.IsRunning();
-        // A job of these scenarios lasts at most 320 job seconds; the wall
-        // time only bounds a hang (the job's seconds wait for the device).
-        const int first = clock->Steps();
-        QElapsedTimer wall;
-        wall.start();
-        while (started && jobSTM.IsRunning() && clock->Steps() - first <= maxSeconds &&
-               wall.elapsed() < 240000)
-            stopped.wait(100);
+        // A bound against hanging: a job of these scenarios lasts at most
+        // 320 job seconds.
+        const bool ended = started && stopped.wait(maxSeconds * step + 10000);
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(started);
-        EXPECT_FALSE(jobSTM.IsRunning()) << "after " << clock->Steps() - first << " job seconds\n" << log;
+        EXPECT_TRUE(ended) << log;
         return log;
     }
 
     BoardRoot root;
     std::unique_ptr<SimDevice> sim;
-    std::unique_ptr<DeviceJobClock> clock;
     Settings saved = settings;
+    int step = 1000; // ms of a job second
 };
 
 // A good sample of each product, as the compartment holds it: the sensors
@@ -131,12 +124,11 @@ TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
     EXPECT_GT(std::stod(sim->Get("p1")), 1.5);
     EXPECT_GE(std::stoi(sim->Get("depot")), 10);
 
-    // The balance that follows lets the inlet line relax into the depot, to
-    // its limit of 1.5 bar (it closes V1 at the first fresh reading there).
+    // The balance that follows lets the inlet line relax into the depot.
     const std::string balance = Run(JSM::TYPE_F);
     EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << balance;
     EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 3);
-    EXPECT_LE(std::stod(sim->Get("p1")), 1.5);
+    EXPECT_LT(std::stod(sim->Get("p1")), 1.5);
 }
 
 TEST_F(JobOnDevice, ContaminatedSampleCallsForSelfCleaning)

@@ -7,7 +7,6 @@
 // holds the switch-off up.
 #include "WndMain.h"
 
-#include "DeviceJobClock.h"
 #include "OpenDialog.h"
 #include "SimWindowFixture.h"
 
@@ -131,9 +130,8 @@ protected:
                                     sample));
         ASSERT_TRUE(sim->Started());
         marloDev.CloseLine();
-        // The job's second passes once the device lived it and the driver
-        // polled it.
-        clock.reset(new DeviceJobClock(*sim, 1000 / SCALE));
+        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
+        jobSTM.SetStepInterval(1000 / SCALE);
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_B; };
         d.keyboard = [](const QString&, QString&, int) { return true; };
@@ -154,7 +152,8 @@ protected:
     {
         MainWindowFixture::TearDown();
         ResetWndJobDialogs();
-        clock.reset();
+        jobSTM.SetStepInterval(1000);
+        marloDev.SetQueryInterval(0);
         sim.reset();
     }
     // Started from the button and run until the measurement is recorded.
@@ -177,7 +176,6 @@ protected:
     }
 
     std::unique_ptr<SimDevice> sim;
-    std::unique_ptr<DeviceJobClock> clock;
     int results = 0, followUps = 0;
 };
 

@@ -3,8 +3,7 @@
 // device: a board root with the memory card and the measurement, settings
 // and name-list folders, the simulator on a clock SCALE times as fast with
 // the sample of Scenario(), the driver polling it over the line, the job
-// state machine stepped on the same clock by DeviceJobClock (a job second
-// once the device lived it and the driver polled it), and the window built and past
+// state machine stepping on the same clock, and the window built and past
 // its second stage (the readiness job skipped), with the real dialogs.
 //
 // The window's log lines (standard output) are captured and read by Log();
@@ -12,7 +11,6 @@
 // (Statuses(), ShownAt()).
 #include "BoardRoot.h"
 #include "Conf.h"
-#include "DeviceJobClock.h"
 #include "DlgFrame.h"
 #include "Globals.h"
 #include "JobStateMachine.h"
@@ -60,7 +58,8 @@ protected:
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
                                 "timescale " + std::to_string(SCALE) + "\n" + Scenario()));
         ASSERT_TRUE(sim->Started());
-        clock.reset(new DeviceJobClock(*sim, 1000 / SCALE));
+        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
+        jobSTM.SetStepInterval(1000 / SCALE);
         ResetWndJobDialogs();
 
         testing::internal::CaptureStdout();
@@ -88,7 +87,8 @@ protected:
         wndMain = nullptr;
         window.reset();
         ResetWndJobDialogs();
-        clock.reset();
+        jobSTM.SetStepInterval(1000);
+        marloDev.SetQueryInterval(0);
         marloDev.CloseLine();
         if (capturing) {
             Log();
@@ -148,7 +148,6 @@ protected:
 
     BoardRoot root;
     std::unique_ptr<SimDevice> sim;
-    std::unique_ptr<DeviceJobClock> clock;
     std::unique_ptr<WndMain> window;
     std::string log;
     bool capturing = false;
