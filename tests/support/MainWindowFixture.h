@@ -26,7 +26,6 @@
 #include "MarloDev.h"
 #include "OpenDialog.h"
 #include "Resources.h"
-#include "RunEvents.h"
 #include "Settings.h"
 #include "SysServices.h"
 #include "WndMain.h"
@@ -165,7 +164,7 @@ protected:
         while (!pred()) {
             if (t.elapsed() > maxMs)
                 return false;
-            RunEventsFor(2);
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return true;
     }
@@ -175,7 +174,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms)
-            RunEventsFor(2);
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     template <typename T = QWidget> T* Find(const char* name)
