@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -179,7 +180,8 @@ bool SetSystemTime(std::uint32_t secs)
 
 bool RunCommand(const QString& program, const QStringList& args)
 {
-    return QProcess::execute(program, args) == 0;
+    QString output;
+    return RunChildProcess(program, args, output, CommandTimeoutMs) == ProgramEnd::Succeeded;
 }
 
 ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& output, int timeoutMs)
@@ -604,16 +606,47 @@ bool IsRemovableUsbStorage(const std::string& removable, const std::vector<std::
     return false;
 }
 
+namespace {
+
+// A child that leads a process group of its own, so that at the time-out
+// whatever it started goes with it.
+class GroupProcess : public QProcess
+{
+public:
+    // Every process of the group, the child included.
+    void KillGroup()
+    {
+        const qint64 pid = processId();
+        if (pid > 0)
+            ::kill(-pid_t(pid), SIGKILL);
+        kill();
+    }
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
+
+} // namespace
+
 ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QString& output, int timeoutMs)
 {
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    QProcess process;
+    GroupProcess process;
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                      &QEventLoop::quit);
+    // Read as it comes, so that the process object buffers no more than one
+    // pipe's worth; past the limit the output is dropped.
+    QByteArray kept;
+    const auto keep = [&process, &kept] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (kept.size() < ChildOutputLimit)
+            kept += chunk.left(ChildOutputLimit - kept.size());
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, keep);
 
     process.setProcessChannelMode(QProcess::MergedChannels);
     timer.start(timeoutMs);
@@ -631,11 +664,13 @@ ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QStr
         process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::CrashExit;
     timer.stop();
     if (process.state() != QProcess::NotRunning) {
-        // Timed out: end it now so that everything it printed so far is read.
-        process.kill();
+        // Timed out: end it and what it started, and read what is left of
+        // its output.
+        process.KillGroup();
         process.waitForFinished(-1);
     }
-    output = QString::fromUtf8(process.readAll());
+    keep();
+    output = QString::fromUtf8(kept);
     return ok ? ProgramEnd::Succeeded : crashed ? ProgramEnd::Crashed : ProgramEnd::Failed;
 }
 

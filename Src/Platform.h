@@ -98,8 +98,12 @@ RtcWrite SetRtcTime(const std::tm& utc);
 // Sets the system clock to secs since 1970-01-01 00:00:00 UTC; false on failure.
 bool SetSystemTime(std::uint32_t secs);
 
-// Runs program with args, without a shell, and waits for its end; true when it
-// exited normally with code 0.
+// The time a command without a time-out of its caller's may take (halt,
+// reboot, the network address): the board never waits for a child without one.
+constexpr int CommandTimeoutMs = 10000;
+
+// Runs program with args, without a shell, and waits for its end as RunProgram
+// does, at most CommandTimeoutMs; true when it exited normally with code 0.
 bool RunCommand(const QString& program, const QStringList& args);
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
@@ -117,12 +121,17 @@ enum class ProgramEnd
     Crashed
 };
 
+// The most of a program's output that RunProgram keeps: the beginning, where a
+// failing program says why; a chatty one must not fill the memory.
+constexpr int ChildOutputLimit = 64 * 1024;
+
 // Runs program with args without a shell, its standard error merged into its
 // standard output, and waits in a local event loop (timers, queued signals and
 // input are dispatched meanwhile) for at most timeoutMs; a program still
-// running then is killed. output gets what it wrote, decoded as UTF-8. On the
-// host the program is recorded and acted out as RunCommand does, without
-// output.
+// running then is killed with every process it started (its process group).
+// output gets the first ChildOutputLimit bytes of what it wrote, decoded as
+// UTF-8. On the host the program is recorded and acted out as RunCommand
+// does, without output.
 ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& output, int timeoutMs);
 
 // RunProgram's child process on the board. Built on the host too, where

@@ -8,7 +8,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/mount.h>
@@ -422,17 +424,57 @@ TEST(PlatformChildProcess, AProgramThatCannotStartFails)
     EXPECT_TRUE(output.isEmpty());
 }
 
-TEST(PlatformChildProcess, ATimedOutProgramFailsWithItsOutputSoFarAndIsEnded)
+namespace {
+
+// Gone, or dead and waiting for its parent (an orphan's new parent may reap
+// it late).
+bool Ended(pid_t pid)
 {
-    BoardRoot root;
+    if (::kill(pid, 0) == -1 && errno == ESRCH)
+        return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string::size_type name = text.rfind(") ");
+    return name != std::string::npos && name + 2 < text.size() && text[name + 2] == 'Z';
+}
+
+// Ended at once by the kill, or soon after when it was the child's child;
+// the bound only keeps a failing test from hanging.
+bool EndsSoon(pid_t pid)
+{
+    for (int i = 0; i < 500 && !Ended(pid); ++i)
+        ::usleep(10000);
+    return Ended(pid);
+}
+
+} // namespace
+
+TEST(PlatformChildProcess, ATimedOutProgramFailsWithItsOutputSoFarAndIsEndedWithWhatItStarted)
+{
+    const char* const scripts[] = {
+        "echo $$ > pid; echo partial; exec sleep 30",
+        // A program of the child's own that would hold the line after it.
+        "sleep 30 & echo $! > pid; echo partial; wait",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        BoardRoot root;
+        QString output;
+        EXPECT_EQ(Platform::RunChildProcess("/bin/sh", {"-c", script}, output, 1500),
+                  Platform::ProgramEnd::Failed);
+        EXPECT_EQ(output, "partial\n");
+        const pid_t pid = pid_t(std::stol(root.ReadFile("pid")));
+        EXPECT_TRUE(EndsSoon(pid));
+    }
+}
+
+TEST(PlatformChildProcess, AChattyProgramEndsAtItsTimeOutWithTheBeginningOfItsOutputKept)
+{
     QString output;
-    EXPECT_EQ(Platform::RunChildProcess("/bin/sh", {"-c", "echo $$ > pid; echo partial; exec sleep 30"},
-                                        output, 1500),
+    EXPECT_EQ(Platform::RunChildProcess("/bin/sh", {"-c", "exec yes chatter"}, output, 500),
               Platform::ProgramEnd::Failed);
-    EXPECT_EQ(output, "partial\n");
-    const pid_t pid = pid_t(std::stol(root.ReadFile("pid")));
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(output.size(), Platform::ChildOutputLimit);
+    EXPECT_TRUE(output.startsWith("chatter\nchatter\n"));
 }
 
 TEST(PlatformChildProcess, TheEventLoopRunsWhileWaiting)
