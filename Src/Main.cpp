@@ -42,16 +42,25 @@ int main(int argc, char** argv)
     Unmount(VZ::String(CFG::UsbMountPoint));
 
     InitResources();
-    wndMain = new WndMain(nullptr, Qt::FramelessWindowHint);
-    wndMain->show();
-    SelectLanguage(settings.applLanguage);
-    Platform::OnTermination([] {
-        if (wndMain)
+    // Told to end before the window stands (a box of its construction runs
+    // the event loop), the boxes give way, every later one returns at once,
+    // and the program ends in order without showing the window.
+    bool endedEarly = false;
+    Platform::OnTermination([&endedEarly] {
+        if (wndMain) {
             wndMain->close();
+            return;
+        }
+        endedEarly = true;
+        QCoreApplication::exit();
     });
-
-    QApplication::setQuitOnLastWindowClosed(true);
-    app->exec();
+    wndMain = new WndMain(nullptr, Qt::FramelessWindowHint);
+    if (!endedEarly) {
+        wndMain->show();
+        SelectLanguage(settings.applLanguage);
+        QApplication::setQuitOnLastWindowClosed(true);
+        app->exec();
+    }
     EndProgram(powerOff);
     return 0;
 }

@@ -93,4 +93,20 @@ TEST_F(MainDevice, RunsAgainstTheDeviceAndEndsInOrder)
     }
 }
 
+#if PRODUCT_ORVANE
+// The statement on the missing memory card is open while the window is
+// being built.
+TEST_F(MainDevice, EndsInOrderWhenToldWhileABoxOfTheStartUpIsOpen)
+{
+    ASSERT_STRNE(PROGRAM_PATH, "");
+    ASSERT_EQ(std::remove(root(CFG::MMCDevice).c_str()), 0);
+    ProgramRun run(root.Path(), {});
+    ASSERT_TRUE(run.WaitFor(Tagged("Internal memory card missing or failure"))) << run.Output();
+    ASSERT_TRUE(run.End()) << run.Output();
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_NE(run.Output().find(Tagged("Application terminated\n")), std::string::npos) << run.Output();
+    EXPECT_TRUE(root.Exists(SettingsFile()));
+}
+#endif
+
 } // namespace
