@@ -19,6 +19,7 @@
 // Test seam: SetWndSecond shortens the window's second (its timers, the
 // second stage and the reconnection), as SetDlgSecond does for the dialogs.
 #include "JobStateMachine.h"
+#include "Mea.h"
 #include "MeaTable.h"
 #include "Types.h"
 #include "VZDateTime.h"
@@ -30,8 +31,8 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
-class Mea;
 class MeaHeader;
 class QCloseEvent;
 class QLabel;
@@ -172,6 +173,12 @@ private:
     // Starts a pump-back or emptying job now, or retries a second later
     // while the balance runs.
     void StartOrRetry(JobStateMachine::Type type, void (WndMain::*retry)());
+    // What follows a job that ended (JobRules::Stopped), carried out; with
+    // stored the measurement was stored before and is not stored again.
+    void CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored);
+    // The rest of what follows a job that ended while a switch-off was
+    // pending, once the switch-off is off (line supply came back).
+    void ResumeHeldStop();
     // The interface back to idle after the last job of a sequence.
     void FinalizeJobs();
     void CheckMemoryCard();
@@ -226,6 +233,14 @@ private:
     // The instrument is being switched off: a job that ends only has its
     // measurement stored and the interface finalised.
     bool switchOffPending = false;
+    // A job that ended while the switch-off was pending: its measurement is
+    // stored, the rest of its sequencing held here.
+    struct HeldStop
+    {
+        JobStopInput in;
+        Mea mea;
+    };
+    std::optional<HeldStop> heldStop;
     // The inner-pressure warning is open.
     bool innerPressWarningOpen = false;
     // The live values rest: for good after the over-temperature switch-off,

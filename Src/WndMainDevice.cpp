@@ -205,6 +205,11 @@ void WndMain::SwitchOffForLowBattery(VZ::FixPnt1 voltage)
     DlgLowBatt::Show(tr("Bitte Akku laden"), DlgLowBatt::CLOSE_300, true);
     if (marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY) {
         switchOffPending = false;
+        // The job stopped for the switch-off gets the rest of what follows
+        // it (the balance above all, else the inlet keeps its pressure and
+        // the next start is refused), from the event loop as any job's end,
+        // so that its boxes do not hold this tick's guard.
+        QTimer::singleShot(0, this, &WndMain::ResumeHeldStop);
         return;
     }
     const VZ::String volts = VZ::String::Print(voltage), limit = VZ::String::Print(CFG::LowBattLimit);

@@ -282,7 +282,6 @@ void WndMain::OnJobSTMStopped()
     in.meaEmpty = jobMea.IsEmpty();
     in.meaRecentName = settings.meaRecentName;
     in.meaSaveNumber = settings.meaSaveNumber;
-    in.switchOffPending = switchOffPending;
     if (jobSnapshot.type == JSM::TYPE_H) {
 #if PRODUCT_ORVANE
         in.dewPoint = marloDev.GetHumidity()[Humidity::CELS];
@@ -290,6 +289,29 @@ void WndMain::OnJobSTMStopped()
         in.humidityState = marloDev.GetHumidityState();
 #endif
     }
+    if (switchOffPending) {
+        // Stored now, in case the instrument goes off; the rest of what
+        // follows the job waits for a switch-off that may not come.
+        in.switchOffPending = true;
+        CarryOutStop(in, jobMea, false);
+        in.switchOffPending = false;
+        heldStop = HeldStop{in, jobMea};
+        return;
+    }
+    CarryOutStop(in, jobMea, false);
+}
+
+void WndMain::ResumeHeldStop()
+{
+    if (!heldStop || switchOffPending)
+        return;
+    const HeldStop held = *heldStop;
+    heldStop.reset();
+    CarryOutStop(held.in, held.mea, true);
+}
+
+void WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored)
+{
     const JobStopDecision d = JobRules::Stopped(in);
     seq = d.seq;
 
@@ -313,7 +335,8 @@ void WndMain::OnJobSTMStopped()
             StartInspectionPass();
             break;
         case JobAction::SAVE_MEA:
-            SaveMeasurement(named);
+            if (!stored)
+                SaveMeasurement(named);
             break;
         case JobAction::SHOW_RESULT:
             dialogs.meaResult(a.named ? named : jobMea);

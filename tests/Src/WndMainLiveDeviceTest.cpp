@@ -4,7 +4,8 @@
 // sensor unplugged while idle, actuator taps outside inspection mode; and a
 // measurement started from the window and recorded when a switch-off comes:
 // it is stored, and nothing the job sequencing would open or start after it
-// holds the switch-off up.
+// holds the switch-off up; when the charger comes back in time, the rest of
+// the sequencing follows.
 #include "WndMain.h"
 
 #include "OpenDialog.h"
@@ -193,6 +194,31 @@ TEST_F(WndMainLiveMeasuring, LowBatteryStoresTheRecordedMeasurementAndSwitchesOf
     ExpectStoredOnly();
     EXPECT_TRUE(
         Logged(std::string(CFG::LogTag) + "Battery voltage (19.9V) below limit (20.0V), device shut off"));
+}
+
+TEST_F(WndMainLiveMeasuring, LineSupplyBackBeforeTheLowBatteryAlertEndsBalancesAndTheNextStartRuns)
+{
+    MeasureUntilRecorded();
+    WhenOpen([&](QDialog& dlg) {
+        // Stored while the switch-off is pending; then the charger is plugged.
+        EXPECT_TRUE(RunUntil([&] { return Logged(std::string(CFG::LogTag) + "Measurement saved as \""); }))
+            << Log();
+        EXPECT_TRUE(sim->Do("set source 1"));
+        EXPECT_TRUE(RunUntil([] { return marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY; }));
+        Click(dlg, "buttonClose");
+    });
+    ASSERT_TRUE(sim->Do("set voltage 199"));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Job F initiated"); })) << Log();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }, 60000)) << Log();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(Count("Measurement saved as"), 1u);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JobStateMachine::COMPLETED) << Log();
+
+    // The inlet is balanced: the next measurement gets past its start checks.
+    Find<QAbstractButton>("startMea")->click();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning() || jobSTM.GetPhase() >= 2; })) << Log();
+    EXPECT_TRUE(jobSTM.IsRunning()) << jobSTM.GetSnapshot().stopCause << Log();
 }
 
 TEST_F(WndMainLiveMeasuring, HousingTooHotStoresTheRecordedMeasurementAndSwitchesOff)
