@@ -51,6 +51,23 @@ int Later(int ms)
     return ms * WndSecond() / 1000;
 }
 
+// Why no measurement can start for want of the device; empty while it
+// answers. Either it is not running its application (none was found and it
+// is still being sought, or it is in its program loader), or it has fallen
+// silent since: then the supply, the housing climate and the pressures,
+// which every poll sweep reads, are all missing, and a job would only end
+// at once with a pressure-sensor failure.
+QString MissingDevice()
+{
+    if (marloDev.GetMode() != MarloDev::MODE_APPL)
+        return WndMain::tr("Keine Sensoreinheit gefunden");
+    const MarloDev::SupplyInfo supply = marloDev.GetSupplyInfo();
+    const bool silent = supply.source == MarloDev::SUPSRC_UNKNOWN && supply.voltage.Eject() == VZ::INVALID &&
+                        marloDev.GetBoardTemperature()[Temperature::CELS] == VZ::INVALID &&
+                        marloDev.GetPressure(MarloDev::PRESSENS_INLET)[Pressure::BAR].Eject() == VZ::INVALID;
+    return silent ? WndMain::tr("Sensoreinheit ausgefallen") : QString();
+}
+
 #if PRODUCT_ORVANE
 // Translucent green: with an alpha value the colour must be given as rgba,
 // which Qt's style sheets otherwise refuse with a warning.
@@ -81,6 +98,11 @@ void WndMain::OnStartMea()
         // A start asked for during the balance waits until it has ended.
         if (jobSTM.GetType() == JSM::TYPE_F)
             QTimer::singleShot(Later(200), this, &WndMain::OnStartMea);
+        return;
+    }
+    const QString missing = MissingDevice();
+    if (!missing.isEmpty()) {
+        DlgStatement::Show(missing, DlgStatement::CLOSE_60, true);
         return;
     }
     if (NoRoomFor(0)) {

@@ -1,8 +1,8 @@
 // The main window's job commands and the carrying out of the sequencing
 // decisions, on the real window with scripted start, keyboard and
 // inspection dialogs: the capacity checks with their exact texts, the stop
-// question's time-out, a start asked for during the balance, the name entry
-// and the storing of a measurement.
+// question's time-out, a start asked for during the balance, a start without
+// the device, the name entry and the storing of a measurement.
 #include "MainWindowFixture.h"
 #include "MeaSample.h"
 #include "SysServices.h"
@@ -185,6 +185,49 @@ TEST_F(JobsTest, CapacityDecidesWhetherAMeasurementStarts)
         window.reset();
         wndMain = nullptr;
         Ready();
+    }
+}
+
+TEST_F(JobsTest, NoMeasurementStartsWhileTheDeviceIsMissing)
+{
+    struct
+    {
+        const char* what;
+        bool silentFromStart; // else from after the second stage
+        const char* refusal;
+    } const cases[] = {
+        {"none found at start, still sought", true, "Keine Sensoreinheit gefunden"},
+        {"silent since", false, "Sensoreinheit ausgefallen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.Silent(c.silentFromStart ? -1 : 0);
+        Ready();
+        if (!c.silentFromStart) {
+            device.Silent();
+            marloDev.Sweep();
+        }
+        const size_t boxes = Boxes().size();
+        const int starts = meaStarts;
+        Click("startMea");
+        EXPECT_FALSE(jobSTM.IsRunning());
+        EXPECT_EQ(meaStarts, starts);
+        ASSERT_EQ(Boxes().size(), boxes + 1);
+        EXPECT_EQ(LastBox(), QString::fromUtf8(c.refusal));
+
+        // Answering again (found by the retries), it measures.
+        device.Silent(0);
+        if (c.silentFromStart)
+            ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL; }));
+        else
+            marloDev.Sweep();
+        Click("startMea");
+        EXPECT_EQ(meaStarts, starts + 1);
+        EXPECT_EQ(jobSTM.GetType(), JSM::TYPE_B);
+        QObject::disconnect(&jobSTM, nullptr, window.get(), nullptr);
+        jobSTM.Stop();
+        window.reset();
+        wndMain = nullptr;
     }
 }
 
