@@ -161,8 +161,8 @@ std::vector<std::string> SimDevice::Requests() const
     std::vector<std::string> requests;
     for (const std::string& line : Received()) {
         // The pieces of the escaped line, one character each (\r, \x0B, \\, R):
-        // the line is a request when its last piece is a CR and the one
-        // before it neither CR nor LF.
+        // the line is a request when text ends at a CR; the CR and LF after
+        // that CR are its line end.
         std::vector<size_t> starts;
         for (size_t i = 0; i < line.size(); ++i) {
             starts.push_back(i);
@@ -173,8 +173,12 @@ std::vector<std::string> SimDevice::Requests() const
         auto piece = [&](size_t k) {
             return line.substr(starts[k], k + 1 < n ? starts[k + 1] - starts[k] : std::string::npos);
         };
-        if (n >= 2 && piece(n - 1) == "\\r" && piece(n - 2) != "\\r" && piece(n - 2) != "\\n")
-            requests.push_back(line.substr(0, starts[n - 1]));
+        auto isEnd = [&](size_t k) { return piece(k) == "\\r" || piece(k) == "\\n"; };
+        size_t text = n;
+        while (text > 0 && isEnd(text - 1))
+            --text;
+        if (text > 0 && text < n && piece(text) == "\\r")
+            requests.push_back(line.substr(0, starts[text]));
     }
     return requests;
 }

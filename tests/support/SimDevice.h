@@ -55,8 +55,8 @@ public:
     // line end included (a partial line that fell stale has none), bytes
     // outside printable ASCII as \r, \n, \t, \xHH and so on.
     std::vector<std::string> Received() const;
-    // The lines the device took as requests, those ended by one CR, without
-    // their CR: "W 10000600 01 01".
+    // The lines the device took as requests, text ended by a CR, without
+    // their line end: "W 10000600 01 01".
     std::vector<std::string> Requests() const;
     // How many lines the device received so far; cheap to ask often (it
     // reads only what came since the last call).

@@ -271,7 +271,7 @@ TEST_F(MarloSimDevice, PowersDownAndComesBack)
     EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
 }
 
-TEST_F(MarloSimDevice, AnswersOnlyRequestsEndedByOneCR)
+TEST_F(MarloSimDevice, AnswersARequestAtItsCR)
 {
     Start("Orvane");
     struct Case
@@ -280,19 +280,42 @@ TEST_F(MarloSimDevice, AnswersOnlyRequestsEndedByOneCR)
         const char* logged;
         bool answered;
     };
+    // The device answers at the CR that ends the text; the CR and LF after
+    // it end the same line and ask nothing more. Text ended by an LF is no
+    // request.
     const Case cases[] = {
         {"R 10000900 01\r", "R 10000900 01\\r", true},
         {"R 10000900 01\n", "R 10000900 01\\n", false},
-        {"R 10000900 01\r\n", "R 10000900 01\\r\\n", false},
+        {"R 10000900 01\r\n", "R 10000900 01\\r\\n", true},
         {"R 10000900 01\n\r", "R 10000900 01\\n\\r", false},
-        {"R 10000900 01\r\r", "R 10000900 01\\r\\r", false},
+        {"R 10000900 01\r\r", "R 10000900 01\\r\\r", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
         EXPECT_EQ(AskRaw(c.sent), c.answered ? "r 10000900 01 0A\r\n" : "");
         EXPECT_EQ(sim->Received().back(), c.logged);
     }
-    EXPECT_EQ(sim->Requests(), std::vector<std::string>{"R 10000900 01"});
+    EXPECT_EQ(sim->Requests(), std::vector<std::string>(3, "R 10000900 01"));
+}
+
+// The line is judged on the byte stream: a CR and an LF that come in two
+// writes, with a pause between, end one line with one answer, as when they
+// come together.
+TEST_F(MarloSimDevice, LineEndSplitAcrossWritesIsOneLine)
+{
+    Start("Orvane");
+    EXPECT_EQ(AskRaw("R 10000900 01\r"), "r 10000900 01 0A\r\n");
+    const size_t lines = sim->Received().size();
+    line->Write("\n");
+    for (int i = 0; i < 2000 && sim->Received().back() != "R 10000900 01\\r\\n"; ++i)
+        ::poll(nullptr, 0, 1);
+    EXPECT_EQ(sim->Received().back(), "R 10000900 01\\r\\n");
+    EXPECT_EQ(sim->Received().size(), lines);
+    // The next request is a line of its own, answered once.
+    EXPECT_EQ(Ask("R 10000900 01"), "r 10000900 01 0A\r\n");
+    EXPECT_EQ(line->Drain(50), "");
+    EXPECT_EQ(sim->Received(), (std::vector<std::string>{"R 10000900 01\\r\\n", "R 10000900 01\\r"}));
+    EXPECT_EQ(sim->Requests(), std::vector<std::string>(2, "R 10000900 01"));
 }
 
 TEST_F(MarloSimDevice, DropsAStalePartialLine)

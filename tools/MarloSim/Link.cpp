@@ -69,16 +69,17 @@ Clock::duration Link::CharTime() const
 
 void Link::Receive(const LineHandler& onLine)
 {
-    // On a paced line a line is complete only when its last character could
-    // have arrived.
-    auto complete = [&](Clock::time_point now) {
+    // Hands the line over with what has come of its end; on a paced line a
+    // line is complete only when its last character could have arrived.
+    auto handOver = [&](Clock::time_point now) {
+        if (ending.size() == handed)
+            return;
         Clock::time_point end = now;
         if (baud > 0)
             end = std::max(now, pendingStart + CharTime() * long(pending.size() + ending.size()));
-        std::string text, lineEnd;
-        text.swap(pending);
-        lineEnd.swap(ending);
-        onLine(text, lineEnd, end);
+        const bool grown = handed > 0;
+        handed = ending.size();
+        onLine(pending, ending, end, grown);
     };
     char buf[4096];
     Clock::time_point now = Clock::now();
@@ -90,8 +91,13 @@ void Link::Receive(const LineHandler& onLine)
         lastByte = now;
         for (ssize_t i = 0; i < n; ++i) {
             const bool end = buf[i] == '\r' || buf[i] == '\n';
-            if (!end && !ending.empty())
-                complete(now);
+            if (!end && !ending.empty()) {
+                // The line's end is complete: a new line begins.
+                handOver(now);
+                pending.clear();
+                ending.clear();
+                handed = 0;
+            }
             if (pending.empty() && ending.empty())
                 pendingStart = now;
             if (end)
@@ -100,18 +106,22 @@ void Link::Receive(const LineHandler& onLine)
                 pending += buf[i];
         }
     }
-    // Nothing more has come: the line end is complete.
-    if (!ending.empty())
-        complete(now);
+    // A line end is handed over at once: the device answers a request at
+    // its CR, whatever may follow.
+    handOver(now);
 }
 
 void Link::DropStale(Clock::time_point now, const LineHandler& onLine)
 {
-    if (pending.empty() || now - lastByte < STALE_AFTER)
+    if ((pending.empty() && ending.empty()) || now - lastByte < STALE_AFTER)
         return;
     std::string text;
     text.swap(pending);
-    onLine(text, "", now);
+    const bool partial = ending.empty();
+    ending.clear();
+    handed = 0;
+    if (partial)
+        onLine(text, "", now, false);
 }
 
 void Link::Send(const std::string& bytes, Clock::time_point notBefore)

@@ -30,15 +30,20 @@ public:
     long Baud() const { return baud; }
 
     // A received line: its text, its exact line end (the run of CR and LF
-    // after the text; empty for a partial line that fell stale) and the time
-    // its last character arrived.
-    typedef std::function<void(const std::string&, const std::string&, Clock::time_point)> LineHandler;
-    // Reads what the program sent; calls onLine for every complete line. A
-    // line ends at its first CR or LF and takes every CR and LF that came
-    // with it: a request written with CR LF ends in "\r\n", not in "\r".
+    // after the text; empty for a partial line that fell stale), the time
+    // its last character arrived, and whether it is a line handed over
+    // before whose line end has grown since.
+    typedef std::function<void(const std::string&, const std::string&, Clock::time_point, bool)> LineHandler;
+    // Reads what the program sent; calls onLine for every line as soon as
+    // its first CR or LF has come. The line takes every CR and LF that
+    // follows it on the byte stream, also when they come in later reads:
+    // each growth of its end is handed over again (grown = true), so that
+    // a request written with CR LF ends in "\r\n" however the bytes were
+    // split. Its end is closed by the next other character or by silence.
     void Receive(const LineHandler& onLine);
     // A partial line after this long without a character is dropped, as the
-    // device's receiver does, so that it cannot spoil the next request.
+    // device's receiver does, so that it cannot spoil the next request; the
+    // end of a line handed over is closed.
     static constexpr std::chrono::milliseconds STALE_AFTER{500};
     // Hands a stale partial line to onLine (with an empty line end) and
     // forgets it.
@@ -76,6 +81,7 @@ private:
     bool blocked = false;
     std::string pending; // received text of a line
     std::string ending;  // the CR and LF after it, while more may follow
+    size_t handed = 0;   // characters of ending already handed over with the line
     Clock::time_point pendingStart;
     Clock::time_point lastByte;
 };

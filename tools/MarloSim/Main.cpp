@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     Device device(product);
     Link link;
     const std::string logPath = root + "/marlosim.log";
-    const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (logFd < 0) {
         std::fprintf(stderr, "MarloSim: cannot write %s\n", logPath.c_str());
         return 1;
@@ -215,7 +215,8 @@ int main(int argc, char** argv)
         if (::ppoll(fds.data(), fds.size(), &timeout, &original) < 0)
             continue;
         const Link::LineHandler onLine = [&sim](const std::string& line, const std::string& lineEnd,
-                                                Clock::time_point end) { sim.OnLine(line, lineEnd, end); };
+                                                Clock::time_point end,
+                                                bool grown) { sim.OnLine(line, lineEnd, end, grown); };
         if (fds[0].revents & POLLIN)
             link.Receive(onLine);
         link.DropStale(Clock::now(), onLine);

@@ -49,15 +49,21 @@ std::string After(const std::string& text, const std::string& word)
 
 } // namespace
 
-void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::time_point end)
+void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::time_point end, bool grown)
 {
+    // A grown line end rewrites the line's entry in place: the new entry
+    // begins with the old one but for its last character, so a reader sees
+    // the one or the other.
     const std::string entry = Escape(line + lineEnd) + "\n";
-    if (::write(logFd, entry.data(), entry.size()) < 0) {
-        // the log is for the tests; the device goes on without it
-    }
-    // A request ends with one CR. A line ended otherwise (LF, CR LF, a
-    // partial line dropped) is no request: the device does not take it.
-    if (line.empty() || lineEnd != "\r")
+    if (!grown)
+        lastEntry = logEnd;
+    const ssize_t written = ::pwrite(logFd, entry.data(), entry.size(), lastEntry);
+    if (written > 0)
+        logEnd = lastEntry + written; // the log is for the tests; the device goes on without it
+    // A request ends with its CR: the device answers it there. A line ended
+    // otherwise (LF first, a partial line dropped) is no request, and the
+    // CR and LF that follow a request's CR are none either.
+    if (grown || line.empty() || lineEnd.empty() || lineEnd[0] != '\r')
         return;
     if (!device.IsOn() || silent.Take())
         return;

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <string>
+#include <sys/types.h>
 
 namespace MarloSim {
 
@@ -17,9 +18,10 @@ public:
     Sim(Device& device, Link& link, int logFd) : device(device), link(link), logFd(logFd) {}
 
     // A line from the program (see Link::Receive). Every line goes to the
-    // request log with its exact line end; only a request ended by one CR is
-    // answered, as the device does.
-    void OnLine(const std::string& line, const std::string& lineEnd, Clock::time_point end);
+    // request log with its exact line end (a grown end replaces the line's
+    // entry); a request, text ended by a CR, is answered at that CR, as the
+    // device does: what follows the CR is no new request.
+    void OnLine(const std::string& line, const std::string& lineEnd, Clock::time_point end, bool grown);
     // Runs one control command; the reply is "ok", "ok <value>" or
     // "error <reason>". waitIdle asks the caller to reply only once Idle().
     std::string Command(const std::string& line, bool& quit, bool& waitIdle);
@@ -51,6 +53,8 @@ private:
     Device& device;
     Link& link;
     int logFd;
+    off_t logEnd = 0;    // bytes written to the log
+    off_t lastEntry = 0; // where the entry of the last line begins
     Clock::duration turnaround{0};
     Countdown silent, late, garble, truncate, junk;
     Clock::duration lateBy{0};
