@@ -185,7 +185,9 @@ const Scenario scenarios[] = {
     {"fail valve6 on\nset valve6 7", JSM::TYPE_C, JSM::VALVE_FAILURE, 0},
     {"fail compressor on\nset compressor 7", JSM::TYPE_F, JSM::COMPRESSOR_FAILURE, 0},
     {"set p5 invalid", JSM::TYPE_B, JSM::PRESSURE_FAILURE, 0},
-    {"set p2 0.05\nset p4 0.05", JSM::TYPE_F, JSM::PRESS_BALANCE_TIMEOUT, 2},
+    // A leaking main valve keeps the inlet line under the compartment's
+    // pressure.
+    {"set compartment 4\nset leak.valve1 100", JSM::TYPE_F, JSM::PRESS_BALANCE_TIMEOUT, 2},
 };
 
 // Named by job letter, stop cause and row: "B_E08_9".
@@ -196,6 +198,59 @@ INSTANTIATE_TEST_SUITE_P(Sim, JobScenario, ::testing::ValuesIn(scenarios),
                                     (cause < 10 ? "0" : "") + std::to_string(cause) + "_" +
                                     std::to_string(info.index);
                          });
+
+// The depot becomes full during the flow: the filling level is raised by
+// the device's command once the given share of the passage time has run.
+// A full depot shows in the depot pressure, not in the back pressure: in
+// the last quarter of the passage time the measurement is recorded and the
+// job completes as if its time were over; before it the job ends with the
+// depot over-pressure and no record.
+TEST_F(JobOnDevice, DepotFullDuringTheFlow)
+{
+    struct Case
+    {
+        int remaining; // seconds of the flow left when the depot is full
+        JSM::StopCause cause;
+        bool recorded;
+    } const cases[] = {{60, JSM::COMPLETED, true}, {200, JSM::DEPOT_OVERPRESSURE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        Connect(goodSample, 20);
+        settings.sensPassageTime = 300;
+        QSignalSpy stopped(&jobSTM, &JSM::Stopped);
+        testing::internal::CaptureStdout();
+        jobSTM.Start(JSM::TYPE_B);
+        // The flow runs from 8 s after the start; the full bag then lets P4
+        // rise within some seconds.
+        const int fullAt = 8 + 300 - c.remaining;
+        auto elapsed = [] {
+            const VZ::Time t = jobSTM.GetElapsed();
+            return t.IsValid() ? t.GetHour() * 3600 + t.GetMinute() * 60 + t.GetSecond() : 0;
+        };
+        // A bound against hanging only: the job's own clock decides.
+        for (int i = 0; i < 100000 && jobSTM.IsRunning() && elapsed() < fullAt; ++i)
+            stopped.wait(step / 2);
+        const bool filled = jobSTM.IsRunning() && sim->Do("set depot 100");
+        const bool stopsLater = !stopped.isEmpty() || stopped.wait(400 * step + 10000);
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(filled) << log;
+        ASSERT_TRUE(stopsLater) << log;
+        const JSM::Snapshot snap = jobSTM.GetSnapshot();
+        EXPECT_EQ(snap.stopCause, c.cause) << log;
+        EXPECT_EQ(snap.lastPhase, c.recorded ? 7 : 4);
+        EXPECT_EQ(!jobSTM.GetMea().IsEmpty(), c.recorded);
+        EXPECT_GT(snap.pressure[MarloDev::PRESSENS_DEPOT][Pressure::BAR],
+                  settings.limitMaxBkPress[Pressure::BAR]);
+        EXPECT_LE(snap.pressure[MarloDev::PRESSENS_BACK][Pressure::BAR],
+                  settings.limitMaxBkPress[Pressure::BAR]);
+        // Each case on a device of its own.
+        testing::internal::CaptureStdout();
+        jobSTM.Stop();
+        marloDev.CloseLine();
+        sim.reset();
+        testing::internal::GetCapturedStdout();
+    }
+}
 
 } // namespace
 

@@ -485,15 +485,18 @@ TEST_F(MarloSimDevice, MeasurementFlowFillsTheDepotPastTheSensors)
     EXPECT_GT(Num(sim->Get("sensor.1.value")), 49);
 }
 
-// Where the gas cannot go, the back pressure rises: into a full depot, or
-// into a back line that ends at port 3 without a container (up to the
-// relief into the depot).
+// A full depot takes the gas as a rigid vessel: its own pressure rises,
+// while the back pressure, the cell's against the depot, stays that of the
+// flow. Where the gas cannot
+// go, the back pressure rises: into a back line that ends at port 3 without
+// a container (up to the relief into the depot).
 TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
 {
     Start("Orvane", "timescale 20\nset compartment 4\nset depot 100");
     EXPECT_EQ(Ask("W 10000600 04 01 01 01 01"), "w 10000600 04\r\n");
-    EXPECT_GT(Num(Await(*sim, "p2", [](const std::string& v) { return Num(v) > 0.015; })), 0.015);
-    EXPECT_GT(Num(sim->Get("p4")), 0.01);
+    EXPECT_GT(Num(Await(*sim, "p4", [](const std::string& v) { return Num(v) > 0.03; })), 0.03);
+    EXPECT_GE(Num(sim->Get("p2")), 0);
+    EXPECT_LT(Num(sim->Get("p2")), 0.01);
     EXPECT_EQ(sim->Get("depot"), "100");
 
     // V4 stays closed: the back line fills up until its check valve lets the

@@ -140,8 +140,10 @@ private:
     double DepotLevel();
     void SetDepotLevel(double percent);
     void SetDepotGauge(double gauge);
-    // What sensor i reads for an absolute pressure, in thousandths of a bar.
+    // What sensor i reads for an absolute pressure, in thousandths of a bar,
+    // and the absolute pressure it reads against.
     std::int32_t Shown(int i, double absolute);
+    double Reference(int i);
     // The compartment's content for sensor n in the sensor's unit, or "none".
     bool SetGas(int sensor, const std::string& value);
     std::uint8_t* SensorValue(int sensor);

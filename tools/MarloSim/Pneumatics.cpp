@@ -8,9 +8,8 @@
 //     and its line holds 0.02 l;
 //   inlet line (P1), 0.1 l, behind V1 from port 1;
 //   sensor cell (P2), 0.05 l: V2 (inlet valve) leads the inlet gas through
-//     the cell's capillary, which lets at most 0.53 l/min of the gas before it
-//     pass; fan 1 (valve
-//     VL) vents the cell;
+//     the cell's capillary, which lets at most 0.53 l/min of the gas before
+//     it pass; fan 1 (valve VL) vents the cell;
 //   back line (P3), 0.1 l, behind V3 (outlet valve): V4 joins it to the
 //     depot, port 3 takes its gas into an external container at ambient
 //     pressure when one is connected ("port3 1"), V6 vents it; while V3 is
@@ -23,12 +22,14 @@
 //     set by "port2" (a reservoir), or without one a closed line of 0.065 l.
 //   The compressor pumps into the inlet line up to 9.5 bar: 0.15 l/s drawn
 //   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
-// P1 and P3 read absolute pressure, P2, P4 and P5 the difference to ambient
-// (the board's air pressure). So a measurement (V1, then V2, V3 and V4 open)
-// lets compartment gas pass the sensors into the depot at a back pressure of
-// a few thousandths of a bar, raising the depot's level by about 8 % a
-// minute at 4 bar; a full depot lets the back pressure rise; a closed back line (V4
-// closed and no container at port 3) fills up to the relief pressure. The
+// P1 and P3 read absolute pressure, P4 and P5 the difference to ambient
+// (the board's air pressure), P2 (back pressure) the cell's difference to
+// the depot: what the gas leaving the cell meets on its way. So a
+// measurement (V1, then V2, V3 and V4 open) lets compartment gas pass the
+// sensors into the depot at a back pressure of a few thousandths of a bar,
+// raising the depot's level by about 8 % a minute at 4 bar; a full depot
+// shows in its own pressure P4, not in the back pressure; a closed back line (V4 closed and no container at
+// port 3) fills up to the relief pressure, which P2 shows. The
 // compressor empties the depot through V1 into the compartment (pump-back)
 // or through V5 into a container at port 2, builds up the inlet line behind
 // closed valves (self-tests), and evacuates a closed back line.
@@ -65,13 +66,13 @@ enum
     L_PORT2
 };
 
-const bool GAUGE[5] = {false, true, false, true, true};
-const double VOLUME[5] = {0.1, 0.05, 0.1, 0, 0.065}; // litres; the depot has its own law
-const double PORT1_LINE = 0.02;                      // litres behind a closed coupling at port 1
-const double DEPOT_DEAD = 0.5;                       // litres of the depot's casing
-const double DEPOT_BAG = 25;                         // litres of the bag at ambient pressure
-const double AMBIENT_DEFAULT = 1.013;                // bar, when the air pressure is unknown
-const double STEP = 0.001;                           // s, integration step
+const bool GAUGE[5] = {false, true, false, true, true}; // P2 against the depot, the others against ambient
+const double VOLUME[5] = {0.1, 0.05, 0.1, 0, 0.065};    // litres; the depot has its own law
+const double PORT1_LINE = 0.02;                         // litres behind a closed coupling at port 1
+const double DEPOT_DEAD = 0.5;                          // litres of the depot's casing
+const double DEPOT_BAG = 25;                            // litres of the bag at ambient pressure
+const double AMBIENT_DEFAULT = 1.013;                   // bar, when the air pressure is unknown
+const double STEP = 0.001;                              // s, integration step
 
 // Conductances in litres a second per bar of difference.
 const double G_V1 = 10;          // port 1 - inlet
@@ -117,9 +118,14 @@ double Device::Ambient()
     return hPa >= 300 && hPa <= 1100 ? hPa / 1000.0 : AMBIENT_DEFAULT;
 }
 
+double Device::Reference(int i)
+{
+    return !GAUGE[i] ? 0 : i == L_CELL ? DepotPressure() : Ambient();
+}
+
 std::int32_t Device::Shown(int i, double absolute)
 {
-    return std::int32_t(std::lround((absolute - (GAUGE[i] ? Ambient() : 0)) * 1000));
+    return std::int32_t(std::lround((absolute - Reference(i)) * 1000));
 }
 
 double Device::DepotPressure()
@@ -180,8 +186,8 @@ void Device::RestPneumatics()
 void Device::TakeSetReadings()
 {
     std::uint8_t* pb = Find(PRESSURES)->bytes.data();
-    const double ambient = Ambient();
-    for (int i = 0; i < 5; ++i) {
+    // The depot first: the back pressure is read against it.
+    for (int i : {L_DEPOT, L_INLET, L_CELL, L_BACK, L_PORT2}) {
         const std::int32_t cur = std::int32_t(GetBE(pb + 4 * i, 4));
         if (cur == pressShown[size_t(i)])
             continue;
@@ -191,7 +197,7 @@ void Device::TakeSetReadings()
         if (i == L_DEPOT)
             SetDepotGauge(cur / 1000.0);
         else
-            press[size_t(i)] = std::max(0.0, cur / 1000.0 + (GAUGE[i] ? ambient : 0));
+            press[size_t(i)] = std::max(0.0, cur / 1000.0 + Reference(i));
     }
     const std::uint8_t level = Find(DEPOT)->bytes[0];
     if (level != depotShown) {
