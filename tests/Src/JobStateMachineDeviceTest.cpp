@@ -212,17 +212,17 @@ TEST_F(JobOnDevice, DepotFullDuringTheFlow)
         int remaining; // seconds of the flow left when the depot is full
         JSM::StopCause cause;
         bool recorded;
-    } const cases[] = {{60, JSM::COMPLETED, true}, {200, JSM::DEPOT_OVERPRESSURE, false}};
+    } const cases[] = {{40, JSM::COMPLETED, true}, {150, JSM::DEPOT_OVERPRESSURE, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remaining);
-        Connect(goodSample, 20);
-        settings.sensPassageTime = 300;
+        Connect(goodSample);
+        settings.sensPassageTime = 200; // the last quarter: 50 s
         QSignalSpy stopped(&jobSTM, &JSM::Stopped);
         testing::internal::CaptureStdout();
         jobSTM.Start(JSM::TYPE_B);
         // The flow runs from 8 s after the start; the full bag then lets P4
         // rise within some seconds.
-        const int fullAt = 8 + 300 - c.remaining;
+        const int fullAt = 8 + 200 - c.remaining;
         auto elapsed = [] {
             const VZ::Time t = jobSTM.GetElapsed();
             return t.IsValid() ? t.GetHour() * 3600 + t.GetMinute() * 60 + t.GetSecond() : 0;
