@@ -105,7 +105,9 @@ TEST_F(MainDevice, EndsInOrderWhenToldWhileABoxOfTheStartUpIsOpen)
     ASSERT_TRUE(run.End()) << run.Output();
     EXPECT_EQ(run.ExitCode(), 0);
     EXPECT_NE(run.Output().find(Tagged("Application terminated\n")), std::string::npos) << run.Output();
-    EXPECT_TRUE(root.Exists(SettingsFile()));
+    // Settings that could not be read with the card missing are not replaced
+    // by the defaults.
+    EXPECT_FALSE(root.Exists(SettingsFile()));
 }
 #endif
 
