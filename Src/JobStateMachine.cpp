@@ -317,6 +317,8 @@ void JobStateMachine::Start(Type t)
     progress = 0;
     jobOutputNote.clear();
     timer.start(stepInterval);
+    // The job takes the valves over: this replaces home positions still owed
+    // by an earlier end, which must not close them in the middle of it.
     marloDev.HomePositions();
 #if PRODUCT_ORVANE
     emit Progress(0);
@@ -353,12 +355,16 @@ void JobStateMachine::Terminate(StopCause cause)
 #if PRODUCT_ORVANE
     emit Progress(100);
     ResetData();
-    marloDev.HomePositions();
+    // An ended job must not leave the compartment joined to the depot: homing
+    // that the device does not acknowledge (the line failed, which may be why
+    // the job ends) stays owed until it answers again.
+    marloDev.HomePositions(true);
     emit Stopped();
     LogLine(LogLine::HEAD) << line;
 #else
     emit Changed();
-    marloDev.HomePositions();
+    // As above: owed until acknowledged.
+    marloDev.HomePositions(true);
     LogLine(LogLine::HEAD) << line;
     ResetData();
     emit Stopped();

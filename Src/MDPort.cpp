@@ -144,16 +144,30 @@ void MDPort::Close()
     CloseSerial(serFd);
 }
 
-bool MDPort::Transceive(MDMsg& msg) const
+bool MDPort::RoomForAnother(Clock::time_point deadline)
+{
+    return Clock::now() + std::chrono::milliseconds(TIMEOUT) < deadline;
+}
+
+bool MDPort::Transceive(MDMsg& msg, int attempts) const
 {
     if (!IsOpen()) {
         msg.Discard();
         return false;
     }
     const Clock::time_point deadline = ExchangeDeadline();
-    PutRequest(msg);
-    GetResponse(msg, deadline);
-    return !msg.IsDiscarded();
+    // A failed receive leaves msg discarded (and a read's bytes overwritten):
+    // a repetition starts from the request as it was.
+    MDMsg request;
+    if (attempts > 1)
+        request = msg;
+    for (;;) {
+        PutRequest(msg);
+        GetResponse(msg, deadline);
+        if (!msg.IsDiscarded() || request.IsDiscarded() || --attempts <= 0 || !RoomForAnother(deadline))
+            return !msg.IsDiscarded();
+        msg = request;
+    }
 }
 
 void MDPort::Flush() const

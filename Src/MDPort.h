@@ -36,13 +36,19 @@ public:
 
     // One complete exchange: true when a matching response arrived; msg then
     // holds the bytes read (READ) or still the bytes written (WRITE).
-    // Otherwise false with msg discarded.
-    bool Transceive(MDMsg& msg) const;
+    // Otherwise false with msg discarded. With attempts 2, a request that got
+    // no matching answer (a time-out, also after a garbled, cut or late line)
+    // goes out once more, within the same MAX_EXCHANGE_TIME and only while a
+    // receive time-out still fits into it. Whether repeating a request is
+    // harmless is the caller's decision: the port cannot tell a second
+    // receipt of a state from a command carried out twice.
+    bool Transceive(MDMsg& msg, int attempts = 1) const;
     // Receives one line and drops it.
     void Flush() const;
 
 private:
     void PutRequest(const MDMsg& msg) const;
+    static bool RoomForAnother(Clock::time_point deadline);
     void GetResponse(MDMsg& msg, Clock::time_point deadline) const;
     const char* ReceiveLine(Clock::time_point deadline, int expected) const;
 

@@ -251,6 +251,7 @@ void MarloDev::CloseLine()
     port.Close();
     standIn = nullptr;
     settleMs = SETTLE_MS;
+    homeOwed = false; // owed to the device of this line only
 }
 
 void MarloDev::AttachStandIn(MDExchange& exchange)
@@ -349,7 +350,7 @@ void MarloDev::MDCreateReq(MDMsg& msg)
     msg.Setup(entry.GetLoc(), SInt32(entry.GetSize()));
 }
 
-void MarloDev::MDDeliverRsp(MDMsg& msg)
+void MarloDev::MDDeliverRsp(MDMsg& msg) const
 {
     MDService* entry = ChooseServiceFor(msg);
     VZ_ASSERT(entry != nullptr);
@@ -398,7 +399,70 @@ int MarloDev::SweepLength()
 
 bool MarloDev::Exchange(MDMsg& msg) const
 {
-    return standIn ? standIn->Transceive(msg) : port.Transceive(msg);
+    const bool home =
+        mode == MODE_APPL && msg.GetType() == MDMsg::WRITE && msg.GetLoc() == srvHomePositions.GetLoc();
+    if (homeOwed && !home && mode == MODE_APPL)
+        SettleHomePositions();
+    if (!Attempt(msg, Repeatable(msg) ? 2 : 1))
+        return false;
+    if (home) {
+        // The command switched valves, compressor and fan 1 on its own: the
+        // cache takes their states from the device, not from what was last
+        // written to them.
+        for (const MDService* entry : {&srvAccValves, &srvAccCompressor, &srvAccFans}) {
+            MDMsg state;
+            state.Setup(entry->GetLoc(), SInt32(entry->GetSize()));
+            Attempt(state, 2);
+            MDDeliverRsp(state);
+        }
+    }
+    return true;
+}
+
+bool MarloDev::Attempt(MDMsg& msg, int attempts) const
+{
+    if (!standIn)
+        return port.Transceive(msg, attempts);
+    const MDMsg request = msg;
+    while (!standIn->Transceive(msg)) {
+        if (--attempts <= 0)
+            return false;
+        msg = request;
+    }
+    return true;
+}
+
+// A request that got no matching answer is sent once more when a second
+// receipt leaves the device as the first did: every read, and the writes of
+// a state (a valve, the compressor, a fan, the clock; in Tavrin the
+// calibration table). A lost answer does not mean a lost request, so nothing
+// else is repeated: the commands (home positions, program starts,
+// power-down) act on every receipt, a counter written again may overwrite
+// what the device counted meanwhile, and the firmware image and the sensor
+// records are written and checked by their own procedures.
+bool MarloDev::Repeatable(const MDMsg& msg) const
+{
+    if (msg.GetType() == MDMsg::READ)
+        return true;
+    if (mode != MODE_APPL)
+        return false;
+    const MDService* entry = ChooseServiceFor(msg);
+    return entry == &srvAccValves || entry == &srvAccCompressor || entry == &srvAccFans || entry == &srvAccRTC
+#if PRODUCT_TAVRIN
+           || entry == &srvAccPercCalibrTable
+#endif
+        ;
+}
+
+void MarloDev::SettleHomePositions() const
+{
+    MDMsg msg;
+    const UInt08 command = COMMAND;
+    msg.Setup(srvHomePositions.GetLoc(), 1, &command);
+    if (!Exchange(msg))
+        return;
+    homeOwed = false;
+    std::printf("%sHome positions acknowledged\n", CFG::LogTag);
 }
 
 void MarloDev::Transceive(MDMsg& msg) const
@@ -582,9 +646,21 @@ bool MarloDev::PowerDown()
     return WriteByte(srvPowerdown.GetLoc(), UInt08(CFG::PowerDownDelay));
 }
 
-bool MarloDev::HomePositions()
+bool MarloDev::HomePositions(bool untilAcknowledged)
 {
-    return WriteByte(srvHomePositions.GetLoc(), COMMAND);
+    const bool ok = WriteByte(srvHomePositions.GetLoc(), COMMAND);
+    const bool owed = untilAcknowledged && !ok && HasLine();
+    std::lock_guard<std::mutex> lock(mdMutex);
+    if (owed && !homeOwed)
+        std::printf("%sHome positions not acknowledged: sent again when the device answers\n", CFG::LogTag);
+    homeOwed = owed;
+    return ok;
+}
+
+bool MarloDev::HomePositionsOwed() const
+{
+    std::lock_guard<std::mutex> lock(mdMutex);
+    return homeOwed;
 }
 
 // ---------------------------------------------------------------------------

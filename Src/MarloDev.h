@@ -256,8 +256,17 @@ public:
     // directly. False, with types VZ::INVALID and versions invalid, when
     // neither works.
     bool GetDevInfo(Info& info) const;
-    bool PowerDown();     // writes the power-down delay CFG::PowerDownDelay
-    bool HomePositions(); // every valve to its home position
+    bool PowerDown(); // writes the power-down delay CFG::PowerDownDelay
+    // Every valve to its home position (and the compressor and fan 1 off);
+    // true when the device acknowledged. Any home command replaces one that
+    // is owed. untilAcknowledged: one the device did not acknowledge stays
+    // owed, and the driver sends it again before its next exchange in
+    // application mode (the polling thread's, or a command's) until the device
+    // acknowledges it, so that a gas path left open when the line failed is
+    // closed as soon as the device answers again. The end of a job asks for it.
+    bool HomePositions(bool untilAcknowledged = false);
+    // Home positions are owed (see above).
+    bool HomePositionsOwed() const;
 
     // Readings from the cache.
     SupplyInfo GetSupplyInfo();
@@ -413,8 +422,14 @@ private:
     // on. True when Changed() is due.
     bool PollPass();
     void MDCreateReq(MDMsg& msg);
-    void MDDeliverRsp(MDMsg& msg);
+    void MDDeliverRsp(MDMsg& msg) const;
+    // One exchange under mdMutex: owed home positions first, then msg, once
+    // more when it may be repeated; an acknowledged home command reads back
+    // what it switched.
     bool Exchange(MDMsg& msg) const;
+    bool Attempt(MDMsg& msg, int attempts) const;
+    bool Repeatable(const MDMsg& msg) const;
+    void SettleHomePositions() const;
     void Transceive(MDMsg& msg) const;
     void PopulateService(const MDMsg& msg) const;
     void DisableAll();
@@ -445,7 +460,11 @@ private:
     std::mutex sleepMutex;
     std::condition_variable sleepCond;
     VZ::SInt32 mdSrvIndex = 0;
-    bool mdChanged = false;
+    // Written under mdMutex, also by the synchronous exchanges that read
+    // back what the home positions switched.
+    mutable bool mdChanged = false;
+    // Home positions owed to the device (HomePositions); under mdMutex.
+    mutable bool homeOwed = false;
     VZ::SInt32 mdEventAgility = 0;
     // The polling thread wants the line for its next pass: a synchronous
     // exchange lets it go first, so that no pass is skipped.

@@ -159,9 +159,16 @@ std::function<void(JobRig&)> StopJob()
     return [](JobRig&) { jobSTM.Stop(); };
 }
 
+// The next write goes unanswered, and so does its repetition: it fails.
 std::function<void(JobRig&)> FailWrite()
 {
-    return [](JobRig& r) { r.FailWrites(1); };
+    return [](JobRig& r) { r.FailWrites(2); };
+}
+
+// The words of a write that failed: it was sent twice.
+std::string Twice(const std::string& word)
+{
+    return word + " " + word;
 }
 
 double Bar(const VZ::FixPnt3& v)
@@ -255,7 +262,7 @@ TEST(JobDEKL, NominalRunsAndEveryStopCause)
              "Timeout: 0"},
             {"first switching fails", e.type, nullptr, With(a, 2, FailWrite()),
              n.EndedAt(2, e.type == S::TYPE_E ? S::VALVE_FAILURE : S::COMPRESSOR_FAILURE, COMPONENT, 1,
-                       std::string(e.compressorStep) + " HOME")},
+                       Twice(e.compressorStep) + " HOME")},
             {"pressure sensor gone while pumping", e.type, nullptr,
              With(a, pumping + 1, [](JobRig& r) { r.PressureMissing(P::PRESSENS_DEPOT); }),
              n.EndedAt(pumping + 1, S::PRESSURE_FAILURE, COMPONENT, 3)},
@@ -267,7 +274,7 @@ TEST(JobDEKL, NominalRunsAndEveryStopCause)
         const std::string openFirst = std::string(e.openStep).substr(0, std::string(e.openStep).find(' '));
         cases.push_back({"second switching fails, still counted", e.type, nullptr, With(a, 3, FailWrite()),
                          n.EndedAt(3, e.type == S::TYPE_E ? S::COMPRESSOR_FAILURE : S::VALVE_FAILURE,
-                                   COMPONENT, 2, openFirst + " HOME PB=1")});
+                                   COMPONENT, 2, Twice(openFirst) + " HOME PB=1")});
         if (e.type == S::TYPE_E) {
             cases.push_back({"E: inlet below 1.2 bar while pumping", e.type, nullptr,
                              With(a, pumping + 1, Press(P::PRESSENS_INLET, 1.199)),
@@ -341,7 +348,7 @@ TEST(JobH, NominalRunAndEveryStopCause)
          S::TYPE_H,
          nullptr,
          {{1, FailWrite()}},
-         n.EndedAt(1, S::VALVE_FAILURE, COMPONENT, 0, "V2+ HOME")},
+         n.EndedAt(1, S::VALVE_FAILURE, COMPONENT, 0, Twice("V2+") + " HOME")},
         {"compressor fails", S::TYPE_H, nullptr, With(Pulse(), 3, [](JobRig& r) { r.CompressorFails(); }),
          n.EndedAt(3, S::COMPRESSOR_FAILURE, COMPONENT, 2)},
         {"inlet pressure sensor gone", S::TYPE_H, nullptr,
@@ -425,7 +432,7 @@ TEST(JobJ, NominalRunsAndEveryStopCause)
          With(Gas(-40, 1), 3, [](JobRig& r) { r.DewPointMissing(); }),
          Cleaned(1).EndedAt(Evaluation(1), S::HUMIDITY_FAILURE, COMPONENT, 5)},
         {"valve VL fails", S::TYPE_J, Pulses, With(Gas(-40, 1), 1, FailWrite()),
-         Cleaned(1).EndedAt(1, S::VALVE_FAILURE, COMPONENT, 0, "VL+ HOME")},
+         Cleaned(1).EndedAt(1, S::VALVE_FAILURE, COMPONENT, 0, Twice("VL+") + " HOME")},
         {"stopped in a pulse", S::TYPE_J, Pulses, With(Gas(-30, 1), 13, StopJob()),
          [&] {
              // The job read the pressures last in tick 12.
@@ -651,7 +658,7 @@ TEST(JobP, NominalRunAndEveryStopCause)
          S::TYPE_P,
          LawP()(),
          {{upto(9).tick + 1, FailWrite()}},
-         n.EndedAt(upto(9).tick + 1, S::COMPRESSOR_FAILURE, COMPONENT, 9, "C- HOME PB=1")},
+         n.EndedAt(upto(9).tick + 1, S::COMPRESSOR_FAILURE, COMPONENT, 9, Twice("C-") + " HOME PB=1")},
         {"a stored pressure of 0",
          S::TYPE_P,
          LawP()(),

@@ -345,19 +345,19 @@ TEST(JobHelperFailures, UnusableValuesEndTheJobWithTheirCause)
          "Check humidity deviation failed (value out of bounds)", JSM::UNDEFINED},
         {"valve write fails",
          [](JobRig& r) {
-             r.FailWrites(1);
+             r.FailWrites(2); // the write and its repetition
              return r.SetValve(P::VALVE_DEPOT, true);
          },
          "Open valve V4 (depot) [failed]", JSM::VALVE_FAILURE},
         {"compressor write fails",
          [](JobRig& r) {
-             r.FailWrites(1);
+             r.FailWrites(2); // the write and its repetition
              return r.SetCompressor(true);
          },
          "Start Compressor [failed]", JSM::COMPRESSOR_FAILURE},
         {"valve VL write fails",
          [](JobRig& r) {
-             r.FailWrites(1);
+             r.FailWrites(2); // the write and its repetition
              return r.SetValveL(false);
          },
          "Close value VL [failed]", JSM::VALVE_FAILURE},
@@ -1001,9 +1001,9 @@ TEST(JobComponents, FailedValveWriteEndsThePhase)
         s = rig.Tick(i == 2 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
         ASSERT_TRUE(s.running);
     }
-    rig.FailWrites(1);
+    rig.FailWrites(2);
     s = rig.Tick();
-    EXPECT_EQ(s.writes, "V2+ HOME"); // V2 unanswered, then the home positions
+    EXPECT_EQ(s.writes, "V2+ V2+ HOME"); // V2 unanswered twice, then the home positions
     EXPECT_TRUE(Has(s.log, Detail("Open valve V2 (inlet) [failed]")));
     EXPECT_FALSE(Has(s.log, "V3 (outlet)"));
     EXPECT_FALSE(Has(s.log, "Set timeout"));

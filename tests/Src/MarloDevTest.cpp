@@ -111,8 +111,10 @@ TEST_F(MarloDevTest, ConnectChecksBoardAndStartsTheWantedProgram)
 
 TEST_F(MarloDevTest, ConnectTriesTheIdentificationTwiceAndGoesOnPastAFailedEntry)
 {
+    // Each identification read goes out twice; the second read after a
+    // pause is answered on its repetition.
     MDStandIn d;
-    d.Silent(1);
+    d.Silent(3);
     d.Remove(srvReadDepotFillingLevel.GetLoc(), 1);
     MarloDev m(d);
     testing::internal::CaptureStdout();
@@ -122,7 +124,7 @@ TEST_F(MarloDevTest, ConnectTriesTheIdentificationTwiceAndGoesOnPastAFailedEntry
     EXPECT_EQ(m.GetDepotFillingLevel(), VZ::INVALID);
 
     MDStandIn silent;
-    silent.Silent(2);
+    silent.Silent(4);
     MarloDev n(silent);
     EXPECT_FALSE(n.Connect(MarloDev::MODE_APPL));
 }
@@ -634,7 +636,7 @@ TEST_F(MarloDevTest, CommandsWriteTheirBytesAndTheCacheTakesThemAtOnce)
 
 TEST_F(MarloDevTest, AFailedCommandInvalidatesItsEntryUntilItIsPolled)
 {
-    dev.Silent(1);
+    dev.Silent(2); // the write and its repetition
     EXPECT_FALSE(drv.SetValve(MarloDev::VALVE_INLET, true));
     for (int v = 0; v < MarloDev::VALVE_NUM; ++v)
         EXPECT_EQ(drv.GetValve(MarloDev::Valve(v)), MarloDev::VALVE_FAILURE);
@@ -667,7 +669,7 @@ TEST_F(MarloDevTest, CountingAPumpBackNeverOverwritesAnUnreadableCount)
     dev.Silent(1);
     EXPECT_FALSE(drv.SetPumpBackProcesses(43));
     const size_t writes = dev.Writes().size();
-    dev.Silent(1);
+    dev.Silent(2); // the read and its repetition
     EXPECT_FALSE(drv.IncPumpBackProcesses());
     EXPECT_EQ(dev.Writes().size(), writes);
     EXPECT_EQ(dev.Get(storings, 2), (Bytes{0x00, 42}));
@@ -772,3 +774,187 @@ TEST_F(MarloDevTest, APollThatGetsNoAnswerInvalidatesItsEntryAndIsAnnounced)
 }
 
 } // namespace
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+size_t WritesTo(const MDStandIn& dev, UInt32 loc)
+{
+    size_t n = 0;
+    for (const MDStandIn::Write& w : dev.Writes())
+        n += w.loc == loc;
+    return n;
+}
+
+// Passes until the next one reads the pressures (it follows the compressor).
+void UpToThePressures(MarloDev& drv, MDStandIn& dev)
+{
+    do
+        drv.PollPasses(1);
+    while (dev.Reads().back() != srvAccCompressor.GetLoc());
+}
+
+} // namespace
+
+// A lost answer is asked for once more where a second receipt leaves the
+// device as the first did: reads and the writes of a state. A command, a
+// counter or a record goes out once and fails.
+TEST_F(MarloDevTest, OneLostAnswerIsAskedForAgainOnlyWhereThatIsHarmless)
+{
+    const UInt32 valves = srvAccValves.GetLoc();
+    struct
+    {
+        const char* what;
+        bool (*run)(MarloDev&);
+        UInt32 loc;
+        bool repeated;
+    } cases[] = {
+        {"valve", [](MarloDev& m) { return m.SetValve(MarloDev::VALVE_DEPOT, true); }, valves + 3, true},
+        {"compressor", [](MarloDev& m) { return m.SetCompressor(true); }, srvAccCompressor.GetLoc(), true},
+        {"fan 1", [](MarloDev& m) { return m.SetFan1(true); }, srvAccFans.GetLoc(), true},
+        {"fan 2", [](MarloDev& m) { return m.SetFan2(true); }, srvAccFans.GetLoc() + 1, true},
+        {"clock", [](MarloDev& m) { return m.SetRTC(VZ::DateTime(5, 3, 2014, 14, 7, 9)); },
+         srvAccRTC.GetLoc(), true},
+        {"pump-backs", [](MarloDev& m) { return m.SetPumpBackProcesses(7); }, srvAccStorings.GetLoc(), false},
+        {"compressor time", [](MarloDev& m) { return m.ZeroizeCompressorOperatingTime(), false; },
+         srvAccStorings.GetLoc() + 2, false},
+        {"sensor record",
+         [](MarloDev& m) { return m.SetSensorData(MarloDev::SENSOR_SO2, VZ::Array<unsigned char>(28)); },
+         srvAccSensorSO2.GetLoc(), false},
+        {"home", [](MarloDev& m) { return m.HomePositions(); }, srvHomePositions.GetLoc(), false},
+        {"power down", [](MarloDev& m) { return m.PowerDown(); }, srvPowerdown.GetLoc(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dev.ClearLog();
+        dev.Silent(1);
+        EXPECT_EQ(c.run(drv), c.repeated);
+        EXPECT_EQ(WritesTo(dev, c.loc), c.repeated ? 2u : 1u);
+        // A second loss fails the command as before.
+        dev.ClearLog();
+        dev.Silent(2);
+        EXPECT_FALSE(c.run(drv));
+        EXPECT_EQ(WritesTo(dev, c.loc), c.repeated ? 2u : 1u);
+        dev.Silent(0);
+    }
+    EXPECT_EQ(dev.Get(valves + 3, 1), Bytes{1});
+
+    // Reads, in every mode; in the program loader no write goes out twice.
+    VZ::Array<unsigned char> bytes(4);
+    dev.ClearLog();
+    dev.Silent(1);
+    EXPECT_TRUE(drv.Read(srvReadDeviceInfo.GetLoc(), bytes));
+    EXPECT_EQ(dev.Reads().size(), 2u);
+    ASSERT_TRUE(drv.Connect(MarloDev::MODE_PGMLDR));
+    dev.Set(0x0000, {1, 2, 3, 4}); // the loader's image
+    dev.ClearLog();
+    dev.Silent(1);
+    EXPECT_TRUE(drv.Read(0x0000, bytes));
+    dev.Silent(1);
+    EXPECT_FALSE(drv.Write(0x0000, bytes));
+    EXPECT_EQ(dev.Writes().size(), 1u);
+}
+
+TEST_F(MarloDevTest, APollAsksForALostAnswerOnceMoreBeforeItGivesUpTheEntry)
+{
+    for (int lost : {1, 2}) {
+        SCOPED_TRACE(lost);
+        drv.Sweep();
+        UpToThePressures(drv, dev);
+        dev.ClearLog();
+        dev.Silent(lost);
+        testing::internal::CaptureStdout();
+        drv.PollPasses(1);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(dev.Reads(), std::vector<UInt32>(2, srvReadPressureSensors.GetLoc()));
+        const bool kept = lost == 1;
+        EXPECT_EQ(drv.GetPressure(MarloDev::PRESSENS_INLET)[Pressure::BAR].Eject() != VZ::INVALID, kept);
+        EXPECT_EQ(log.find("No response for message R.10000800.20") == std::string::npos, kept) << log;
+        dev.Silent(0);
+    }
+}
+
+// The end of a job asks for home positions until the device acknowledges
+// them: a line that failed must not leave the gas path open.
+TEST_F(MarloDevTest, OwedHomePositionsGoOutOnceTheDeviceAnswersAgain)
+{
+    const UInt32 home = srvHomePositions.GetLoc();
+    ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_MAIN, true));
+    ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_DEPOT, true));
+    dev.Silent(-1);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(drv.HomePositions(true));
+    EXPECT_TRUE(drv.HomePositionsOwed());
+    drv.Sweep(); // still silent: tried in every pass, said once
+    EXPECT_TRUE(drv.HomePositionsOwed());
+    EXPECT_GE(WritesTo(dev, home), size_t(MarloDev::SweepLength()));
+
+    dev.Silent(0);
+    dev.ClearLog();
+    drv.PollPasses(1);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(drv.HomePositionsOwed());
+    ASSERT_FALSE(dev.Writes().empty());
+    EXPECT_EQ(dev.Writes().front(), (MDStandIn::Write{home, {MDLayout::COMMAND}}));
+    EXPECT_EQ(dev.Get(srvAccValves.GetLoc(), MarloDev::VALVE_NUM), Bytes(MarloDev::VALVE_NUM, 0));
+    // The cache shows what the device reports, before the valves' turn in
+    // the polling order.
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_MAIN), MarloDev::VALVE_CLOSE);
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_DEPOT), MarloDev::VALVE_CLOSE);
+    const std::string tag = CFG::LogTag;
+    EXPECT_EQ(Count(log, tag + "Home positions not acknowledged: sent again when the device answers\n"), 1u);
+    EXPECT_EQ(Count(log, tag + "Home positions acknowledged\n"), 1u);
+    dev.ClearLog();
+    drv.Sweep();
+    EXPECT_EQ(WritesTo(dev, home), 0u);
+
+    // Owed, the home command goes before a command of the operator.
+    dev.Silent(-1);
+    testing::internal::CaptureStdout();
+    drv.HomePositions(true);
+    dev.Silent(0);
+    dev.ClearLog();
+    EXPECT_TRUE(drv.SetValve(MarloDev::VALVE_PR_OUTLET, true));
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(dev.Writes().size(), 2u);
+    EXPECT_EQ(dev.Writes()[0].loc, home);
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_PR_OUTLET), MarloDev::VALVE_OPEN);
+
+    // Any other home command replaces an owed one (a job that starts takes
+    // the valves over), answered or not.
+    dev.Silent(-1);
+    testing::internal::CaptureStdout();
+    drv.HomePositions(true);
+    EXPECT_FALSE(drv.HomePositions());
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(drv.HomePositionsOwed());
+    dev.Silent(0);
+    dev.ClearLog();
+    drv.Sweep();
+    EXPECT_EQ(WritesTo(dev, home), 0u);
+}
+
+// The home command switches valves, compressor and fan 1 on its own; what it
+// left is read back, so that the cache does not keep what was last written.
+TEST_F(MarloDevTest, HomePositionsShowTheSwitchesAsTheDeviceReportsThem)
+{
+    ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_INLET, true));
+    ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_OUTLET, true));
+    ASSERT_TRUE(drv.SetCompressor(true));
+    // V3 sticks open and reports its failure.
+    dev.onWrite = [this](const MDStandIn::Write& w) {
+        if (w.loc == srvHomePositions.GetLoc())
+            dev.Set(srvAccValves.GetLoc() + 2, {7});
+    };
+    ASSERT_TRUE(drv.HomePositions());
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_INLET), MarloDev::VALVE_CLOSE);
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_OUTLET), MarloDev::VALVE_FAILURE);
+    EXPECT_EQ(drv.GetCompressor(), MarloDev::COMPRESSOR_OFF);
+}
