@@ -11,10 +11,16 @@
 #include "Settings.h"
 #include "SimDevice.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -129,6 +135,73 @@ TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
     EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << balance;
     EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 3);
     EXPECT_LT(std::stod(sim->Get("p1")), 1.5);
+}
+
+// Runs the event loop until pred holds (a bound against hanging, not a
+// measure of speed).
+bool RunUntil(const std::function<bool()>& pred)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A noisy line garbles an answer to a pressure read now and then: each is
+// asked for again, and the measurement completes.
+TEST_F(JobOnDevice, AGarbledPressureAnswerNowAndThenDoesNotEndAMeasurement)
+{
+    Connect(goodSample);
+    ASSERT_TRUE(sim->Do("aim R 10000800"));
+    int garbled = 0;
+    QTimer noise;
+    // Far apart, so that no repetition meets the next garbled answer.
+    QObject::connect(&noise, &QTimer::timeout, [&] { garbled += sim->Do("garble 1"); });
+    noise.start(1000);
+    const std::string log = Run(JSM::TYPE_B);
+    noise.stop();
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
+    EXPECT_GE(garbled, 3);
+}
+
+// The line falls silent while the sample flows: the job ends, and the home
+// positions it could not deliver go out once the device answers again, so
+// that the compartment does not stay joined to the depot; the cache shows
+// the valves as the device reports them.
+TEST_F(JobOnDevice, AnOutageDuringAJobLeavesNoValveOpen)
+{
+    Connect(goodSample);
+    QSignalSpy stopped(&jobSTM, &JSM::Stopped);
+    testing::internal::CaptureStdout();
+    jobSTM.Start(JSM::TYPE_B);
+    const bool flowing = RunUntil([&] { return sim->Get("valve2") == "1"; });
+    ASSERT_TRUE(sim->Do("silent on"));
+    const bool ended = flowing && (stopped.count() > 0 || stopped.wait(30000));
+    const bool owed = marloDev.HomePositionsOwed();
+    const std::string open = sim->Get("valve1");
+    const size_t from = sim->Requests().size();
+    ASSERT_TRUE(sim->Do("silent off"));
+    const bool settled = ended && RunUntil([] { return !marloDev.HomePositionsOwed(); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(flowing) << log;
+    ASSERT_TRUE(ended) << log;
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::COMPONENT_FAILURE);
+    EXPECT_EQ(open, "1"); // the home command of the job's end went unanswered
+    EXPECT_TRUE(owed);
+    ASSERT_TRUE(settled) << log;
+    const std::vector<std::string> requests = sim->Requests();
+    EXPECT_NE(std::find(requests.begin() + long(from), requests.end(), "W 10000300 01 5E"), requests.end());
+    for (int v = 0; v < MarloDev::VALVE_NUM; ++v) {
+        EXPECT_EQ(sim->Get("valve" + std::to_string(v + 1)), "0") << v;
+        EXPECT_EQ(marloDev.GetValve(MarloDev::Valve(v)), MarloDev::VALVE_CLOSE) << v;
+    }
+    EXPECT_EQ(sim->Get("compressor"), "0");
+    EXPECT_EQ(marloDev.GetCompressor(), MarloDev::COMPRESSOR_OFF);
+    EXPECT_NE(log.find("Home positions acknowledged\n"), std::string::npos) << log;
 }
 
 TEST_F(JobOnDevice, ContaminatedSampleCallsForSelfCleaning)

@@ -988,21 +988,65 @@ TEST(JobComponents, UnknownPhaseEndsTheJob)
     }
 }
 
+// Starts a measurement and runs it up to the tick that opens the flow.
+void UpToTheFlow(JobRig& rig)
+{
+    settings.sensPassageTime = T;
+    rig.SetSO2(1);
+    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(rig.Tick(i == 2 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>()).running);
+}
+
+// One lost answer is no failure: the command goes out once more and the job
+// goes on.
+TEST(JobComponents, OneLostValveAnswerIsAskedForAgain)
+{
+    JobRig rig;
+    ASSERT_NO_FATAL_FAILURE(UpToTheFlow(rig));
+    rig.FailWrites(1);
+    const JobRig::Step s = rig.Tick();
+    EXPECT_TRUE(s.running);
+    EXPECT_EQ(s.writes.rfind("V2+ V2+ V3+", 0), 0u) << s.writes;
+    EXPECT_EQ(s.writes.find("HOME"), std::string::npos) << s.writes;
+    EXPECT_TRUE(Has(s.log, Detail("Open valve V2 (inlet) [ok]"))) << s.log;
+}
+
+// The device falls silent while the sample flows: the job ends, and its home
+// positions, unanswered, go out once the device answers again.
+TEST(JobComponents, HomePositionsLostAtTheEndGoOutOnceTheDeviceAnswers)
+{
+    JobRig rig;
+    ASSERT_NO_FATAL_FAILURE(UpToTheFlow(rig));
+    ASSERT_TRUE(rig.Tick().running);
+    ASSERT_EQ(marloDev.GetValve(P::VALVE_INLET), MarloDev::VALVE_OPEN);
+    // Silent from the sweep of a tick to its end (a pause checks nothing).
+    JobRig::Step s;
+    do
+        s = rig.Tick([](JobRig& r) { r.dev.Silent(-1); });
+    while (s.running && rig.tick < 30);
+    ASSERT_FALSE(s.running);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::COMPONENT_FAILURE);
+    EXPECT_EQ(rig.dev.Get(srvAccValves.GetLoc() + P::VALVE_INLET, 1), std::vector<VZ::UInt08>{1});
+    EXPECT_TRUE(marloDev.HomePositionsOwed());
+    // The step ended the silence.
+    testing::internal::CaptureStdout();
+    marloDev.PollPasses(1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(marloDev.HomePositionsOwed());
+    EXPECT_EQ(rig.dev.Writes().front().loc, srvHomePositions.GetLoc());
+    for (int v = 0; v < MarloDev::VALVE_NUM; ++v)
+        EXPECT_EQ(marloDev.GetValve(MarloDev::Valve(v)), MarloDev::VALVE_CLOSE) << v;
+}
+
 // A valve that does not take its command ends the job at once; the valves
 // after it in that phase are not written.
 TEST(JobComponents, FailedValveWriteEndsThePhase)
 {
     JobRig rig;
-    settings.sensPassageTime = T;
-    rig.SetSO2(1);
-    ASSERT_TRUE(rig.Start(JSM::TYPE_B));
-    JobRig::Step s;
-    for (int i = 0; i < 5; ++i) {
-        s = rig.Tick(i == 2 ? Press(P::PRESSENS_INLET, 4) : std::function<void(JobRig&)>());
-        ASSERT_TRUE(s.running);
-    }
+    ASSERT_NO_FATAL_FAILURE(UpToTheFlow(rig));
     rig.FailWrites(2);
-    s = rig.Tick();
+    const JobRig::Step s = rig.Tick();
     EXPECT_EQ(s.writes, "V2+ V2+ HOME"); // V2 unanswered twice, then the home positions
     EXPECT_TRUE(Has(s.log, Detail("Open valve V2 (inlet) [failed]")));
     EXPECT_FALSE(Has(s.log, "V3 (outlet)"));

@@ -248,6 +248,54 @@ TEST_F(MDPortDevice, FailsCleanlyOnEveryDeviceFault)
     }
 }
 
+// A request that may be repeated goes out once more when its answer is
+// lost, garbled, cut or late, within the same exchange; a second failure
+// fails the exchange, and so does one that used up the exchange's time.
+TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
+{
+    ASSERT_TRUE(Steer("physics off\nset p1 1.5"));
+    struct Case
+    {
+        const char* fault;
+        int attempts;
+        bool answered;
+        size_t sent;
+    };
+    const Case cases[] = {
+        {"silent 1", 2, true, 2},
+        {"garble 1", 2, true, 2},
+        {"truncate 1", 2, true, 2},
+        {"late 400 1", 2, true, 2},
+        {"junk 3 1", 2, true, 1},
+        {"silent 2", 2, false, 2},
+        {"garble 2", 2, false, 2},
+        {"silent 1", 1, false, 1},
+        {"silent on\nflood on", 2, false, 1}, // no time left for a second request
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault + (" x" + std::to_string(c.attempts)));
+        ASSERT_TRUE(Steer(c.fault));
+        const size_t before = sim.Requests().size();
+        msg.Setup(PRESSURES, 20);
+        EXPECT_EQ(port.Transceive(msg, c.attempts), c.answered);
+        if (c.answered) {
+            EXPECT_EQ(Long(0), 1500);
+        }
+        ASSERT_TRUE(Steer("silent off\nflood off\ngarble 0\ntruncate 0\nlate 0\nidle"));
+        const std::vector<std::string> requests = sim.Requests();
+        ASSERT_EQ(requests.size(), before + c.sent);
+        for (size_t i = before; i < requests.size(); ++i)
+            EXPECT_EQ(requests[i], "R 10000800 14");
+    }
+    // A write likewise, with the bytes it was sent with.
+    ASSERT_TRUE(sim.Do("silent 1"));
+    msg.Setup(VALVES + 2, 1, std::initializer_list<UInt08>{0x01}.begin());
+    EXPECT_TRUE(port.Transceive(msg, 2));
+    EXPECT_EQ(msg[0], 0x01);
+    EXPECT_EQ(sim.Requests().back(), "W 10000602 01 01");
+    EXPECT_EQ(sim.Get("valve3"), "1");
+}
+
 // An answer that comes after its exchange gave up stays in the input; it
 // must not pass for the answer of the next, identical request.
 TEST_F(MDPortDevice, LateAnswerIsNotTakenForTheNextOne)

@@ -223,6 +223,42 @@ TEST_F(MarloDevDevice, FaultsMidSweepInvalidateWhatTheyHit)
     }
 }
 
+// One lost answer, while polling runs: a state command and a poll ask for it
+// once more and carry on; a counter write goes out once and fails.
+TEST_F(MarloDevDevice, OneLostAnswerIsAskedForOnceMore)
+{
+    MarloDev drv;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(drv.Connect(MarloDev::MODE_APPL));
+    auto sent = [this](size_t from, const std::string& request) {
+        size_t n = 0;
+        const std::vector<std::string> requests = sim.Requests();
+        for (size_t i = from; i < requests.size(); ++i)
+            n += requests[i] == request;
+        return n;
+    };
+    ASSERT_TRUE(sim.Do("aim W 10000602") && sim.Do("silent 1"));
+    size_t from = RequestCount();
+    EXPECT_TRUE(drv.SetValve(MarloDev::VALVE_OUTLET, true));
+    EXPECT_EQ(sent(from, "W 10000602 01 01"), 2u);
+    EXPECT_EQ(sim.Get("valve3"), "1");
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_OUTLET), MarloDev::VALVE_OPEN);
+
+    ASSERT_TRUE(sim.Do("aim W 10002000") && sim.Do("silent 1"));
+    from = RequestCount();
+    EXPECT_FALSE(drv.SetPumpBackProcesses(7));
+    EXPECT_EQ(sent(from, "W 10002000 02 00 07"), 1u);
+
+    // A garbled answer to a poll of the pressures.
+    ASSERT_TRUE(sim.Do("aim R 10000800") && sim.Do("garble 1"));
+    from = RequestCount();
+    ASSERT_TRUE(WaitFor([&] { return sent(from, "R 10000800 14") >= 3; }));
+    ASSERT_TRUE(sim.Do("aim off"));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.find("No response for message R.10000800.20"), std::string::npos) << log;
+    EXPECT_NE(drv.GetPressure(MarloDev::PRESSENS_INLET)[Pressure::BAR].Eject(), VZ::INVALID);
+}
+
 TEST_F(MarloDevDevice, AnUnpluggedDeviceIsDisconnectedWithoutHanging)
 {
     MarloDev drv;
@@ -241,7 +277,7 @@ TEST_F(MarloDevDevice, AnUnpluggedDeviceIsDisconnectedWithoutHanging)
     EXPECT_EQ(drv.GetRelHumidity(), VZ::INVALID);
     from = RequestCount();
     EXPECT_FALSE(drv.Connect(MarloDev::MODE_APPL));
-    EXPECT_EQ(RequestCount(), from + 2); // two identification reads, nothing else
+    EXPECT_EQ(RequestCount(), from + 4); // two identification reads, each sent twice, nothing else
 
     ASSERT_TRUE(sim.Do("connect"));
     EXPECT_TRUE(drv.Connect(MarloDev::MODE_APPL));

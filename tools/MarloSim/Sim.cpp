@@ -65,10 +65,12 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
     // CR and LF that follow a request's CR are none either.
     if (grown || line.empty() || lineEnd.empty() || lineEnd[0] != '\r')
         return;
-    if (!device.IsOn() || silent.Take())
+    // The faults take only the requests they are aimed at (all by default).
+    const bool aimed = line.compare(0, aim.size(), aim) == 0;
+    if (!device.IsOn() || (aimed && silent.Take()))
         return;
     Clock::time_point due = end + turnaround;
-    if (!replies.empty()) {
+    if (aimed && !replies.empty()) {
         link.Send(replies.front(), due);
         replies.pop_front();
         return;
@@ -79,16 +81,16 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
         r = device.Execute(req);
     if (!r.answered)
         return; // refused: a real device stays silent
-    if (late.Take())
+    if (aimed && late.Take())
         due += lateBy;
-    if (junk.Take()) {
+    if (aimed && junk.Take()) {
         for (int k = 0; k < junkLines; ++k)
             link.Send(JunkLine(line, noise++) + EOL, due);
     }
     std::string answer = r.answer;
-    if (garble.Take())
+    if (aimed && garble.Take())
         answer[answer.size() / 2] = '#';
-    if (truncate.Take())
+    if (aimed && truncate.Take())
         answer.resize(answer.size() / 2);
     else
         answer += EOL;
@@ -190,6 +192,9 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
                (n == 2 || ParseCount(w[2], count))) {
         junkLines = int(v);
         junk.left = v ? count : 0;
+        return "ok";
+    } else if (cmd == "aim" && n >= 2) {
+        aim = n == 2 && w[1] == "off" ? std::string() : rest;
         return "ok";
     } else if ((cmd == "reply" || cmd == "send") && n >= 2) {
         std::string raw;

@@ -60,6 +60,7 @@ private:
     Clock::duration lateBy{0};
     int junkLines = 0;
     std::deque<std::string> replies;
+    std::string aim; // the faults take only requests that begin with it
     bool flood = false;
     bool dribble = false;
     long noise = 0;
