@@ -46,7 +46,9 @@ void ReadExchange(benchmark::State& state)
     for (auto _ : state) {
         msg.Setup(e.loc, e.size);
         const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = port.Transceive(msg);
+        // As the driver reads: with one repetition allowed, which costs
+        // nothing while every answer comes.
+        const bool ok = port.Transceive(msg, 2);
         const std::chrono::duration<double> dt = std::chrono::steady_clock::now() - t0;
         if (!ok) {
             state.SkipWithError("no answer");
