@@ -83,7 +83,7 @@ TEST_F(MarloDevTavrin, ASelectedTableShowsAtOnce)
     EXPECT_EQ(drv.PercCalibrTable(), 1); // before the next poll
     EXPECT_EQ(drv.GetAmountHe().Eject(), 413);
     // Not taken: unknown until the entry is polled again.
-    dev.Silent(1);
+    dev.Silent(2); // the write and its repetition
     EXPECT_FALSE(drv.SelectPercCalibrTable(0));
     EXPECT_EQ(drv.PercCalibrTable(), VZ::INVALID);
     drv.Sweep();
