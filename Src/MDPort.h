@@ -1,9 +1,10 @@
 #pragma once
 // The serial link to the Marlo device: one request line out, one matching
 // response line back. The program always asks, the device always answers;
-// there is no checksum, sequence number or repetition at this level. The unit
-// knows nothing of what the locations mean and holds no lock: its one user
-// serialises every exchange.
+// there is no checksum or sequence number, and a request is sent a second
+// time only when its user says that this is harmless. The unit knows nothing
+// of what the locations mean and holds no lock: its one user serialises every
+// exchange.
 #include "MDMsg.h"
 
 #include <chrono>

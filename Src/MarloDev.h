@@ -21,6 +21,10 @@
 //     the line, so it waits for at most one exchange and no poll pass is
 //     skipped; a successful exchange in application mode is copied into the
 //     cache at once, a failed one disables its entry until it answers again.
+// A read, and a write of a state (valve, compressor, fan, clock), whose answer
+// is lost or garbled goes out once more within the same exchange, so that
+// one bad line on the wire costs no reading and fails no command; a second
+// failure counts.
 // Connected() and Disconnected() are emitted on the thread that calls Connect
 // or Disconnect; Lost() and Recovered() exist for the receivers but nothing
 // emits them. Receivers connect queued, so that no slot runs on the polling
