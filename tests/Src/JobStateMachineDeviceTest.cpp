@@ -77,6 +77,21 @@ protected:
         return log;
     }
 
+    // The job's record as the main window stores it, read back from its
+    // file; the file holds every entry of the record.
+    Mea Stored(const Mea& mea)
+    {
+        root.MakeDir(CFG::MeaFilesFolder);
+        Mea stored;
+        EXPECT_TRUE(mea.Save("stored.mea"));
+        EXPECT_EQ(stored.Load("stored.mea"), Mea::ACCEPTED);
+        VZ::KeyValue recorded, read;
+        mea.ToKeyValue(recorded);
+        stored.ToKeyValue(read);
+        EXPECT_TRUE(read == recorded);
+        return stored;
+    }
+
     BoardRoot root;
     std::unique_ptr<SimDevice> sim;
     Settings saved = settings;
@@ -125,15 +140,16 @@ TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
     EXPECT_EQ(mea.reportO2, Mea::NORMAL);
 #endif
     EXPECT_GT(mea.pressureInlet[Pressure::BAR].ToDouble(), 1.5);
-    // The gas went into the depot; the lines stay under pressure until the
-    // balance.
-    EXPECT_GT(std::stod(sim->Get("p1")), 1.5);
+    // The compartment-pressure sensor reads the compartment, and the stored
+    // measurement keeps it.
+    EXPECT_EQ(Stored(mea).pressureComp[Pressure::BAR], VZ::FixPnt3(4));
+    // The gas went into the depot.
     EXPECT_GE(std::stoi(sim->Get("depot")), 10);
 
-    // The balance that follows lets the inlet line relax into the depot.
+    // The balance that follows finds the inlet line relaxed or lets it
+    // relax into the depot.
     const std::string balance = Run(JSM::TYPE_F);
     EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << balance;
-    EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 3);
     EXPECT_LT(std::stod(sim->Get("p1")), 1.5);
 }
 
@@ -202,6 +218,67 @@ TEST_F(JobOnDevice, AnOutageDuringAJobLeavesNoValveOpen)
     EXPECT_EQ(sim->Get("compressor"), "0");
     EXPECT_EQ(marloDev.GetCompressor(), MarloDev::COMPRESSOR_OFF);
     EXPECT_NE(log.find("Home positions acknowledged\n"), std::string::npos) << log;
+}
+
+// A whole measurement of a compartment under high pressure with the default
+// passage time: the capillary holds the flow past the sensors to the same
+// small rate whatever the pressure, so the back pressure stays low and the
+// depot takes the gas of the whole passage time. The stored measurement is
+// the record of the job, with the compartment's pressure; after it the
+// inlet line is still under pressure, and the balance relaxes it.
+TEST_F(JobOnDevice, MeasurementOfAHighPressureCompartmentCompletes)
+{
+    // Orvane takes compartments up to 33 bar, Pellix and Tavrin up to 12.
+#if PRODUCT_ORVANE
+    const char* const pressures[] = {"8", "25"};
+#else
+    const char* const pressures[] = {"8", "11"};
+#endif
+    for (const char* compartment : pressures) {
+        SCOPED_TRACE(compartment);
+        const double bar = std::stod(compartment);
+        Connect(std::string(goodSample) + "\nset compartment " + compartment, 20);
+        settings.sensPassageTime = def.sensPassageTime;
+        const std::string log = Run(JSM::TYPE_B, def.sensPassageTime + 40);
+        const JSM::Snapshot snap = jobSTM.GetSnapshot();
+        EXPECT_EQ(snap.stopCause, JSM::COMPLETED) << log;
+        EXPECT_EQ(snap.lastPhase, 7);
+        EXPECT_LE(snap.pressure[MarloDev::PRESSENS_BACK][Pressure::BAR],
+                  settings.limitMaxBkPress[Pressure::BAR]);
+        EXPECT_LE(snap.pressure[MarloDev::PRESSENS_DEPOT][Pressure::BAR],
+                  settings.limitMaxBkPress[Pressure::BAR]);
+        // About 2 % of the bag a minute.
+        const int depot = std::stoi(sim->Get("depot"));
+        EXPECT_GT(depot, 15);
+        EXPECT_LT(depot, 40);
+
+        const Mea& mea = jobSTM.GetMea();
+        ASSERT_FALSE(mea.IsEmpty());
+        const Mea stored = Stored(mea);
+        EXPECT_EQ(stored.type, 'B');
+        EXPECT_EQ(stored.sensPassageTime, def.sensPassageTime);
+        EXPECT_EQ(stored.result, Mea::PASSED);
+        EXPECT_NEAR(stored.pressureInlet[Pressure::BAR].ToDouble(), bar, 0.05);
+        EXPECT_LE(stored.pressureBack[Pressure::BAR], settings.limitMaxBkPress[Pressure::BAR]);
+        // The compartment-pressure sensor measures up to 10 bar: above its
+        // range the driver has no reading.
+        if (bar <= 10)
+            EXPECT_EQ(stored.pressureComp[Pressure::BAR], VZ::FixPnt3(bar, VZ::ROUND));
+        else
+            EXPECT_EQ(stored.pressureComp[Pressure::BAR].Eject(), VZ::INVALID);
+
+        EXPECT_GT(std::stod(sim->Get("p1")), 1.5);
+        const std::string balance = Run(JSM::TYPE_F);
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << balance;
+        EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 3);
+        EXPECT_LT(std::stod(sim->Get("p1")), 1.5);
+
+        // Each pressure on a device of its own.
+        testing::internal::CaptureStdout();
+        marloDev.CloseLine();
+        sim.reset();
+        testing::internal::GetCapturedStdout();
+    }
 }
 
 TEST_F(JobOnDevice, ContaminatedSampleCallsForSelfCleaning)
@@ -377,7 +454,7 @@ TEST_F(JobOnDevice, SelfCleaningEndsAcceptedOnADryingSample)
 
 // The self-tests one after the other, as the self-test dialog runs them,
 // with nothing at the ports and gas in the depot: a sound device passes all
-// three; a leak at port 2 lets the hold after opening V5 fail.
+// three; a slow leak at port 2 lets the hold after opening V5 fail.
 TEST_F(JobOnDevice, SelfTestChain)
 {
     // Orvane judges P1 3 s after opening V1; the polled reading must be
@@ -394,7 +471,7 @@ TEST_F(JobOnDevice, SelfTestChain)
     }
     EXPECT_FALSE(jobSTM.GetJobOutputNote().isEmpty());
 
-    ASSERT_TRUE(sim->Do("set leak.port2 5"));
+    ASSERT_TRUE(sim->Do("set leak.port2 1"));
     const std::string log = Run(JSM::TYPE_P);
     EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::SELFTEST_E57) << log;
     EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 12);

@@ -485,6 +485,25 @@ TEST_F(MarloSimDevice, MeasurementFlowFillsTheDepotPastTheSensors)
     EXPECT_GT(Num(sim->Get("sensor.1.value")), 49);
 }
 
+// The compartment-pressure sensor (record 7, bar) reads the absolute
+// pressure at port 1: the compartment while one is connected, else the line
+// behind the closed coupling; a value set for it becomes that pressure.
+TEST_F(MarloSimDevice, CompartmentSensorReadsThePressureAtPort1)
+{
+    for (const char* product : {"Orvane", "Pellix", "Tavrin"}) {
+        SCOPED_TRACE(product);
+        Start(product, "set compartment 6.5");
+        EXPECT_EQ(Await(*sim, "sensor.7.value", [](const std::string& v) { return v == "6.500"; }), "6.500");
+        ASSERT_TRUE(sim->Do("set compartment 12"));
+        EXPECT_EQ(Await(*sim, "sensor.7.value", [](const std::string& v) { return v == "12.000"; }),
+                  "12.000");
+        ASSERT_TRUE(sim->Do("set sensor.7.value 3.2"));
+        EXPECT_EQ(Await(*sim, "compartment", [](const std::string& v) { return v == "3.200"; }), "3.200");
+        ASSERT_TRUE(sim->Do("set compartment none"));
+        EXPECT_EQ(Await(*sim, "sensor.7.value", [](const std::string& v) { return v == "1.013"; }), "1.013");
+    }
+}
+
 // A full depot takes the gas as a rigid vessel: its own pressure rises,
 // while the back pressure, the cell's against the depot, stays that of the
 // flow. Where the gas cannot

@@ -212,17 +212,17 @@ struct SensorDefault
 const SensorDefault ORVANE_SENSORS[] = {
     {0, 4, 0, 100, 98500, true}, {1, 2, 0, 100, 400, true},  {2, 0, -60, 20, -40000, true},
     {3, 2, 0, 20, 0, true},      {4, 2, 0, 500, 1500, true}, {5, 2, 0, 100, 0, false},
-    {6, 2, 0, 100, 0, true},     {7, 5, 0, 10, 5200, true},
+    {6, 2, 0, 100, 0, true},     {7, 5, 0, 10, 1013, true},
 };
 const SensorDefault PELLIX_SENSORS[] = {
     {0, 4, 0, 100, 0, false}, {1, 2, 0, 100, 0, false},  {2, 0, -60, 20, -40000, true},
     {3, 2, 0, 20, 0, false},  {4, 2, 0, 500, 0, false},  {5, 4, 0, 25, 800, true},
-    {6, 2, 0, 100, 0, false}, {7, 5, 0, 10, 5200, true}, {10, 4, 0, 100, 5000, true},
+    {6, 2, 0, 100, 0, false}, {7, 5, 0, 10, 1013, true}, {10, 4, 0, 100, 5000, true},
 };
 const SensorDefault TAVRIN_SENSORS[] = {
     {0, 4, 0, 100, 1200, true}, {1, 2, 0, 100, 0, false},  {2, 0, -60, 20, -40000, true},
     {3, 2, 0, 20, 0, false},    {4, 2, 0, 500, 0, false},  {5, 4, 0, 25, 500, true},
-    {6, 2, 0, 100, 0, false},   {7, 5, 0, 10, 5200, true}, {12, 4, 0, 100, 300, true},
+    {6, 2, 0, 100, 0, false},   {7, 5, 0, 10, 1013, true}, {12, 4, 0, 100, 300, true},
 };
 
 struct Key
@@ -330,6 +330,7 @@ Device::Device(Product p) : product(p), flash(FLASH_SIZE, 0xFF), imageDone(FLASH
         if (!d.plugged)
             Plug(d.number, false);
     }
+    ShowPort1();
     RefreshClock();
 }
 

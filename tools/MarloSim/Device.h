@@ -135,8 +135,13 @@ private:
     void Flow(double h);
     void TakeSetReadings();
     void ShowReadings();
+    // The compartment-pressure sensor reads the pressure at port 1.
+    void ShowPort1();
     double Ambient();
     double DepotPressure();
+    // The absolute pressure at port 1: the compartment, or without one the
+    // line behind the closed coupling.
+    double Port1Pressure() const { return compartmentSet ? compartment : port1Line; }
     double DepotLevel();
     void SetDepotLevel(double percent);
     void SetDepotGauge(double gauge);
@@ -210,6 +215,7 @@ private:
     double depotGas = 0;                      // bar x litre in the depot
     std::array<std::int32_t, 5> pressShown{}; // as last written into the map
     int depotShown = -1;
+    std::int32_t portShown = 0; // the compartment-pressure sensor's value as last written
     std::array<bool, 6> valveStuck{};
     bool compressorStuck = false;
     bool rtcStuck = false; // clock writes go unanswered

@@ -5,11 +5,13 @@
 // Volumes (amounts of gas in bar x litre, so that a flow keeps the gas):
 //   port 1: the compartment sits there at the pressure set by "compartment"
 //     (a reservoir); without one ("compartment none") the coupling closes
-//     and its line holds 0.02 l;
-//   inlet line (P1), 0.1 l, behind V1 from port 1;
-//   sensor cell (P2), 0.05 l: V2 (inlet valve) leads the inlet gas through
-//     the cell's capillary, which lets at most 0.53 l/min of the gas before
-//     it pass; fan 1 (valve VL) vents the cell;
+//     and its line holds 0.004 l. The compartment-pressure sensor (sensor
+//     record 7, bar) reads the absolute pressure there;
+//   inlet line (P1), 0.02 l, behind V1 from port 1;
+//   sensor cell (P2), 0.01 l: V2 (inlet valve) leads the inlet gas through
+//     the cell's capillary, which lets at most 0.53 l/min of gas at ambient
+//     pressure pass, however high the inlet's pressure; fan 1 (valve VL)
+//     vents the cell;
 //   back line (P3), 0.1 l, behind V3 (outlet valve): V4 joins it to the
 //     depot, port 3 takes its gas into an external container at ambient
 //     pressure when one is connected ("port3 1"), V6 vents it; while V3 is
@@ -19,16 +21,21 @@
 //     rises; a full bag behaves as a rigid vessel and its pressure rises; an
 //     empty one can be pumped below ambient;
 //   port 2 (P5): V5 joins the inlet line to it; a container at the pressure
-//     set by "port2" (a reservoir), or without one a closed line of 0.065 l.
+//     set by "port2" (a reservoir), or without one a closed line of 0.013 l.
 //   The compressor pumps into the inlet line up to 9.5 bar: 0.15 l/s drawn
 //   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
+// The gas leaves the inlet line through the ports or through the
+// capillary, so the lines on the inlet side hold little: with the
+// capillary's flow the self-tests vent them from 8 bar within their time,
+// and a closed cell fills up to the inlet's pressure within seconds.
 // P1 and P3 read absolute pressure, P4 and P5 the difference to ambient
 // (the board's air pressure), P2 (back pressure) the cell's difference to
 // the depot: what the gas leaving the cell meets on its way. So a
 // measurement (V1, then V2, V3 and V4 open) lets compartment gas pass the
-// sensors into the depot at a back pressure of a few thousandths of a bar,
-// raising the depot's level by about 8 % a minute at 4 bar; a full depot
-// shows in its own pressure P4, not in the back pressure; a closed back line (V4 closed and no container at
+// sensors into the depot at a back pressure below a thousandth of a bar,
+// raising the depot's level by about 2 % a minute whatever the
+// compartment's pressure; a full depot shows in its own pressure P4, not in
+// the back pressure; a closed back line (V4 closed and no container at
 // port 3) fills up to the relief pressure, which P2 shows. The
 // compressor empties the depot through V1 into the compartment (pump-back)
 // or through V5 into a container at port 2, builds up the inlet line behind
@@ -41,7 +48,7 @@
 // Gas contents ("gas.N"): the compartment's content as sensor N measures it.
 // The inlet line takes the compartment's content while V1 is open; the cell
 // takes the inlet's with the gas that flows through it (a time constant of
-// about 3 s at full flow), and sensor N reads the cell. A sensor without
+// about 1 s at full flow), and sensor N reads the cell. A sensor without
 // such a content keeps the value set for it. A cleaning pulse (the
 // compressor stops after running with VL open) flushes inlet and cell with
 // clean, dry air: half of what they hold is replaced by its content
@@ -67,8 +74,8 @@ enum
 };
 
 const bool GAUGE[5] = {false, true, false, true, true}; // P2 against the depot, the others against ambient
-const double VOLUME[5] = {0.1, 0.05, 0.1, 0, 0.065};    // litres; the depot has its own law
-const double PORT1_LINE = 0.02;                         // litres behind a closed coupling at port 1
+const double VOLUME[5] = {0.02, 0.01, 0.1, 0, 0.013};   // litres; the depot has its own law
+const double PORT1_LINE = 0.004;                        // litres behind a closed coupling at port 1
 const double DEPOT_DEAD = 0.5;                          // litres of the depot's casing
 const double DEPOT_BAG = 25;                            // litres of the bag at ambient pressure
 const double AMBIENT_DEFAULT = 1.013;                   // bar, when the air pressure is unknown
@@ -77,7 +84,7 @@ const double STEP = 0.001;                              // s, integration step
 // Conductances in litres a second per bar of difference.
 const double G_V1 = 10;          // port 1 - inlet
 const double G_CELL = 0.1;       // through the sensor cell's capillary ...
-const double K_CELL = 0.0088;    // ... at most 0.53 l/min of the gas before it
+const double K_CELL = 0.53 / 60; // ... at most 0.53 l/min at ambient pressure
 const double G_V3 = 30;          // cell - back line
 const double G_V4 = 30;          // back line - depot
 const double G_RELIEF = 10;      // back line - depot over the check valve ...
@@ -94,6 +101,7 @@ const double OPEN_END = 0;       // the inverse capacity of a reservoir
 const double CLEANING = 0.5;     // the share of a cleaning pulse
 
 const std::uint32_t MARK32 = 0x80000000u;
+const int SENSOR_PORT1 = 7; // the compartment-pressure sensor, in bar
 
 // Gas moved between two volumes in one step: the conductance's share, but
 // never more than half of what would even them out (inverse capacities in
@@ -199,6 +207,14 @@ void Device::TakeSetReadings()
         else
             press[size_t(i)] = std::max(0.0, cur / 1000.0 + Reference(i));
     }
+    if (const std::uint8_t* value = SensorValue(SENSOR_PORT1)) {
+        const std::int32_t cur = std::int32_t(GetBE(value, 4));
+        if (cur != portShown) {
+            portShown = cur;
+            if (std::uint32_t(cur) != MARK32)
+                (compartmentSet ? compartment : port1Line) = std::max(0.0, cur / 1000.0);
+        }
+    }
     const std::uint8_t level = Find(DEPOT)->bytes[0];
     if (level != depotShown) {
         depotShown = level;
@@ -216,6 +232,7 @@ void Device::ShowReadings()
         pressShown[size_t(i)] = Shown(i, i == L_DEPOT ? DepotPressure() : press[size_t(i)]);
         PutBE(pb + 4 * i, 4, std::uint32_t(pressShown[size_t(i)]));
     }
+    ShowPort1();
     std::uint8_t& level = Find(DEPOT)->bytes[0];
     if (depotShown <= 100) {
         level = std::uint8_t(std::lround(DepotLevel()));
@@ -230,6 +247,15 @@ void Device::ShowReadings()
         else if (std::uint8_t* value = SensorValue(int(n)))
             PutBE(value, 4, v);
     }
+}
+
+void Device::ShowPort1()
+{
+    std::uint8_t* value = SensorValue(SENSOR_PORT1);
+    if (!value || std::uint32_t(portShown) == MARK32)
+        return; // a failed sensor stays failed until it is set again
+    portShown = std::int32_t(std::lround(Port1Pressure() * 1000));
+    PutBE(value, 4, std::uint32_t(portShown));
 }
 
 void Device::Pneumatics(double dt)
@@ -288,12 +314,15 @@ void Device::Flow(double h)
             0.0, port1Line + (f - Moved(port1Line, ambient, leak(LEAK_PORT1), 1 / PORT1_LINE, OPEN_END, h)) /
                                  PORT1_LINE);
     }
-    // The capillary passes at most K_CELL litres of the gas before it.
+    // The capillary holds the flow into the cell to K_CELL litres of gas at
+    // ambient pressure a second, however high the inlet's pressure: the
+    // sensors always see the same flow, and the depot fills at the same
+    // rate. Every way out of the inlet line but the ports passes it.
     double cellFlow = 0; // inlet to cell, bar x litre
     {
         const double g = open(2) ? G_CELL : leak(LEAK_V2);
         const double dp = std::fabs(p[L_INLET] - p[L_CELL]);
-        const double most = K_CELL * std::max(p[L_INLET], p[L_CELL]);
+        const double most = K_CELL * ambient;
         cellFlow = link(L_INLET, L_CELL, dp * g > most ? most / dp : g);
     }
     link(L_CELL, L_BACK, open(3) ? G_V3 : leak(LEAK_V3));
