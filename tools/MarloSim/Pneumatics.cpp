@@ -11,7 +11,9 @@
 //   sensor cell (P2), 0.01 l: V2 (inlet valve) leads the inlet gas through
 //     the cell's capillary, which lets at most 0.53 l/min of gas at ambient
 //     pressure pass, however high the inlet's pressure; fan 1 (valve VL)
-//     vents the cell;
+//     bleeds the cell to ambient, so slowly (0.1 ml/s a bar) that a cell
+//     and inlet line under pressure hold it for a minute within a few
+//     percent;
 //   back line (P3), 0.1 l, behind V3 (outlet valve): V4 joins it to the
 //     depot, port 3 takes its gas into an external container at ambient
 //     pressure when one is connected ("port3 1"), V6 vents it; while V3 is
@@ -91,7 +93,7 @@ const double G_RELIEF = 10;      // back line - depot over the check valve ...
 const double P_RELIEF = 0.1;     // ... once the back line lies this much higher
 const double G_PORT3 = 30;       // back line - container at port 3
 const double G_V6 = 1;           // back line - ambient
-const double G_VL = 0.02;        // cell - ambient
+const double G_VL = 0.0001;      // cell - ambient, a bleed
 const double G_V5 = 4;           // inlet - port 2
 const double Q_DEPOT = 0.15;     // litres a second the compressor draws from the depot ...
 const double Q_BACK = 0.3;       // ... and from the back line
