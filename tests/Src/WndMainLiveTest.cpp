@@ -273,6 +273,9 @@ TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
     // once, the read-out says so and the bar runs.
     jobSTM.SetStepInterval(1000000);
     jobSTM.Start(JobStateMachine::TYPE_B);
+    // The window learns of the start through the event queue; until then
+    // its job pages are those of whatever ran before.
+    ASSERT_TRUE(RunUntil([&] { return Find<QStackedWidget>("jobStackedWidget")->currentIndex() == 1; }));
     auto* status = Find<QStackedWidget>("statusInfo");
     auto* pauseBar = Find<QProgressBar>("jobPauseProgress");
     auto changed = [&] { QMetaObject::invokeMethod(window.get(), "OnJobSTMChanged"); };

@@ -257,9 +257,8 @@ TEST_F(WndMainSystemTest, DateAndTime)
     DlgDateTimeInternal::SetStartTime(&start);
     Ready();
     auto* time = Find<QLabel>("statusTime");
-    // The window's tick has shown the time.
-    const QString formTime = time->text();
-    ASSERT_TRUE(RunUntil([&] { return time->text() != formTime; }));
+    // The window's tick has shown the time (it may have done so already).
+    ASSERT_TRUE(RunUntil([&] { return !time->text().isEmpty(); }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         root.WriteFile("platform.fail", c.platformFail);
