@@ -71,7 +71,9 @@ public:
     void UpdateMeaTab();
     void ShowMeaPreview(const MeaHeader* header);
     bool SetMeasurementName();
-    void SaveMeasurement(const Mea& mea);
+    // False when the measurement could not be stored.
+    bool SaveMeasurement(const Mea& mea);
+    void ReportSaveFailed();
 
 private slots:
     void OnEquipControls();
@@ -175,7 +177,8 @@ private:
     void StartOrRetry(JobStateMachine::Type type, void (WndMain::*retry)());
     // What follows a job that ended (JobRules::Stopped), carried out; with
     // stored the measurement was stored before and is not stored again.
-    void CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored);
+    // False when the measurement was to be stored and could not be.
+    bool CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored);
     // The rest of what follows a job that ended while a switch-off was
     // pending, once the switch-off is off (line supply came back).
     void ResumeHeldStop();
@@ -239,6 +242,7 @@ private:
     {
         JobStopInput in;
         Mea mea;
+        bool saveFailed;
     };
     std::optional<HeldStop> heldStop;
     // The inner-pressure warning is open.

@@ -315,9 +315,9 @@ void WndMain::OnJobSTMStopped()
         // Stored now, in case the instrument goes off; the rest of what
         // follows the job waits for a switch-off that may not come.
         in.switchOffPending = true;
-        CarryOutStop(in, jobMea, false);
+        const bool saveFailed = !CarryOutStop(in, jobMea, false);
         in.switchOffPending = false;
-        heldStop = HeldStop{in, jobMea};
+        heldStop = HeldStop{in, jobMea, saveFailed};
         return;
     }
     CarryOutStop(in, jobMea, false);
@@ -329,11 +329,15 @@ void WndMain::ResumeHeldStop()
         return;
     const HeldStop held = *heldStop;
     heldStop.reset();
+    // The alert kept the box back; the measurement is still not stored.
+    if (held.saveFailed)
+        ReportSaveFailed();
     CarryOutStop(held.in, held.mea, true);
 }
 
-void WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored)
+bool WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored)
 {
+    bool saved = true;
     const JobStopDecision d = JobRules::Stopped(in);
     seq = d.seq;
 
@@ -357,8 +361,8 @@ void WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool store
             StartInspectionPass();
             break;
         case JobAction::SAVE_MEA:
-            if (!stored)
-                SaveMeasurement(named);
+            if (!stored && !SaveMeasurement(named))
+                saved = false;
             break;
         case JobAction::SHOW_RESULT:
             dialogs.meaResult(a.named ? named : jobMea);
@@ -395,6 +399,7 @@ void WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool store
             break;
         }
     }
+    return saved;
 }
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
@@ -451,7 +456,13 @@ bool WndMain::SetMeasurementName()
     return true;
 }
 
-void WndMain::SaveMeasurement(const Mea& mea)
+void WndMain::ReportSaveFailed()
+{
+    DlgStatement::Show(tr("<b>Fehler ...</b><br>Messung konnte nicht gespeichert werden."),
+                       DlgStatement::CLOSE_40, true);
+}
+
+bool WndMain::SaveMeasurement(const Mea& mea)
 {
     const VZ::String fileName = Mea::CreateFilename();
     bool saved = false;
@@ -464,8 +475,7 @@ void WndMain::SaveMeasurement(const Mea& mea)
         // failed write: the operator must hear of it.
         std::printf("%sError saving measurement file\n", CFG::LogTag);
         if (!switchOffPending)
-            DlgStatement::Show(tr("<b>Fehler ...</b><br>Messung konnte nicht gespeichert werden."),
-                               DlgStatement::CLOSE_40, true);
+            ReportSaveFailed();
     }
     UpdateMeaTab();
     if (settings.delOldestMea && meaTable.GetSize() > CFG::MeaCapacity) {
@@ -485,7 +495,7 @@ void WndMain::SaveMeasurement(const Mea& mea)
         UpdateMeaTab();
     }
     if (!saved)
-        return;
+        return false;
     for (int row = meaTable.GetSize() - 1; row >= 0; --row) {
         const MeaHeader* header = meaTable[row];
         if (header && header->GetFileName() == fileName) {
@@ -495,4 +505,5 @@ void WndMain::SaveMeasurement(const Mea& mea)
             break;
         }
     }
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "SimWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -219,6 +220,31 @@ TEST_F(WndMainLiveMeasuring, LineSupplyBackBeforeTheLowBatteryAlertEndsBalancesA
     Find<QAbstractButton>("startMea")->click();
     ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning() || jobSTM.GetPhase() >= 2; })) << Log();
     EXPECT_TRUE(jobSTM.IsRunning()) << jobSTM.GetSnapshot().stopCause << Log();
+}
+
+TEST_F(WndMainLiveMeasuring, AMeasurementNotStoredDuringTheLowBatteryAlertIsReportedWhenLineSupplyReturns)
+{
+    const QString failed = QStringLiteral("<b>Fehler ...</b><br>Messung konnte nicht gespeichert werden.");
+    MeasureUntilRecorded();
+    // The card's measurement folder is gone and a file stands in its place.
+    ASSERT_TRUE(QDir(QString::fromStdString(root(CFG::MeaFilesFolder))).removeRecursively());
+    root.WriteFile(CFG::MeaFilesFolder, "");
+    const auto reported = [&] {
+        return std::count_if(Boxes().begin(), Boxes().end(), [&](const ShownBox& b) { return b.text == failed; });
+    };
+    long boxesDuringAlert = -1;
+    WhenOpen([&](QDialog& dlg) {
+        EXPECT_TRUE(RunUntil([&] { return Logged("Error saving measurement file"); })) << Log();
+        boxesDuringAlert = reported();
+        EXPECT_TRUE(sim->Do("set source 1"));
+        EXPECT_TRUE(RunUntil([] { return marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY; }));
+        Click(dlg, "buttonClose");
+    });
+    ASSERT_TRUE(sim->Do("set voltage 199"));
+    ASSERT_TRUE(RunUntil([&] { return reported() == 1; })) << Log();
+    EXPECT_EQ(boxesDuringAlert, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Logged("Measurement saved as"));
 }
 
 TEST_F(WndMainLiveMeasuring, HousingTooHotStoresTheRecordedMeasurementAndSwitchesOff)
