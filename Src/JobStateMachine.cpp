@@ -317,8 +317,9 @@ void JobStateMachine::Start(Type t)
     progress = 0;
     jobOutputNote.clear();
     timer.start(stepInterval);
-    // The job takes the valves over: this replaces home positions still owed
-    // by an earlier end, which must not close them in the middle of it.
+    // The job takes the valves over: home positions still owed by an earlier
+    // end must not close them in the middle of it.
+    marloDev.ForgoOwedHomePositions();
     marloDev.HomePositions();
 #if PRODUCT_ORVANE
     emit Progress(0);

@@ -252,6 +252,7 @@ void MarloDev::CloseLine()
     standIn = nullptr;
     settleMs = SETTLE_MS;
     homeOwed = false; // owed to the device of this line only
+    lineAnswers = true;
 }
 
 void MarloDev::AttachStandIn(MDExchange& exchange)
@@ -401,10 +402,18 @@ bool MarloDev::Exchange(MDMsg& msg) const
 {
     const bool home =
         mode == MODE_APPL && msg.GetType() == MDMsg::WRITE && msg.GetLoc() == srvHomePositions.GetLoc();
-    if (homeOwed && !home && mode == MODE_APPL)
+    // Owed home positions go before a command, which they must not undo,
+    // and before a read while the device answers. A silent device is not
+    // asked for them before every read of the polling order: each try
+    // costs a time-out; they go out right after the first read it answers.
+    const bool settle = homeOwed && !home && mode == MODE_APPL;
+    if (settle && (lineAnswers || msg.GetType() != MDMsg::READ))
         SettleHomePositions();
-    if (!Attempt(msg, Repeatable(msg) ? 2 : 1))
+    lineAnswers = Attempt(msg, Repeatable(msg) ? 2 : 1);
+    if (!lineAnswers)
         return false;
+    if (settle && homeOwed)
+        SettleHomePositions();
     if (home) {
         // The command switched valves, compressor and fan 1 on its own: the
         // cache takes their states from the device, not from what was last
@@ -412,7 +421,8 @@ bool MarloDev::Exchange(MDMsg& msg) const
         for (const MDService* entry : {&srvAccValves, &srvAccCompressor, &srvAccFans}) {
             MDMsg state;
             state.Setup(entry->GetLoc(), SInt32(entry->GetSize()));
-            Attempt(state, 2);
+            if (!Attempt(state, 2))
+                break; // the next passes read them
             MDDeliverRsp(state);
         }
     }
@@ -649,12 +659,23 @@ bool MarloDev::PowerDown()
 bool MarloDev::HomePositions(bool untilAcknowledged)
 {
     const bool ok = WriteByte(srvHomePositions.GetLoc(), COMMAND);
-    const bool owed = untilAcknowledged && !ok && HasLine();
     std::lock_guard<std::mutex> lock(mdMutex);
-    if (owed && !homeOwed)
-        std::printf("%sHome positions not acknowledged: sent again when the device answers\n", CFG::LogTag);
-    homeOwed = owed;
+    if (ok) {
+        homeOwed = false;
+    } else if (untilAcknowledged && HasLine()) {
+        if (!homeOwed)
+            std::printf("%sHome positions not acknowledged: sent again when the device answers\n", CFG::LogTag);
+        homeOwed = true;
+    }
+    // A plain home command that is not acknowledged leaves one that is owed
+    // owed: the gas path must still be closed when the device answers.
     return ok;
+}
+
+void MarloDev::ForgoOwedHomePositions()
+{
+    std::lock_guard<std::mutex> lock(mdMutex);
+    homeOwed = false;
 }
 
 bool MarloDev::HomePositionsOwed() const

@@ -262,7 +262,7 @@ public:
     bool GetDevInfo(Info& info) const;
     bool PowerDown(); // writes the power-down delay CFG::PowerDownDelay
     // Every valve to its home position (and the compressor and fan 1 off);
-    // true when the device acknowledged. Any home command replaces one that
+    // true when the device acknowledged. An acknowledged one settles one that
     // is owed. untilAcknowledged: one the device did not acknowledge stays
     // owed, and the driver sends it again before its next exchange in
     // application mode (the polling thread's, or a command's) until the device
@@ -271,6 +271,9 @@ public:
     bool HomePositions(bool untilAcknowledged = false);
     // Home positions are owed (see above).
     bool HomePositionsOwed() const;
+    // Owed home positions are no longer sent: a job that starts takes the
+    // valves over, and they must not close them in the middle of it.
+    void ForgoOwedHomePositions();
 
     // Readings from the cache.
     SupplyInfo GetSupplyInfo();
@@ -469,6 +472,8 @@ private:
     mutable bool mdChanged = false;
     // Home positions owed to the device (HomePositions); under mdMutex.
     mutable bool homeOwed = false;
+    // The last exchange was answered; under mdMutex.
+    mutable bool lineAnswers = true;
     VZ::SInt32 mdEventAgility = 0;
     // The polling thread wants the line for its next pass: a synchronous
     // exchange lets it go first, so that no pass is skipped.

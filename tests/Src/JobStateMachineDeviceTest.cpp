@@ -182,6 +182,8 @@ TEST_F(JobOnDevice, AGarbledPressureAnswerNowAndThenDoesNotEndAMeasurement)
     noise.stop();
     EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
     EXPECT_GE(garbled, 3);
+    // Every garbled answer was made good by the second request.
+    EXPECT_EQ(log.find("No response for message R.10000800"), std::string::npos) << log;
 }
 
 // The line falls silent while the sample flows: the job ends, and the home

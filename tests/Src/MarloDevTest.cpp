@@ -892,9 +892,13 @@ TEST_F(MarloDevTest, OwedHomePositionsGoOutOnceTheDeviceAnswersAgain)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(drv.HomePositions(true));
     EXPECT_TRUE(drv.HomePositionsOwed());
-    drv.Sweep(); // still silent: tried in every pass, said once
+    // Still silent: a pass does not try it before each of its reads, each
+    // try would cost a time-out.
+    dev.ClearLog();
+    drv.Sweep();
     EXPECT_TRUE(drv.HomePositionsOwed());
-    EXPECT_GE(WritesTo(dev, home), size_t(MarloDev::SweepLength()));
+    EXPECT_EQ(WritesTo(dev, home), 0u);
+    EXPECT_EQ(dev.Reads().size(), size_t(2 * MarloDev::SweepLength()));
 
     dev.Silent(0);
     dev.ClearLog();
@@ -927,14 +931,22 @@ TEST_F(MarloDevTest, OwedHomePositionsGoOutOnceTheDeviceAnswersAgain)
     EXPECT_EQ(dev.Writes()[0].loc, home);
     EXPECT_EQ(drv.GetValve(MarloDev::VALVE_PR_OUTLET), MarloDev::VALVE_OPEN);
 
-    // Any other home command replaces an owed one (a job that starts takes
-    // the valves over), answered or not.
+    // A plain home command that is not acknowledged leaves it owed; one
+    // that is acknowledged settles it.
     dev.Silent(-1);
     testing::internal::CaptureStdout();
     drv.HomePositions(true);
     EXPECT_FALSE(drv.HomePositions());
-    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(drv.HomePositionsOwed());
+    dev.Silent(0);
+    EXPECT_TRUE(drv.HomePositions());
     EXPECT_FALSE(drv.HomePositionsOwed());
+
+    // A job that starts takes the valves over: the owed one is forgone.
+    dev.Silent(-1);
+    drv.HomePositions(true);
+    drv.ForgoOwedHomePositions();
+    testing::internal::GetCapturedStdout();
     dev.Silent(0);
     dev.ClearLog();
     drv.Sweep();
