@@ -274,7 +274,10 @@ void WndMain::OnJobSTMStarted()
     ui->statusInfo->setCurrentIndex(1);
     ui->jobStackedWidget->setCurrentIndex(1);
 
-    const JobStartView view = JobRules::Started(jobSTM.GetType(), seq, inspectionMode);
+    // On a busy machine a short job may have ended before this queued call:
+    // its stop follows, and the view shows what ran meanwhile.
+    const JSM::Type started = jobSTM.IsRunning() ? jobSTM.GetType() : jobSTM.GetSnapshot().type;
+    const JobStartView view = JobRules::Started(started, seq, inspectionMode);
     if (view.jobInfo1 >= 0)
         ui->jobInfoStackedWidget1->setCurrentIndex(view.jobInfo1);
     if (view.jobInfo2 >= 0)

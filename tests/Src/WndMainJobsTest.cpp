@@ -278,6 +278,20 @@ TEST_F(JobsTest, StopQuestionRejectsItselfAndAYesStops)
     EXPECT_TRUE(Find("shutdown")->isEnabled());
 }
 
+// A busy machine may run a short job to its end before the window takes its
+// start from the event queue: the job view still shows what ran.
+TEST_F(JobsTest, AJobThatEndedBeforeTheWindowTookItsStartShowsItsStatus)
+{
+    Ready();
+    statuses.clear();
+    jobSTM.Start(JSM::TYPE_F);
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([&] { return Status() == QStringLiteral("Vorgang abgebrochen"); }));
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0], QStringLiteral("Bereitschaft herstellen"));
+    EXPECT_EQ(Find<QStackedWidget>("jobStackedWidget")->currentIndex(), 0);
+}
+
 TEST_F(JobsTest, AStartDuringTheBalanceOpensTheChoiceOnceItEnds)
 {
     Ready();
