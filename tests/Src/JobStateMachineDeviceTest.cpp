@@ -52,7 +52,10 @@ protected:
             new SimDevice(PRODUCT_NAME, root.Path(), "timescale " + std::to_string(scale) + "\n" + scenario));
         ASSERT_TRUE(sim->Started());
         testing::internal::CaptureStdout();
-        marloDev.SetQueryInterval(CFG::MDQueryInterval / scale);
+        // An exchange takes the same milliseconds on any clock: the pauses
+        // between polls shrink further, so that a sweep of the entries
+        // stays within the job's seconds as on the device.
+        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * scale)));
         const bool line = marloDev.OpenLine(CFG::MDSerialDevice);
         const bool connected = line && marloDev.Connect(MarloDev::MODE_APPL);
         testing::internal::GetCapturedStdout();

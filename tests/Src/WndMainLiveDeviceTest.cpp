@@ -132,7 +132,8 @@ protected:
                                     sample));
         ASSERT_TRUE(sim->Started());
         marloDev.CloseLine();
-        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
+        // As in the other device fixtures: a sweep within the job's seconds.
+        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * SCALE)));
         jobSTM.SetStepInterval(1000 / SCALE);
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_B; };

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,7 +59,10 @@ protected:
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
                                 "timescale " + std::to_string(SCALE) + "\n" + Scenario()));
         ASSERT_TRUE(sim->Started());
-        marloDev.SetQueryInterval(CFG::MDQueryInterval / SCALE);
+        // An exchange takes the same milliseconds on any clock: the pauses
+        // between polls shrink further, so that a sweep of the entries
+        // stays within the job's seconds as on the device.
+        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * SCALE)));
         jobSTM.SetStepInterval(1000 / SCALE);
         ResetWndJobDialogs();
 
