@@ -287,6 +287,10 @@ void MarloDev::StopThread()
         mdThreadAlive = false;
     }
     sleepCond.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(mdMutex);
+    }
+    mdCondWait.notify_all();
     pthread_join(mdThread, nullptr);
     mdThreadStarted = false;
 }
@@ -304,7 +308,13 @@ void* MarloDev::MDThreadMain(void* owner)
     }
     d.mdCondWait.notify_all();
     while (d.mdThreadAlive) {
-        if (d.mdCachingEnabled) {
+        {
+            // A synchronous exchange that waited for the last pass goes
+            // before the next one.
+            std::unique_lock<std::mutex> lock(d.mdMutex);
+            d.mdCondWait.wait(lock, [&d] { return d.mdCommandsWaiting == 0 || !d.mdThreadAlive; });
+        }
+        if (d.mdCachingEnabled && d.mdThreadAlive) {
             // Announced before the lock is taken: a synchronous exchange that
             // holds the line now lets this pass go before its next one.
             d.mdPassPending = true;
@@ -477,10 +487,17 @@ void MarloDev::SettleHomePositions() const
 
 void MarloDev::Transceive(MDMsg& msg) const
 {
-    std::unique_lock<std::mutex> lock(mdMutex);
-    // The pass on the line, or the one that waits for it, goes first.
-    mdCondWait.wait(lock, [this] { return !mdPassPending; });
-    Exchange(msg);
+    {
+        std::unique_lock<std::mutex> lock(mdMutex);
+        // The pass on the line, or the one that waits for it, goes first;
+        // the pass after it waits for this exchange, however late this
+        // thread wakes.
+        ++mdCommandsWaiting;
+        mdCondWait.wait(lock, [this] { return !mdPassPending; });
+        --mdCommandsWaiting;
+        Exchange(msg);
+    }
+    mdCondWait.notify_all();
 }
 
 void MarloDev::PopulateService(const MDMsg& msg) const

@@ -478,6 +478,8 @@ private:
     // The polling thread wants the line for its next pass: a synchronous
     // exchange lets it go first, so that no pass is skipped.
     std::atomic<bool> mdPassPending{false};
+    // Synchronous exchanges waiting for the line; under mdMutex.
+    mutable int mdCommandsWaiting = 0;
     std::atomic<bool> mdCachingEnabled{false};
     std::atomic<int> queryInterval{CFG::MDQueryInterval};
     MDMsg pollMsg;

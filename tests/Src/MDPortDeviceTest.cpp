@@ -265,7 +265,7 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
         {"silent 1", 2, true, 2},
         {"garble 1", 2, true, 2},
         {"truncate 1", 2, true, 2},
-        {"late 400 1", 2, true, 2},
+        {"late 300 1", 2, true, 2}, // 100 ms past the first time-out, as far before the second
         {"junk 3 1", 2, true, 1},
         {"silent 2", 2, false, 2},
         {"garble 2", 2, false, 2},
