@@ -153,6 +153,9 @@ protected:
     }
     void TearDown() override
     {
+        // The polling thread ends before the window: a change it signals
+        // while the window is destroyed would leave its call behind.
+        marloDev.CloseLine();
         MainWindowFixture::TearDown();
         ResetWndJobDialogs();
         jobSTM.SetStepInterval(1000);

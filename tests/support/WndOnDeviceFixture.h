@@ -88,6 +88,9 @@ protected:
     {
         jobSTM.Stop();
         QApplication::processEvents();
+        // The polling thread ends before the window: a change it signals
+        // while the window is destroyed would leave its call behind.
+        marloDev.CloseLine();
         wndMain = nullptr;
         window.reset();
         ResetWndJobDialogs();
