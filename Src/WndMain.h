@@ -254,6 +254,8 @@ private:
     // The one-second supervision's state of the status line: the minute shown
     // and the supply symbol.
     VZ::SInt32 lastMinute = VZ::INVALID;
+    // While the operator sets the clock the status line shows no time.
+    bool settingTime = false;
     SupplySymbol supplySymbol;
     bool closing = false;
 };

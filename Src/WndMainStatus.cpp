@@ -41,7 +41,7 @@ void WndMain::ShowStatusTime(const VZ::DateTime& dt)
 bool WndMain::UpdateStatusInfo(MarloDev::SupplyInfo& supply)
 {
     const VZ::DateTime now = VZ::DateTime::Now();
-    if (now.GetMinute() != lastMinute) {
+    if (!settingTime && now.GetMinute() != lastMinute) {
         lastMinute = now.GetMinute();
         ShowStatusTime(now);
     }

@@ -34,8 +34,11 @@ void WndMain::OnShowSystemInfo()
 void WndMain::OnSetDateTime()
 {
     // The status line shows no time while it is being set.
+    settingTime = true;
     ShowStatusTime(VZ::DateTime());
-    switch (DlgDateTime::Show()) {
+    const DlgDateTime::Result result = DlgDateTime::Show();
+    settingTime = false;
+    switch (result) {
     case DlgDateTime::Result::SET:
         StatusMsg(tr("Zeit gestellt"));
         break;

@@ -602,6 +602,32 @@ TEST(MarloSim, TimeScaleRunsTheDeviceFaster)
     EXPECT_FALSE(bad.Started());
 }
 
+// On a fast clock an answer tells the state at its request: the gas that
+// valves opened a moment ago let through has arrived by then, between the
+// device's regular steps.
+TEST(MarloSim, AnAnswerTellsTheStateAtItsRequest)
+{
+    BoardRoot root;
+    SimDevice sim("Orvane", root.Path(), "set compartment 3", SIMDEVICE_PROGRAM, {"--timescale", "100"});
+    ASSERT_TRUE(sim.Started());
+    RawLine line(sim.LinkPath());
+    ASSERT_TRUE(line.IsOpen());
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        line.Write("W 10000600 01 00\r"); // V1 closed
+        line.Drain(20);
+        ASSERT_TRUE(sim.Do("set p1 1.013"));
+        line.Write("W 10000600 01 01\r"); // V1 to the compartment
+        EXPECT_EQ(line.Drain(20), "w 10000600 01\r\n");
+        // P1 reads absolute hPa in its first four bytes.
+        line.Write("R 10000800 04\r");
+        const std::string answer = line.Drain(20);
+        ASSERT_EQ(answer.size(), std::string("r 10000800 04 00 00 03 F5\r\n").size()) << answer;
+        const long hPa = std::stol(answer.substr(14, 11).erase(8, 1).erase(5, 1).erase(2, 1), nullptr, 16);
+        EXPECT_GT(hPa, 1500) << answer;
+    }
+}
+
 TEST(MarloSim, RefusesToStartOnABadScenario)
 {
     BoardRoot root;

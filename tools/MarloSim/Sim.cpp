@@ -1,5 +1,7 @@
 #include "Sim.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace MarloSim {
@@ -69,6 +71,9 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
     const bool aimed = line.compare(0, aim.size(), aim) == 0;
     if (!device.IsOn() || (aimed && silent.Take()))
         return;
+    // The answer tells the state when the request arrived, not as of the
+    // last step: valves switched a moment ago have moved their gas by then.
+    Advance(end);
     Clock::time_point due = end + turnaround;
     if (aimed && !replies.empty()) {
         link.Send(replies.front(), due);
@@ -104,14 +109,23 @@ void Sim::Banner(const std::string& text, Clock::time_point at)
         link.Send(text + EOL, at);
 }
 
-void Sim::Tick(Clock::time_point now)
+void Sim::Advance(Clock::time_point now)
 {
     const std::chrono::duration<double> dt = now - lastTick;
-    if (dt.count() >= 0.1) {
-        lastTick = now;
-        device.Tick(dt.count() * timeScale);
-        device.Skew(dt.count() * (timeScale - 1));
-    }
+    if (dt.count() <= 0)
+        return;
+    lastTick = now;
+    device.Tick(dt.count() * timeScale);
+    device.Skew(dt.count() * (timeScale - 1));
+}
+
+void Sim::Tick(Clock::time_point now)
+{
+    // The device's course runs in its own time: a tenth of a device second
+    // at most between steps however fast the clock is scaled.
+    const std::chrono::duration<double> dt = now - lastTick;
+    if (dt.count() * std::max(1.0, timeScale) >= 0.1)
+        Advance(now);
     if (flood && link.Empty())
         link.Send("# Marlo: noise " + std::to_string(noise++) + EOL, now);
     if (dribble && link.Empty() && now - lastDribble >= std::chrono::milliseconds(50)) {

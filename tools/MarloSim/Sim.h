@@ -48,6 +48,8 @@ private:
     };
 
     void Banner(const std::string& text, Clock::time_point at);
+    // Runs the device's course up to now.
+    void Advance(Clock::time_point now);
     std::string Steer(const std::vector<std::string>& w, const std::string& rest, bool& quit, bool& waitIdle);
 
     Device& device;
