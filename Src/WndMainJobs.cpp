@@ -22,9 +22,12 @@
 #include "Settings.h"
 #include "SysServices.h"
 #include "VZFile.h"
+#include "WndStyle.h"
 #include "ui_WndMain.h"
 
+#include <QStyle>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -69,10 +72,18 @@ QString MissingDevice()
 }
 
 #if PRODUCT_ORVANE
-// Translucent green: with an alpha value the colour must be given as rgba,
-// which Qt's style sheets otherwise refuse with a warning.
-const char* const JobModeTint[2] = {"QWidget#chartView{background: rgba(0, 162, 0, 80);}",
-                                    "QWidget#sensorView{background: rgba(0, 162, 0, 80);}"};
+// Tints the device views while a job runs, or takes the tint away.
+void TintDeviceViews(std::initializer_list<QWidget*> views, bool on)
+{
+    for (QWidget* view : views) {
+        if (view->property(WndStyle::JobModeProperty).toBool() == on)
+            continue;
+        view->setProperty(WndStyle::JobModeProperty, on);
+        view->style()->unpolish(view);
+        view->style()->polish(view);
+        view->update();
+    }
+}
 #endif
 
 } // namespace
@@ -268,8 +279,7 @@ void WndMain::OnJobSTMStarted()
     ui->mainTabWidget->setTabEnabled(2, false);
     ui->shutdown->setEnabled(false);
 #if PRODUCT_ORVANE
-    ui->chartView->setStyleSheet(QString::fromLatin1(JobModeTint[0]));
-    ui->sensorView->setStyleSheet(QString::fromLatin1(JobModeTint[1]));
+    TintDeviceViews({ui->chartView, ui->sensorView}, true);
 #endif
     ui->statusInfo->setCurrentIndex(1);
     ui->jobStackedWidget->setCurrentIndex(1);
@@ -432,8 +442,7 @@ void WndMain::FinalizeJobs()
     ui->mainTabWidget->setTabEnabled(2, true);
     ui->shutdown->setEnabled(true);
 #if PRODUCT_ORVANE
-    ui->chartView->setStyleSheet(QString());
-    ui->sensorView->setStyleSheet(QString());
+    TintDeviceViews({ui->chartView, ui->sensorView}, false);
 #endif
     // While a balance started above still runs, its busy pages stay.
     if (jobSTM.GetType() != JSM::TYPE_F) {

@@ -3,6 +3,7 @@
 // check and display. The system page lives in WndMainSystem.
 #include "WndMain.h"
 
+#include "BackgroundPicture.h"
 #include "Conf.h"
 #include "DlgNameList.h"
 #include "DlgPlugUsbDev.h"
@@ -193,13 +194,9 @@ void WndMain::OnEquipControls()
 
 void WndMain::ShowInspectionMode()
 {
-    const QString chart =
-        inspectionMode ? QStringLiteral("QFrame#chartFrame{image: url(:/TImg/Images/Device_Chart_B.png);}")
-                       : QStringLiteral("QFrame#chartFrame{image: url(:/TImg/Images/Device_Chart_A.png);}");
-    // A new sheet draws the chart picture anew: only when it changes (the
-    // form's sheet differs from these in its line breaks alone).
-    if (QString(ui->chartFrame->styleSheet()).remove(QLatin1Char('\n')) != chart)
-        ui->chartFrame->setStyleSheet(chart);
+    ShowBackgroundPicture(ui->chartFrame, inspectionMode
+                                              ? QStringLiteral(":/TImg/Images/Device_Chart_B.png")
+                                              : QStringLiteral(":/TImg/Images/Device_Chart_A.png"));
     ui->setInspectionMode->setChecked(inspectionMode);
     for (QWidget* w : std::initializer_list<QWidget*> {
              ui->statusInspModeSymb, ui->operPressure, ui->depotPressure, ui->backPressure, ui->pressureP5,

@@ -19,11 +19,20 @@
 #define PROGRESS_PADDING "2px"
 #endif
 
+#define JOB_MODE_PROPERTY "jobMode"
+
 namespace WndStyle {
+
+const char JobModeProperty[] = JOB_MODE_PROPERTY;
 
 const char Window[] =
     // Background and frames.
     "QWidget { background: " WINDOW_BACKGROUND "; }\n"
+#if PRODUCT_ORVANE
+    // The device views, translucent green while a job runs.
+    "QWidget#chartView[" JOB_MODE_PROPERTY "=\"true\"], QWidget#sensorView[" JOB_MODE_PROPERTY "=\"true\"] "
+    "{ background: rgba(0, 162, 0, 80); }\n"
+#endif
     "QWidget#centralwidget { background: black; }\n"
     "QLabel, QFrame { font-size: 16px; background: none; }\n"
     "QLabel:enabled, QFrame:enabled { color: black; }\n"

@@ -9,4 +9,10 @@ namespace WndStyle {
 
 extern const char Window[];
 
+// The property of the two device views (chart view, sensor view) that the
+// window's style sheet tints them by in Orvane: true while a job runs. Only
+// the views need styling anew when it changes (QStyle::unpolish, polish);
+// a style sheet of their own would restyle every widget below them.
+extern const char JobModeProperty[];
+
 } // namespace WndStyle

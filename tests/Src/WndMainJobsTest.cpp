@@ -308,6 +308,71 @@ TEST_F(JobsTest, AStartDuringTheBalanceOpensTheChoiceOnceItEnds)
     EXPECT_EQ(meaStarts, 1);
 }
 
+// Counts the times a widget is styled anew.
+class Restyles : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange || event->type() == QEvent::Polish;
+        return false;
+    }
+};
+
+TEST_F(JobsTest, JobModeTintsTheDeviceViewsAloneAndWithoutStyleSheets)
+{
+    Ready();
+    window->PlaceSensorOutputFields();
+    auto* deviceView = Find<QStackedWidget>("deviceView");
+    QWidget* chart = Find("chartView");
+    QWidget* sensors = Find("sensorView");
+    // What the window shows of a view, the backgrounds behind it included.
+    auto shot = [&](QWidget* view) {
+        deviceView->setCurrentIndex(view == chart ? 0 : 1);
+        return window->grab(QRect(view->mapTo(window.get(), QPoint()), view->size())).toImage();
+    };
+    const QImage idleChart = shot(chart), idleSensors = shot(sensors);
+    const QString chartSheet = chart->styleSheet(), sensorSheet = sensors->styleSheet();
+    // Widgets inside the views: the tint leaves their styling alone.
+    Restyles restyles;
+    for (QWidget* w : {Find("chartFrame"), Find("inletValve"), sensors->findChild<QWidget*>()}) {
+        ASSERT_NE(w, nullptr);
+        w->installEventFilter(&restyles);
+    }
+    auto* jobPages = Find<QStackedWidget>("jobStackedWidget");
+
+    jobSTM.Start(JSM::TYPE_F);
+    ASSERT_TRUE(RunUntil([&] { return jobPages->currentIndex() == 1; }));
+    const QImage jobChart = shot(chart), jobSensors = shot(sensors);
+    EXPECT_EQ(restyles.count, 0);
+    EXPECT_EQ(chart->styleSheet().toStdString(), chartSheet.toStdString());
+    EXPECT_EQ(sensors->styleSheet().toStdString(), sensorSheet.toStdString());
+#if PRODUCT_ORVANE
+    // Translucent green, as these style sheets paint it.
+    EXPECT_FALSE(jobChart == idleChart);
+    chart->setStyleSheet(QStringLiteral("QWidget#chartView{background: rgba(0, 162, 0, 80);}"));
+    sensors->setStyleSheet(QStringLiteral("QWidget#sensorView{background: rgba(0, 162, 0, 80);}"));
+    EXPECT_TRUE(jobChart == shot(chart));
+    EXPECT_TRUE(jobSensors == shot(sensors));
+    chart->setStyleSheet(chartSheet);
+    sensors->setStyleSheet(sensorSheet);
+    restyles.count = 0;
+#else
+    // No tint: the backgrounds stay as they were.
+    EXPECT_EQ(jobChart.pixel(1, 1), idleChart.pixel(1, 1));
+    EXPECT_EQ(jobSensors.pixel(1, 1), idleSensors.pixel(1, 1));
+#endif
+
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([&] { return jobPages->currentIndex() == 0; }));
+    EXPECT_EQ(restyles.count, 0);
+    EXPECT_EQ(shot(chart).pixel(1, 1), idleChart.pixel(1, 1));
+    EXPECT_EQ(shot(sensors).pixel(1, 1), idleSensors.pixel(1, 1));
+}
+
 TEST_F(JobsTest, MeasurementName)
 {
     Ready();

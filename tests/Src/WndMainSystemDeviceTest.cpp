@@ -1,6 +1,7 @@
 // The system page and the inspection key end to end: the real window with
 // the global driver on the simulated device's line, polling as in the
 // program.
+#include "BackgroundPicture.h"
 #include "DlgDateTime.h"
 #include "InspKeyFixture.h"
 #include "OpenDialog.h"
@@ -45,7 +46,7 @@ TEST_F(WndMainSystemDevice, AKeyOnTheStickAtStartSkipsThePreparation)
     EXPECT_TRUE(Logged(Line("Inspection mode enabled")));
     EXPECT_TRUE(inspectionMode);
     EXPECT_TRUE(Find<QCheckBox>("setInspectionMode")->isChecked());
-    EXPECT_TRUE(Find("chartFrame")->styleSheet().contains(QStringLiteral("Device_Chart_B.png")));
+    EXPECT_EQ(BackgroundPicture(Find("chartFrame")), QStringLiteral(":/TImg/Images/Device_Chart_B.png"));
     EXPECT_FALSE(Find("startInspJob")->isHidden());
     EXPECT_FALSE(root.Exists(std::string("mnt/usb-storage/") + CFG::InspKeyFileName));
     EXPECT_FALSE(jobSTM.IsRunning());

@@ -1,5 +1,6 @@
 // The main window's system page and the inspection mode, driven through the
 // real window with the device stand-in behind the driver.
+#include "BackgroundPicture.h"
 #include "DlgDateTime.h"
 #include "DlgLanguage.h"
 #include "InspKeyFixture.h"
@@ -153,7 +154,9 @@ TEST_F(WndMainSystemTest, InspectionModeFromAKeyOnTheStickAtStart)
         EXPECT_EQ(inspectionMode, c.on);
         EXPECT_EQ(Count(Line("Inspection mode enabled")), enabled + (c.on ? 1 : 0));
         EXPECT_EQ(Find<QCheckBox>("setInspectionMode")->isChecked(), c.on);
-        EXPECT_EQ(Find("chartFrame")->styleSheet().contains(QStringLiteral("Device_Chart_B.png")), c.on);
+        EXPECT_EQ(BackgroundPicture(Find("chartFrame")),
+                  c.on ? QStringLiteral(":/TImg/Images/Device_Chart_B.png")
+                       : QStringLiteral(":/TImg/Images/Device_Chart_A.png"));
         for (const char* name : InspectionWidgets())
             EXPECT_EQ(!Find(name)->isHidden(), c.on) << name;
         // Unmounted before the window is shown, whatever the stick held.

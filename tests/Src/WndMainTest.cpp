@@ -6,6 +6,7 @@
 // against the device stand-in: connection, firmware version, clocks,
 // reminder, inner pressure, readiness job, and the retry without a device.
 #include "WndMain.h"
+#include "BackgroundPicture.h"
 #include "Conf.h"
 #include "MainWindowFixture.h"
 
@@ -510,7 +511,7 @@ TEST_F(WndMainTest, StateAfterConstruction)
          {"statusInspModeSymb", "operPressure", "depotPressure", "backPressure", "pressureP5", "fanValve",
           "labelLimitMaxBkPress", "setLimitMaxBkPress", "startInspJob"})
         EXPECT_TRUE(Find(name)->isHidden()) << name;
-    EXPECT_TRUE(Find("chartFrame")->styleSheet().contains(QLatin1String("Device_Chart_A.png")));
+    EXPECT_EQ(BackgroundPicture(Find("chartFrame")), QStringLiteral(":/TImg/Images/Device_Chart_A.png"));
     EXPECT_FALSE(Find<QCheckBox>("setInspectionMode")->isChecked());
     EXPECT_TRUE(Find<QAbstractButton>("switchToSensorView")->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>("switchToChartView")->isChecked());
