@@ -1,14 +1,19 @@
 #include "ProgramEntry.h"
 
 #include "Conf.h"
+#include "Language.h"
 #include "MarloDev.h"
 #include "Platform.h"
+#include "PlatformSignals.h"
+#include "Resources.h"
 #include "Settings.h"
 #include "SysServices.h"
 #include "WndMain.h"
 
+#include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 std::string StartBanner()
 {
@@ -46,4 +51,53 @@ void EndProgram(bool powerOff)
     std::fflush(stdout);
     if (powerOff)
         Platform::Halt();
+}
+
+int ProgramMain(int argc, char** argv)
+{
+    // The host build never takes the machine's own root for the board's.
+    if (!Platform::CheckBoardRoot())
+        return 1;
+    // Diagnostics leave line by line, into a terminal or a pipe alike.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::optional<QApplication> app;
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+    app.emplace(argc, argv);
+#endif
+    std::fputs(StartBanner().c_str(), stdout);
+    const bool powerOff = HasPowerOffOption(argc, argv);
+    std::printf("%sApplication started\n", CFG::LogTag);
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+    QApplication::setFont(QFont(QString::fromLatin1(CFG::FontFamily)));
+#else
+    app.emplace(argc, argv);
+#endif
+    SetDsplBrightness(100);
+    QApplication::setFont(ApplicationFont());
+    settings.Load();
+    // A stick left mounted by an earlier run is released.
+    Unmount(VZ::String(CFG::UsbMountPoint));
+
+    InitResources();
+    // Told to end before the window stands (a box of its construction runs
+    // the event loop), the boxes give way, every later one returns at once,
+    // and the program ends in order without showing the window.
+    bool endedEarly = false;
+    Platform::OnTermination([&endedEarly] {
+        if (wndMain) {
+            wndMain->close();
+            return;
+        }
+        endedEarly = true;
+        QCoreApplication::exit();
+    });
+    wndMain = new WndMain(nullptr, Qt::FramelessWindowHint);
+    if (!endedEarly) {
+        wndMain->show();
+        SelectLanguage(settings.applLanguage);
+        QApplication::setQuitOnLastWindowClosed(true);
+        app->exec();
+    }
+    EndProgram(powerOff);
+    return 0;
 }

@@ -1,8 +1,13 @@
 #pragma once
-// The pieces of the program entry (main, Src/Main.cpp) that tests reach: the
-// start-up banner, the one command-line option, and the orderly end after the
-// event loop.
+// The program entry: the whole of main (Src/Main.cpp), and the pieces of it
+// that tests reach: the start-up banner, the one command-line option, and the
+// orderly end after the event loop.
 #include <string>
+
+// Everything the program does: announces itself, reads its one option,
+// opens the main window and runs the event loop until the window closes,
+// then brings the instrument to rest. The program's exit status.
+int ProgramMain(int argc, char** argv);
 
 // The banner written to standard output before anything else: the product's
 // title, the maker and its division, the application type and version and the

@@ -1,28 +1,26 @@
 // Start-up to the first painted frame of the main window, against a bare Qt
-// window with the same number of widgets started the same way.
+// program that shows as many widgets.
 //
 //   StartupBench [RUNS]      (default 15 runs of each)
 //
-// Each run starts this program anew as a child process (exec, dynamic
-// loading and all): "--child window" does what the program entry does up to
-// the event loop (application, font, pictures, settings, the main window
-// shown, the language selected) in a fresh board root; "--child bare N"
-// builds a QMainWindow with N plain labels. The child reports as soon as the
-// first paint of its window is done; the parent times from before the fork to
-// that report. Without a display the offscreen platform draws. Build in
-// Release; tools/bench-run startup runs it.
+// Each run starts a program anew as a child process (exec, dynamic loading
+// and all) and times from before the fork to the child's report that the
+// first paint of its window is done:
+// - the real program: this executable as "--child window" runs the program
+//   entry (ProgramMain, as main does) in a fresh board root with the internal
+//   memory card in place and no device; it also reports how many widgets are
+//   visible at that first frame;
+// - the bare program: StartupBare beside this executable, which links no
+//   project code, with that many plain labels in the application font.
+// Each board root is removed after its run. Without a display the offscreen
+// platform draws. Build in Release; tools/bench-run startup runs it.
 #include "Conf.h"
-#include "Language.h"
 #include "Platform.h"
-#include "Resources.h"
-#include "Settings.h"
+#include "ProgramEntry.h"
 #include "SysServices.h"
 #include "WndMain.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QLabel>
-#include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -38,16 +36,21 @@
 
 namespace {
 
-// Reports the end of the first paint of the watched window once.
+// Reports the end of the main window's first paint once, with the number of
+// widgets visible then (the window included).
 class FirstPaint : public QObject
 {
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen) {
+        if (event->type() == QEvent::Paint && wndMain && watched == wndMain && !seen) {
             seen = true;
             // Queued: runs once the whole tree of this paint has been drawn.
             QTimer::singleShot(0, [] {
+                int visible = 1;
+                for (const QWidget* w : wndMain->findChildren<QWidget*>())
+                    visible += w->isVisible();
+                std::fprintf(stderr, "widgets %d\n", visible);
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
                 std::_Exit(0);
@@ -60,51 +63,38 @@ private:
     bool seen = false;
 };
 
-int ChildWindow(int argc, char** argv)
+// Installed as the application is constructed, inside the program entry.
+void WatchFirstPaint()
 {
-    // A board root with the internal memory card in place, as on the board.
+    qApp->installEventFilter(new FirstPaint);
+}
+
+int ChildWindow(const char* self)
+{
+    qAddPreRoutine(WatchFirstPaint);
+    char* argv[] = {const_cast<char*>(self), nullptr};
+    return ProgramMain(1, argv);
+}
+
+// A board root with the internal memory card in place, as on the board.
+std::string NewBoard()
+{
     char dir[] = "/tmp/startupbench.XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0)
-        return 1;
-    std::filesystem::create_directories(Platform::BoardPath(CFG::MeaFilesFolder));
-    std::filesystem::create_directories("dev");
-    std::ofstream(Platform::BoardPath(CFG::MMCDevice));
-    QApplication app(argc, argv);
-    SetDsplBrightness(100);
-    QApplication::setFont(ApplicationFont());
-    settings.Load();
-    InitResources();
-    FirstPaint watch;
-    wndMain = new WndMain(nullptr, Qt::FramelessWindowHint);
-    wndMain->installEventFilter(&watch);
-    // The widget count goes to standard error, for the bare window.
-    std::fprintf(stderr, "widgets %d\n", int(wndMain->findChildren<QWidget*>().size()) + 1);
-    wndMain->show();
-    SelectLanguage(settings.applLanguage);
-    return app.exec();
+    if (!mkdtemp(dir))
+        return std::string();
+    const std::filesystem::path root(dir);
+    std::filesystem::create_directories(root / Platform::BoardPath(CFG::MeaFilesFolder));
+    std::filesystem::create_directories(root / "dev");
+    std::ofstream(root / Platform::BoardPath(CFG::MMCDevice));
+    return dir;
 }
 
-int ChildBare(int argc, char** argv, int widgets)
-{
-    QApplication app(argc, argv);
-    QApplication::setFont(ApplicationFont());
-    FirstPaint watch;
-    QMainWindow window(nullptr, Qt::FramelessWindowHint);
-    window.installEventFilter(&watch);
-    auto* central = new QWidget(&window);
-    auto* grid = new QGridLayout(central);
-    // The window and its central widget count as two.
-    for (int i = 0; i < widgets - 2; ++i)
-        grid->addWidget(new QLabel(QString::number(i)), i / 20, i % 20);
-    window.setCentralWidget(central);
-    window.resize(800, 480);
-    window.show();
-    return app.exec();
-}
-
-// Milliseconds from the fork to the child's report; -1 on failure. widgets
-// receives the count a window child reports.
-double TimeChild(const char* self, const std::vector<std::string>& args, int* widgets)
+// Milliseconds from the fork to the child's report; -1 on failure. The child
+// runs in the folder dir: the program's global objects, the device driver
+// among them, find the board there before main runs. widgets receives the
+// count a window child reports.
+double TimeChild(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
+                 int* widgets)
 {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0)
@@ -112,21 +102,23 @@ double TimeChild(const char* self, const std::vector<std::string>& args, int* wi
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
         dup2(out[1], 1);
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
-        std::vector<char*> argv{const_cast<char*>(self)};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(self, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(out[1]);
     close(err[1]);
     std::string text;
-    char buf[256];
+    char buf[4096];
     ssize_t n;
     while (text.find("painted\n") == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0)
         text.append(buf, size_t(n));
@@ -146,6 +138,17 @@ double TimeChild(const char* self, const std::vector<std::string>& args, int* wi
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+double TimeWindow(const std::string& self, int* widgets)
+{
+    const std::string board = NewBoard();
+    if (board.empty())
+        return -1;
+    const double ms = TimeChild(self, {"--child", "window"}, board, widgets);
+    std::error_code ignored;
+    std::filesystem::remove_all(board, ignored);
+    return ms;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -158,40 +161,40 @@ int main(int argc, char** argv)
 {
     if (std::getenv("DISPLAY") == nullptr || !*std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
-        if (std::strcmp(argv[2], "window") == 0)
-            return ChildWindow(argc, argv);
-        if (std::strcmp(argv[2], "bare") == 0 && argc >= 4)
-            return ChildBare(argc, argv, std::atoi(argv[3]));
-        return 2;
-    }
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "window") == 0)
+        return ChildWindow(argv[0]);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     char self[4096];
     const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     if (len <= 0)
         return 1;
     self[len] = 0;
+    const std::string bare = (std::filesystem::path(self).parent_path() / "StartupBare").string();
 
     int widgets = 0;
-    std::vector<double> window, bare;
+    std::vector<double> window, plain;
     // One run of each first, unmeasured: the caches are warm for both alike.
-    TimeChild(self, {"--child", "window"}, &widgets);
+    TimeWindow(self, &widgets);
     if (widgets <= 0) {
         std::fprintf(stderr, "the main window did not paint\n");
         return 1;
     }
-    TimeChild(self, {"--child", "bare", std::to_string(widgets)}, nullptr);
-    for (int i = 0; i < runs; ++i) {
-        window.push_back(TimeChild(self, {"--child", "window"}, nullptr));
-        bare.push_back(TimeChild(self, {"--child", "bare", std::to_string(widgets)}, nullptr));
+    const std::vector<std::string> bareArgs{std::to_string(widgets), CFG::FontFamily, "20"};
+    if (TimeChild(bare, bareArgs, "/", nullptr) < 0) {
+        std::fprintf(stderr, "the bare program did not paint (%s)\n", bare.c_str());
+        return 1;
     }
-    const double w = Median(window), b = Median(bare);
+    for (int i = 0; i < runs; ++i) {
+        window.push_back(TimeWindow(self, nullptr));
+        plain.push_back(TimeChild(bare, bareArgs, "/", nullptr));
+    }
+    const double w = Median(window), b = Median(plain);
     std::printf("Start-up to the first painted frame, median of %d runs (%s platform)\n", runs,
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default");
-    std::printf("  main window (%d widgets): %8.1f ms (min %.1f)\n", widgets, w,
+    std::printf("  Orvane program (%d widgets visible): %8.1f ms (min %.1f)\n", widgets, w,
                 *std::min_element(window.begin(), window.end()));
-    std::printf("  bare window (%d labels):  %8.1f ms (min %.1f)\n", widgets, b,
-                *std::min_element(bare.begin(), bare.end()));
-    std::printf("  ratio: %.2f (target at most 2)\n", b > 0 ? w / b : 0.0);
+    std::printf("  bare Qt program (%d labels):        %8.1f ms (min %.1f)\n", widgets, b,
+                *std::min_element(plain.begin(), plain.end()));
+    std::printf("  ratio: %.2f\n", b > 0 ? w / b : 0.0);
     return 0;
 }

@@ -65,13 +65,15 @@ int main(int argc, char** argv)
     }
     settings.flowChartView = true;
     settings.showAvailSensOnly = true;
-    // Live values everywhere; the window's timers stay out of the way.
-    inspectionMode = true;
+    // The window's timers stay out of the way.
     SetWndSecond(3600 * 1000);
 
     {
         WndMain window(nullptr, Qt::FramelessWindowHint);
         wndMain = &window;
+        // Live read-outs everywhere: the inspection mode, set once the
+        // constructor has decided it from the (absent) key.
+        inspectionMode = true;
         window.show();
         window.PlaceSensorOutputFields();
         app.processEvents();
