@@ -213,19 +213,19 @@ MarloDev::MarloDev() : QObject(nullptr)
     OpenLine(CFG::MDSerialDevice);
 }
 
-MarloDev::MarloDev(MDExchange& exchange) : QObject(nullptr)
+MarloDev::MarloDev(MDExchange& exchange, bool pollingThread) : QObject(nullptr)
 {
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
     pauseClock = SteadyMs;
 #endif
-    AttachStandIn(exchange);
+    AttachStandIn(exchange, pollingThread);
 }
 
 MarloDev::~MarloDev()
 {
     StopThread();
     if (HasLine()) {
-        std::lock_guard<std::mutex> lock(mdMutex);
+        std::lock_guard<std::mutex> cache(cacheMutex);
         DisableAll();
     }
 }
@@ -246,6 +246,8 @@ bool MarloDev::OpenLine(const char* boardPath)
 
 void MarloDev::CloseLine()
 {
+    // The line goes from under nobody's feet.
+    VZ_ASSERT(!HeldByOtherThread());
     Disconnect();
     StopThread();
     port.Close();
@@ -255,26 +257,33 @@ void MarloDev::CloseLine()
     lineAnswers = true;
 }
 
-void MarloDev::AttachStandIn(MDExchange& exchange)
+void MarloDev::AttachStandIn(MDExchange& exchange, bool pollingThread)
 {
     CloseLine();
     standIn = &exchange;
     settleMs = 0; // a stand-in answers at once
-    std::lock_guard<std::mutex> lock(mdMutex);
-    mdSrvIndex = 0;
-    mdChanged = false;
-    mdEventAgility = AGILITY;
+    {
+        std::lock_guard<LineLock> line(lineLock);
+        mdSrvIndex = 0;
+        mdEventAgility = AGILITY;
+    }
+    {
+        std::lock_guard<std::mutex> cache(cacheMutex);
+        mdChanged = false;
+    }
+    if (pollingThread)
+        StartThread();
 }
 
 bool MarloDev::StartThread()
 {
-    std::unique_lock<std::mutex> lock(mdMutex);
+    std::unique_lock<std::mutex> lock(threadMutex);
     if (pthread_create(&mdThread, nullptr, &MarloDev::MDThreadMain, this) != 0) {
         std::printf("%sFailed to start md thread\n", CFG::LogTag);
         return false;
     }
     mdThreadStarted = true;
-    mdCondWait.wait(lock, [this] { return mdThreadAlive.load(); });
+    threadCond.wait(lock, [this] { return mdThreadAlive.load(); });
     return true;
 }
 
@@ -283,14 +292,10 @@ void MarloDev::StopThread()
     if (!mdThreadStarted)
         return;
     {
-        std::lock_guard<std::mutex> lock(sleepMutex);
+        std::lock_guard<std::mutex> lock(threadMutex);
         mdThreadAlive = false;
     }
-    sleepCond.notify_all();
-    {
-        std::lock_guard<std::mutex> lock(mdMutex);
-    }
-    mdCondWait.notify_all();
+    threadCond.notify_all();
     pthread_join(mdThread, nullptr);
     mdThreadStarted = false;
 }
@@ -300,38 +305,35 @@ void* MarloDev::MDThreadMain(void* owner)
     MarloDev& d = *static_cast<MarloDev*>(owner);
     std::printf("%sCaching thread initiated\n", CFG::LogTag);
     {
-        std::lock_guard<std::mutex> lock(d.mdMutex);
+        std::lock_guard<std::mutex> cache(d.cacheMutex);
         d.mdChanged = false;
+    }
+    {
+        std::lock_guard<LineLock> line(d.lineLock);
         d.mdSrvIndex = 0;
         d.mdEventAgility = AGILITY;
+    }
+    {
+        std::lock_guard<std::mutex> lock(d.threadMutex);
         d.mdThreadAlive = true;
     }
-    d.mdCondWait.notify_all();
+    d.threadCond.notify_all();
     while (d.mdThreadAlive) {
-        {
-            // A synchronous exchange that waited for the last pass goes
-            // before the next one.
-            std::unique_lock<std::mutex> lock(d.mdMutex);
-            d.mdCondWait.wait(lock, [&d] { return d.mdCommandsWaiting == 0 || !d.mdThreadAlive; });
-        }
-        if (d.mdCachingEnabled && d.mdThreadAlive) {
-            // Announced before the lock is taken: a synchronous exchange that
-            // holds the line now lets this pass go before its next one.
-            d.mdPassPending = true;
+        if (d.mdCachingEnabled) {
             bool changed = false;
             {
-                std::lock_guard<std::mutex> lock(d.mdMutex);
+                // Behind the exchanges that asked for the line before; an
+                // exchange that asks from now on comes after this pass.
+                std::lock_guard<LineLock> line(d.lineLock);
                 if (d.mdCachingEnabled)
                     changed = d.PollPass();
-                d.mdPassPending = false;
             }
-            d.mdCondWait.notify_all();
             if (changed)
                 emit d.Changed();
         }
-        std::unique_lock<std::mutex> sleep(d.sleepMutex);
-        d.sleepCond.wait_for(sleep, std::chrono::milliseconds(d.queryInterval.load()),
-                             [&d] { return !d.mdThreadAlive; });
+        std::unique_lock<std::mutex> sleep(d.threadMutex);
+        d.threadCond.wait_for(sleep, std::chrono::milliseconds(d.queryInterval.load()),
+                              [&d] { return !d.mdThreadAlive; });
     }
     std::printf("%sCaching thread terminated\n", CFG::LogTag);
     return nullptr;
@@ -346,6 +348,7 @@ bool MarloDev::PollPass()
         --mdEventAgility;
         return false;
     }
+    std::lock_guard<std::mutex> cache(cacheMutex);
     if (!mdChanged)
         return false;
     mdChanged = false;
@@ -365,8 +368,10 @@ void MarloDev::MDDeliverRsp(MDMsg& msg) const
 {
     MDService* entry = ChooseServiceFor(msg);
     VZ_ASSERT(entry != nullptr);
+    if (msg.IsDiscarded())
+        PrintSM("No response for message", msg); // no output under the cache lock
+    std::lock_guard<std::mutex> cache(cacheMutex);
     if (msg.IsDiscarded()) {
-        PrintSM("No response for message", msg);
         if (entry->IsEnabled()) {
             entry->Disable();
             mdChanged = true;
@@ -394,7 +399,7 @@ void MarloDev::PollPasses(int n)
     for (int i = 0; i < n; ++i) {
         bool changed = false;
         {
-            std::lock_guard<std::mutex> lock(mdMutex);
+            std::lock_guard<LineLock> line(lineLock);
             if (mdCachingEnabled)
                 changed = PollPass();
         }
@@ -485,19 +490,41 @@ void MarloDev::SettleHomePositions() const
     std::printf("%sHome positions acknowledged\n", CFG::LogTag);
 }
 
-void MarloDev::Transceive(MDMsg& msg) const
+void MarloDev::LineLock::lock()
+{
+    std::unique_lock<std::mutex> lock(turns);
+    const std::uint64_t turn = drawn++;
+    turnEnded.wait(lock, [this, turn] { return serving == turn; });
+}
+
+void MarloDev::LineLock::unlock()
 {
     {
-        std::unique_lock<std::mutex> lock(mdMutex);
-        // The pass on the line, or the one that waits for it, goes first;
-        // the pass after it waits for this exchange, however late this
-        // thread wakes.
-        ++mdCommandsWaiting;
-        mdCondWait.wait(lock, [this] { return !mdPassPending; });
-        --mdCommandsWaiting;
-        Exchange(msg);
+        std::lock_guard<std::mutex> lock(turns);
+        ++serving;
     }
-    mdCondWait.notify_all();
+    turnEnded.notify_all();
+}
+
+int MarloDev::LineLock::Queue() const
+{
+    std::lock_guard<std::mutex> lock(turns);
+    return int(drawn - serving);
+}
+
+bool MarloDev::Transceive(MDMsg& msg, const std::function<void(bool)>& then) const
+{
+    // The pass on the line, or the one that asked for it, goes first; the
+    // pass after it waits for this exchange.
+    std::lock_guard<LineLock> line(lineLock);
+    // A connection that another thread started meanwhile has the line.
+    if (HeldByOtherThread())
+        return false;
+    const bool answered = Exchange(msg);
+    PopulateService(msg);
+    if (then)
+        then(answered);
+    return answered;
 }
 
 void MarloDev::PopulateService(const MDMsg& msg) const
@@ -507,7 +534,7 @@ void MarloDev::PopulateService(const MDMsg& msg) const
     MDService* entry = ChooseServiceFor(msg);
     if (!entry)
         return;
-    std::lock_guard<std::mutex> lock(mdMutex);
+    std::lock_guard<std::mutex> cache(cacheMutex);
     if (msg.IsDiscarded()) {
         entry->Disable();
         return;
@@ -533,8 +560,31 @@ void MarloDev::Settle() const
 // ---------------------------------------------------------------------------
 // Connection and synchronous access
 
+bool MarloDev::Reserve()
+{
+    const std::thread::id me = std::this_thread::get_id();
+    if (connector.load() == me) {
+        ++connectDepth;
+        return true;
+    }
+    std::thread::id none;
+    if (!connector.compare_exchange_strong(none, me))
+        return false;
+    connectDepth = 1;
+    return true;
+}
+
+void MarloDev::Unreserve()
+{
+    if (--connectDepth == 0)
+        connector.store(std::thread::id());
+}
+
 bool MarloDev::Connect(Mode wanted)
 {
+    const Connecting connecting(*this);
+    if (!connecting.Owns())
+        return false;
     Disconnect();
     if (!HasLine() || (wanted != MODE_APPL && wanted != MODE_PGMLDR))
         return false;
@@ -557,7 +607,7 @@ bool MarloDev::Connect(Mode wanted)
     }
     Settle();
     {
-        std::lock_guard<std::mutex> lock(mdMutex);
+        std::lock_guard<LineLock> line(lineLock);
         if (standIn)
             standIn->Flush();
         else
@@ -578,6 +628,7 @@ bool MarloDev::Connect(Mode wanted)
                 std::printf("%sOn connect MD: Failed to read: %08X.%02d\n", CFG::LogTag,
                             unsigned(entry.GetLoc()), int(entry.GetSize()));
         }
+        std::lock_guard<LineLock> line(lineLock);
         mdCachingEnabled = true;
     }
     std::printf("%sMarlo device connected: %s\n", CFG::LogTag, mode == MODE_APPL ? "APPL" : "PGMLDR");
@@ -587,17 +638,17 @@ bool MarloDev::Connect(Mode wanted)
 
 void MarloDev::Disconnect()
 {
-    if (!HasLine())
+    if (!HasLine() || HeldByOtherThread())
         return;
     {
-        // Holding the lock, no pass is on the line; one that waits for it
-        // sees polling off and skips.
-        std::lock_guard<std::mutex> lock(mdMutex);
+        // Holding the line, no pass is on it; one that waits for it sees
+        // polling off and skips.
+        std::lock_guard<LineLock> line(lineLock);
         mdCachingEnabled = false;
+        std::lock_guard<std::mutex> cache(cacheMutex);
         DisableAll();
     }
-    if (mode != MODE_NONE) {
-        mode = MODE_NONE;
+    if (mode.exchange(MODE_NONE) != MODE_NONE) {
         std::printf("%sMarlo device disconnected\n", CFG::LogTag);
         emit Disconnected();
     }
@@ -606,13 +657,11 @@ void MarloDev::Disconnect()
 bool MarloDev::Read(UInt32 loc, Array<unsigned char>& data) const
 {
     VZ_ASSERT(!data.IsEmpty());
-    if (!HasLine())
+    if (!HasLine() || HeldByOtherThread())
         return false;
     MDMsg msg;
     msg.Setup(loc, data.GetSize());
-    Transceive(msg);
-    PopulateService(msg);
-    if (msg.IsDiscarded())
+    if (!Transceive(msg))
         return false;
     for (SInt32 i = 0; i < data.GetSize(); ++i)
         data[i] = msg[i];
@@ -621,14 +670,17 @@ bool MarloDev::Read(UInt32 loc, Array<unsigned char>& data) const
 
 bool MarloDev::Write(UInt32 loc, const Array<unsigned char>& data)
 {
+    return Send(loc, data, nullptr);
+}
+
+bool MarloDev::Send(UInt32 loc, const Array<unsigned char>& data, const std::function<void(bool)>& then) const
+{
     VZ_ASSERT(!data.IsEmpty());
-    if (!HasLine())
+    if (!HasLine() || HeldByOtherThread())
         return false;
     MDMsg msg;
     msg.Setup(loc, data.GetSize(), data.Adr());
-    Transceive(msg);
-    PopulateService(msg);
-    return !msg.IsDiscarded();
+    return Transceive(msg, then);
 }
 
 bool MarloDev::WriteByte(UInt32 loc, UInt08 byte)
@@ -643,7 +695,7 @@ bool MarloDev::ReadService(const MDService& entry, Array<unsigned char>& data) c
     if (mode != MODE_APPL)
         return false;
     data.SetSize(SInt32(entry.GetSize()));
-    std::lock_guard<std::mutex> lock(mdMutex);
+    std::lock_guard<std::mutex> cache(cacheMutex);
     if (!entry.IsEnabled())
         return false;
     for (SInt32 i = 0; i < data.GetSize(); ++i)
@@ -675,29 +727,35 @@ bool MarloDev::PowerDown()
 
 bool MarloDev::HomePositions(bool untilAcknowledged)
 {
-    const bool ok = WriteByte(srvHomePositions.GetLoc(), COMMAND);
-    std::lock_guard<std::mutex> lock(mdMutex);
-    if (ok) {
-        homeOwed = false;
-    } else if (untilAcknowledged && HasLine()) {
-        if (!homeOwed)
-            std::printf("%sHome positions not acknowledged: sent again when the device answers\n", CFG::LogTag);
-        homeOwed = true;
-    }
-    // A plain home command that is not acknowledged leaves one that is owed
-    // owed: the gas path must still be closed when the device answers.
+    Array<unsigned char> command(1);
+    command[0] = COMMAND;
+    bool owedNow = false;
+    // Decided on the line that carried the command, before another exchange
+    // could settle or owe it.
+    const bool ok = Send(srvHomePositions.GetLoc(), command, [&](bool answered) {
+        if (answered) {
+            homeOwed = false;
+        } else if (untilAcknowledged) {
+            owedNow = !homeOwed;
+            homeOwed = true;
+        }
+        // A plain home command that is not acknowledged leaves one that is
+        // owed owed: the gas path must still be closed when the device
+        // answers.
+    });
+    if (owedNow)
+        std::printf("%sHome positions not acknowledged: sent again when the device answers\n", CFG::LogTag);
     return ok;
 }
 
 void MarloDev::ForgoOwedHomePositions()
 {
-    std::lock_guard<std::mutex> lock(mdMutex);
+    std::lock_guard<LineLock> line(lineLock);
     homeOwed = false;
 }
 
 bool MarloDev::HomePositionsOwed() const
 {
-    std::lock_guard<std::mutex> lock(mdMutex);
     return homeOwed;
 }
 

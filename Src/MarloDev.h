@@ -10,25 +10,38 @@
 // every CFG::MDQueryInterval ms plus the exchange, in a fixed cyclic order
 // (pressures three times a sweep), and copies the answer into the cache. It
 // emits Changed() at most once every four passes, and only when a cached byte
-// or the validity of an entry changed. Everything else runs on the GUI thread:
-//   - getters copy the bytes of one entry under the driver's mutex and decode
-//     them; they never wait for the device and report invalid values
-//     (VZ::INVALID, an invalid date-time, the *_FAILURE states, SUPSRC_UNKNOWN,
-//     the default sensor profile) whenever the entry is not valid: not
-//     connected, program-loader mode, or its last exchange failed;
+// or the validity of an entry changed. Everything else runs on the GUI thread,
+// or on a thread that connects for it:
+//   - getters copy the bytes of one entry and decode them; they never wait
+//     for the device or the line, and report invalid values (VZ::INVALID, an
+//     invalid date-time, the *_FAILURE states, SUPSRC_UNKNOWN, the default
+//     sensor profile) whenever the entry is not valid: not connected,
+//     program-loader mode, or its last exchange failed;
 //   - commands and direct reads are synchronous exchanges: each waits for the
 //     poll pass that is on the line (or about to go out) to end and then uses
-//     the line, so it waits for at most one exchange and no poll pass is
-//     skipped; a successful exchange in application mode is copied into the
-//     cache at once, a failed one disables its entry until it answers again.
+//     the line, so it waits for at most one pass and no poll pass is skipped;
+//     a successful exchange in application mode is copied into the cache at
+//     once, a failed one disables its entry until it answers again.
+// Two locks: the line lock is held for a whole exchange (a poll pass or a
+// synchronous exchange) and guards the line, the polling position and the
+// owed home positions; the cache lock guards the cached bytes, the enabled
+// flags and the change mark, and is held only to copy bytes, never across an
+// exchange, a wait or a log line. Whoever needs both takes the line lock
+// first. A device that falls silent therefore holds the line for its
+// time-outs but no getter.
 // A read, and a write of a state (valve, compressor, fan, clock), whose answer
 // is lost or garbled goes out once more within the same exchange, so that
 // one bad line on the wire costs no reading and fails no command; a second
 // failure counts.
+// Connecting takes a few hundred milliseconds with a device and seconds
+// without one: the window runs it on a thread of its own. While a connection
+// runs (Connect, or a procedure of several steps under a Connecting
+// reservation), a Connect of another thread returns false and every exchange
+// another thread asks for fails at once, without touching the line.
 // Connected() and Disconnected() are emitted on the thread that calls Connect
 // or Disconnect; Lost() and Recovered() exist for the receivers but nothing
 // emits them. Receivers connect queued, so that no slot runs on the polling
-// thread.
+// thread or a connecting one.
 //
 // Test seam. Apart from the line, the driver can run against a stand-in of
 // the device's exchange (MDExchange below), for tests that drive the layers
@@ -41,13 +54,15 @@
 //     drv.Sweep();                   // one whole poll sweep, synchronously
 //     drv.GetPressure(...);          // sees them; dev.Writes() holds commands
 //
-// With a stand-in there is no polling thread and no line: Sweep() and
-// PollPasses(n) run the very passes of the polling thread on the caller's
-// thread (Changed() included, emitted there), and Connect does not wait for
-// the device to settle. The production path (the line and the polling thread)
-// is the same code without the stand-in. The cache is serviceTable, one per
-// program: only one driver object may use it at a time (the global marloDev
-// has no line in a test unless the test opens it, see OpenLine).
+// With a stand-in there is no line and, unless asked for, no polling thread:
+// Sweep() and PollPasses(n) run the very passes of the polling thread on the
+// caller's thread (Changed() included, emitted there), and Connect does not
+// wait for the device to settle. Asked for, the polling thread runs against
+// the stand-in as against the line (tests of the locking). The production
+// path (the line and the polling thread) is the same code without the
+// stand-in. The cache is serviceTable, one per program: only one driver
+// object may use it at a time (the global marloDev has no line in a test
+// unless the test opens it, see OpenLine).
 #include "Conf.h"
 #include "MDMap.h"
 #include "MDPort.h"
@@ -67,6 +82,7 @@
 #include <functional>
 #include <mutex>
 #include <pthread.h>
+#include <thread>
 
 #if PRODUCT_PELLIX
 #include "Function2D.h"
@@ -227,8 +243,9 @@ public:
     // polling off (see OpenLine); logs and goes on without a line when that
     // fails.
     MarloDev();
-    // A driver on a stand-in of the device's exchange: no line, no thread.
-    explicit MarloDev(MDExchange& standIn);
+    // A driver on a stand-in of the device's exchange: no line, and a
+    // polling thread only when asked for.
+    explicit MarloDev(MDExchange& standIn, bool pollingThread = false);
     // Ends the polling thread (after its current pass) and closes the line.
     ~MarloDev() override;
     MarloDev(const MarloDev&) = delete;
@@ -238,14 +255,45 @@ public:
     // Connects the device in MODE_APPL or MODE_PGMLDR (disconnecting first):
     // checks its board type, starts the wanted program in it, and in the
     // application reads every readable entry and switches polling on. True,
-    // after Connected(), on success; false leaves MODE_NONE.
+    // after Connected(), on success; false leaves MODE_NONE. False at once,
+    // changing nothing, while another thread connects.
     bool Connect(Mode mode);
     // Polling off, every entry invalid; if connected: MODE_NONE, log and
-    // Disconnected(). Nothing without a line.
+    // Disconnected(). Nothing without a line, nor while another thread
+    // connects.
     void Disconnect();
     Mode GetMode() const
     {
         return mode;
+    }
+
+    // Reserves the driver for a connection procedure of several steps on the
+    // calling thread (connection attempts, identification reads), so that it
+    // runs as one Connect does: meanwhile a Connect of another thread returns
+    // false and every exchange of another thread fails at once. Connect takes
+    // one itself; they nest on one thread. Owns() is false when another
+    // thread's connection holds the driver: the steps then fail as well.
+    class Connecting
+    {
+    public:
+        explicit Connecting(MarloDev& drv) : drv(drv), owns(drv.Reserve()) {}
+        ~Connecting()
+        {
+            if (owns)
+                drv.Unreserve();
+        }
+        Connecting(const Connecting&) = delete;
+        Connecting& operator=(const Connecting&) = delete;
+        bool Owns() const { return owns; }
+
+    private:
+        MarloDev& drv;
+        const bool owns;
+    };
+    // A connection runs on some thread.
+    bool ConnectInFlight() const
+    {
+        return connector.load() != std::thread::id();
     }
 
     // Synchronous exchanges; data holds 1 to 64 bytes. False without a line
@@ -390,11 +438,17 @@ public:
     }
 
     // Test seam (see the top of this file).
-    // Drops the line (CloseLine) and works on the stand-in until CloseLine.
-    void AttachStandIn(MDExchange& standIn);
+    // Drops the line (CloseLine) and works on the stand-in until CloseLine;
+    // with pollingThread its polling thread runs against it.
+    void AttachStandIn(MDExchange& standIn, bool pollingThread = false);
     // Runs n poll passes on the calling thread, exactly as the polling thread
     // does (nothing while polling is off). Only without a polling thread.
     void PollPasses(int n);
+    // How many hold the line or ask for it: a poll pass, exchanges.
+    int LineQueue() const
+    {
+        return lineLock.Queue();
+    }
     // One whole sweep of the polling order.
     void Sweep()
     {
@@ -422,27 +476,68 @@ signals:
     void Changed();
 
 private:
+    // The line lock: granted in the order of asking, so that a synchronous
+    // exchange that asks while a poll pass holds or awaits the line goes right
+    // after that pass, before the next one. Neither a pass is skipped nor a
+    // command kept waiting for more than the pass ahead of it. Held for a
+    // whole exchange; lockable with std::lock_guard.
+    class LineLock
+    {
+    public:
+        void lock();
+        void unlock();
+        // Holders and askers.
+        int Queue() const;
+
+    private:
+        mutable std::mutex turns; // held only to draw or end a turn
+        std::condition_variable turnEnded;
+        std::uint64_t drawn = 0;
+        std::uint64_t serving = 0;
+    };
+
     static void* MDThreadMain(void* owner);
     bool StartThread();
     void StopThread();
-    // One pass of the polling order; the caller holds mdMutex and polling is
-    // on. True when Changed() is due.
+    // One pass of the polling order; the caller holds the line lock and
+    // polling is on. True when Changed() is due.
     bool PollPass();
     void MDCreateReq(MDMsg& msg);
+    // Delivers an answer (or its absence) into the cache under the cache
+    // lock; the caller holds the line lock, so that no later exchange's bytes
+    // are overwritten by older ones.
     void MDDeliverRsp(MDMsg& msg) const;
-    // One exchange under mdMutex: owed home positions first, then msg, once
-    // more when it may be repeated; an acknowledged home command reads back
-    // what it switched.
+    // One exchange, the line lock held: owed home positions first, then msg,
+    // once more when it may be repeated; an acknowledged home command reads
+    // back what it switched.
     bool Exchange(MDMsg& msg) const;
     bool Attempt(MDMsg& msg, int attempts) const;
     bool Repeatable(const MDMsg& msg) const;
     void SettleHomePositions() const;
-    void Transceive(MDMsg& msg) const;
+    // One synchronous exchange: takes the line after the pass that holds it
+    // or asked for it, exchanges and carries the result into the cache;
+    // then, still holding the line, runs `then` (when given) with the
+    // result. True when answered; false at once while another thread
+    // connects.
+    bool Transceive(MDMsg& msg, const std::function<void(bool answered)>& then = nullptr) const;
+    // Carries a synchronous exchange into the cache (application mode only);
+    // takes only the cache lock.
     void PopulateService(const MDMsg& msg) const;
+    // The caller holds the cache lock.
     void DisableAll();
     bool ReadDevInfo(Info& info) const;
     bool WriteByte(VZ::UInt32 loc, VZ::UInt08 byte);
+    bool Send(VZ::UInt32 loc, const VZ::Array<unsigned char>& data,
+              const std::function<void(bool answered)>& then) const;
     void Settle() const;
+    bool Reserve();
+    void Unreserve();
+    // Another thread's connection holds the driver.
+    bool HeldByOtherThread() const
+    {
+        const std::thread::id holder = connector.load();
+        return holder != std::thread::id() && holder != std::this_thread::get_id();
+    }
 
     // Shared steps of the readings.
     bool ReadByte(const MDService& entry, int offset, VZ::UInt08& b) const;
@@ -454,36 +549,41 @@ private:
     Pressure PressureOfRecord(Sensor s) const;
     Humidity HumidityOfDewPoint(VZ::FixPnt3 dewPoint) const;
 
-    Mode mode = MODE_NONE;
+    // Changed only by Connect and Disconnect; read by every thread.
+    std::atomic<Mode> mode{MODE_NONE};
     MDPort port;
     MDExchange* standIn = nullptr;
     pthread_t mdThread{};
     bool mdThreadStarted = false;
     std::atomic<bool> mdThreadAlive{false};
-    mutable std::mutex mdMutex;
-    // Signalled at the start of the polling thread and at the end of every pass.
-    mutable std::condition_variable mdCondWait;
-    // The polling thread's sleep between passes, ended early by StopThread.
-    std::mutex sleepMutex;
-    std::condition_variable sleepCond;
+    // Guards the line, mdSrvIndex, pollMsg, mdEventAgility, lineAnswers and
+    // the writes of homeOwed and mdCachingEnabled.
+    mutable LineLock lineLock;
+    // The cache lock: held only to copy bytes. Guards the cached bytes and
+    // enabled flags of serviceTable and mdChanged. Taken after the line lock
+    // when both are needed.
+    mutable std::mutex cacheMutex;
+    // The polling thread's start (mdThreadAlive set) and its sleep between
+    // passes, ended early by StopThread.
+    std::mutex threadMutex;
+    std::condition_variable threadCond;
     VZ::SInt32 mdSrvIndex = 0;
-    // Written under mdMutex, also by the synchronous exchanges that read
+    // Written by the poll passes and by the synchronous exchanges that read
     // back what the home positions switched.
     mutable bool mdChanged = false;
-    // Home positions owed to the device (HomePositions); under mdMutex.
-    mutable bool homeOwed = false;
-    // The last exchange was answered; under mdMutex.
+    // Home positions owed to the device (HomePositions); read without a lock.
+    mutable std::atomic<bool> homeOwed{false};
+    // The last exchange was answered.
     mutable bool lineAnswers = true;
     VZ::SInt32 mdEventAgility = 0;
-    // The polling thread wants the line for its next pass: a synchronous
-    // exchange lets it go first, so that no pass is skipped.
-    std::atomic<bool> mdPassPending{false};
-    // Synchronous exchanges waiting for the line; under mdMutex.
-    mutable int mdCommandsWaiting = 0;
     std::atomic<bool> mdCachingEnabled{false};
     std::atomic<int> queryInterval{CFG::MDQueryInterval};
     MDMsg pollMsg;
     int settleMs = 200; // the device's time to start a program
+    // The thread whose connection holds the driver (none: no connection
+    // runs), and how deeply its reservations nest.
+    std::atomic<std::thread::id> connector{};
+    int connectDepth = 0;
 
 #if PRODUCT_PELLIX
     Function2D airPressureCorrection;
