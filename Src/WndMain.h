@@ -13,8 +13,11 @@
 //
 // The device driver's and the job state machine's signals reach the window
 // queued, so their slots run from the event loop on the GUI thread. The
-// window's modal boxes run nested event loops: timers and queued signals keep
-// arriving while a box is open.
+// window's modal boxes run nested event loops, and so does connecting the
+// device (the connection itself runs on a thread of its own): timers, input
+// and queued signals keep arriving while a box is open or the device is being
+// connected; the device's Connected() and Disconnected() have reached their
+// slots when the connection returns.
 //
 // Test seam: SetWndSecond shortens the window's second (its timers, the
 // second stage and the reconnection), as SetDlgSecond does for the dialogs.
@@ -206,7 +209,8 @@ private:
     bool RunInnerPressWarning();
     // The device connection of the second stage: the application, retried,
     // else the program loader when the device says it is in its loader or
-    // carries another version.
+    // carries another version. It runs on a thread of its own while the
+    // window's event loop goes on: the window may have closed when it returns.
     void ConnectMarloDev();
     void SynchronizeClocks();
     void RemindOfMaintenance();

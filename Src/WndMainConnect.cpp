@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "MDFirmware.h"
 #include "MarloDev.h"
+#include "OffThread.h"
 #include "Settings.h"
 #include "SysServices.h"
 #include "WndRules.h"
@@ -37,6 +38,8 @@ void WndMain::On2ndStage()
         return;
 #endif
     ConnectMarloDev();
+    if (closing)
+        return;
     switch (marloDev.GetMode()) {
     case MarloDev::MODE_APPL: {
         MarloDev::Info info;
@@ -96,18 +99,23 @@ void WndMain::On2ndStage()
 
 void WndMain::ConnectMarloDev()
 {
-    for (int attempt = 0; attempt < ApplConnectAttempts; ++attempt) {
-        if (marloDev.Connect(MarloDev::MODE_APPL))
+    // Seconds without a device: the window goes on meanwhile, and the driver
+    // refuses its commands until the procedure is through.
+    RunOffThread([] {
+        const MarloDev::Connecting connecting(marloDev);
+        for (int attempt = 0; attempt < ApplConnectAttempts; ++attempt) {
+            if (marloDev.Connect(MarloDev::MODE_APPL))
+                return;
+        }
+        // Only a device that says so goes into its loader: one in its loader
+        // (without a valid application), or one whose application is not the
+        // expected version. A device that does not answer stays unconnected.
+        MarloDev::Info info;
+        if (!marloDev.GetDevInfo(info))
             return;
-    }
-    // Only a device that says so goes into its loader: one in its loader
-    // (without a valid application), or one whose application is not the
-    // expected version. A device that does not answer stays unconnected.
-    MarloDev::Info info;
-    if (!marloDev.GetDevInfo(info))
-        return;
-    if (info.applType <= MDLayout::LOADER_APPL_TYPE_MAX || info.applVers != MDFW_INFO.applVers)
-        marloDev.Connect(MarloDev::MODE_PGMLDR);
+        if (info.applType <= MDLayout::LOADER_APPL_TYPE_MAX || info.applVers != MDFW_INFO.applVers)
+            marloDev.Connect(MarloDev::MODE_PGMLDR);
+    });
 }
 
 void WndMain::SynchronizeClocks()
@@ -145,13 +153,23 @@ void WndMain::RemindOfMaintenance()
 
 void WndMain::OnReconnectMarloDev()
 {
-    if (marloDev.Connect(MarloDev::MODE_APPL))
+    bool connected = false, inLoader = false;
+    // Each attempt without a device waits for its time-outs: off the window's
+    // thread, as at the second stage.
+    RunOffThread([&connected, &inLoader] {
+        const MarloDev::Connecting connecting(marloDev);
+        connected = marloDev.Connect(MarloDev::MODE_APPL);
+        if (connected)
+            return;
+        // A device whose loader has no valid application stays there until
+        // the firmware is written: trying again would not change that.
+        MarloDev::Info info;
+        inLoader = marloDev.GetMode() == MarloDev::MODE_PGMLDR ||
+                   (marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX);
+    });
+    if (connected || closing)
         return;
-    // A device whose loader has no valid application stays there until the
-    // firmware is written: trying again would not change that.
-    MarloDev::Info info;
-    if (marloDev.GetMode() == MarloDev::MODE_PGMLDR ||
-        (marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX)) {
+    if (inLoader) {
         std::printf("%sMarlo device in program loader mode\n", CFG::LogTag);
         return;
     }

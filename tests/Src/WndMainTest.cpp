@@ -13,6 +13,7 @@
 #include "DlgFrame.h"
 #include "Globals.h"
 #include "MDFirmware.h"
+#include "MDGate.h"
 #include "MDMap.h"
 #include "OpenDialog.h"
 #include "Platform.h"
@@ -418,7 +419,9 @@ TEST_F(WndMainTest, PagesAfterConstructionAndTheChartsGeometry)
 #endif
     };
     Find<QStackedWidget>("deviceView")->setCurrentIndex(0);
-    QApplication::processEvents();
+    // The layout only: the second stage, due by now, would connect the
+    // device and place the sensor read-outs for it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(Find<QWidget>("chartFrame")->size(), QSize(700, 300));
     for (const auto& c : chart)
         EXPECT_EQ(Find<QWidget>(c.name)->geometry(), c.geometry) << c.name;
@@ -675,6 +678,27 @@ protected:
         device.SetU16(loc + MDLayout::SR_CAL_VALIDITY, VZ::UInt16(validity));
     }
     std::string Line(const std::string& text) { return std::string(CFG::LogTag) + text + "\n"; }
+    // Puts the gate between the driver and the device stand-in, holding
+    // every exchange, and runs act from the window's event loop once one is
+    // held: while the driver waits for the device. After Build(): Pellix's
+    // window writes to the device as it is built.
+    void WhileTheDeviceIsAwaited(const std::function<void()>& act)
+    {
+        marloDev.AttachStandIn(gate);
+        gate.Hold(MDGate::ALL);
+        probe.setInterval(1);
+        QObject::disconnect(&probe, nullptr, nullptr, nullptr);
+        QObject::connect(&probe, &QTimer::timeout, [this, act] {
+            if (!gate.Held())
+                return;
+            probe.stop();
+            act();
+        });
+        probe.start();
+    }
+
+    MDGate gate{device};
+    QTimer probe;
 };
 
 TEST_F(SecondStageTest, ConnectsSynchronisesAndStartsTheReadinessJob)
@@ -794,6 +818,79 @@ TEST_F(SecondStageTest, ALoaderWithAnApplicationIsRetriedUntilItRuns)
     device.Silent(0);
     ASSERT_TRUE(RunUntil([&] { return marloDev.GetMode() == MarloDev::MODE_APPL; })) << Log();
     EXPECT_FALSE(Logged(Line("Marlo device in program loader mode")));
+}
+
+// The device is connected on a thread of its own: while the connection waits
+// for the device the window's event loop runs, the driver refuses a second
+// connection and the window's commands at once, and the device's Connected()
+// has reached the window before the second stage goes on.
+TEST_F(SecondStageTest, TheWindowRunsWhileTheDeviceIsConnected)
+{
+    // The device clock is not usable: the second stage sets it once the
+    // device is connected, and what the window shows then tells.
+    SetClock({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    QString temperatureShown = QStringLiteral("not set");
+    device.onWrite = [&](const MDStandIn::Write& w) {
+        if (w.loc == srvAccRTC.GetLoc())
+            temperatureShown = Find<QLabel>("statusTemp")->text();
+    };
+    Build();
+    struct
+    {
+        bool ran = false, inFlight = false, second = true, command = true, lineUntouched = false;
+    } during;
+    WhileTheDeviceIsAwaited([&] {
+        during.ran = true;
+        const int arrived = gate.Arrived();
+        during.inFlight = marloDev.ConnectInFlight();
+        during.second = marloDev.Connect(MarloDev::MODE_APPL);
+        during.command = marloDev.SetValve(MarloDev::VALVE_MAIN, true);
+        during.lineUntouched = gate.Arrived() == arrived;
+        gate.Open();
+    });
+    ASSERT_TRUE(Started());
+    EXPECT_FALSE(gate.Overdue());
+    EXPECT_TRUE(during.ran);
+    EXPECT_TRUE(during.inFlight);
+    EXPECT_FALSE(during.second);
+    EXPECT_FALSE(during.command);
+    EXPECT_TRUE(during.lineUntouched);
+    EXPECT_EQ(WritesTo(srvAccValves.GetLoc()), 0u);
+    EXPECT_EQ(Count(Line("Marlo device connected: APPL")), 1u);
+    // The live values of OnMarloDevConnected were there before the clock.
+    EXPECT_EQ(temperatureShown, PrintTemperature(marloDev.GetBoardTemperature()));
+    EXPECT_FALSE(temperatureShown.isEmpty());
+}
+
+// A window closed while the device is being connected goes no further with
+// its second stage, and one closed during a reconnection tries no more.
+TEST_F(SecondStageTest, AWindowClosedWhileTheDeviceIsConnectedGoesNoFurther)
+{
+    Build();
+    WhileTheDeviceIsAwaited([&] {
+        window->close();
+        gate.Open();
+    });
+    ASSERT_TRUE(RunUntil([&] { return Logged(Line("Marlo device connected: APPL")); }));
+    RunFor(20 * WndMs);
+    EXPECT_FALSE(Logged("Marlo RTC"));
+    EXPECT_FALSE(jobSTM.IsRunning());
+    EXPECT_FALSE(gate.Overdue());
+    TearDown();
+
+    SetUp();
+    device.Silent(-1);
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return Count(Line("Connect to Marlo device failed")) >= 1; }));
+    WhileTheDeviceIsAwaited([&] {
+        window->close();
+        gate.Open();
+    });
+    ASSERT_TRUE(RunUntil([&] { return !probe.isActive(); }));
+    const size_t attempts = Count(Line("Connect to Marlo device failed"));
+    RunFor(20 * WndMs);
+    EXPECT_EQ(Count(Line("Connect to Marlo device failed")), attempts);
+    EXPECT_FALSE(gate.Overdue());
 }
 
 TEST_F(SecondStageTest, MaintenanceReminder)
