@@ -251,6 +251,8 @@ private:
     std::optional<HeldStop> heldStop;
     // The inner-pressure warning is open.
     bool innerPressWarningOpen = false;
+    // The second stage connects the device (the window's loop runs meanwhile).
+    bool secondStageConnects = false;
     // The live values rest: for good after the over-temperature switch-off,
     // and while their inner-pressure warning is open.
     bool updateSensorsBlocked = false;

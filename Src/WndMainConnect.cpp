@@ -101,6 +101,7 @@ void WndMain::ConnectMarloDev()
 {
     // Seconds without a device: the window goes on meanwhile, and the driver
     // refuses its commands until the procedure is through.
+    secondStageConnects = true;
     RunOffThread([] {
         const MarloDev::Connecting connecting(marloDev);
         for (int attempt = 0; attempt < ApplConnectAttempts; ++attempt) {
@@ -116,6 +117,7 @@ void WndMain::ConnectMarloDev()
         if (info.applType <= MDLayout::LOADER_APPL_TYPE_MAX || info.applVers != MDFW_INFO.applVers)
             marloDev.Connect(MarloDev::MODE_PGMLDR);
     });
+    secondStageConnects = false;
 }
 
 void WndMain::SynchronizeClocks()

@@ -319,7 +319,10 @@ void WndMain::UpdateSensors()
 
     // While the second stage's inner-pressure warning is open, that warning
     // decides; the temperature above and the read-outs below stay supervised.
-    if (!jobSTM.IsRunning() && !evacuationMode && !inspectionMode && !innerPressWarningOpen) {
+    // While the second stage connects the device, the check is left to it:
+    // it checks right after.
+    if (!jobSTM.IsRunning() && !evacuationMode && !inspectionMode && !innerPressWarningOpen &&
+        !secondStageConnects) {
         if (!DlgInnerPressWarning::InnerPressureBalanced()) {
             ui->statusInoperableSymb->show();
             ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);

@@ -931,6 +931,9 @@ TEST_F(SecondStageTest, AnUnbalancedInnerPressureIsLogged)
     ASSERT_TRUE(Started());
     EXPECT_TRUE(Logged(Line("System pressure out of limit")));
     EXPECT_GE(WritesTo(srvHomePositions.GetLoc()), 1u); // the warning homes the valves
+    // The live values, which the connection updates while the second stage
+    // waits for it, leave that check to the second stage.
+    EXPECT_FALSE(Logged("System not operational"));
 }
 
 TEST_F(SecondStageTest, InspectionModeSkipsTheReadinessJob)
