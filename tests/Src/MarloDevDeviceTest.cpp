@@ -223,6 +223,27 @@ TEST_F(MarloDevDevice, FaultsMidSweepInvalidateWhatTheyHit)
     }
 }
 
+// A device that falls silent holds the poll on the line for its receive
+// time-outs (two tries of 200 ms), which end in the entry's loss: a getter
+// that came back with the entry still valid did not wait for that poll.
+TEST_F(MarloDevDevice, GettersAnswerWhileAPollWaitsOutItsTimeOut)
+{
+    MarloDev drv;
+    ASSERT_TRUE(drv.Connect(MarloDev::MODE_APPL));
+    ASSERT_TRUE(sim.Do("disconnect"));
+    const size_t from = RequestCount();
+    ASSERT_TRUE(WaitForRequests(from, 1)); // the poll waits for its answer
+    const std::vector<UInt32> polled = ReadLocations(sim.Requests(), from);
+    ASSERT_FALSE(polled.empty());
+    const MDService* entry = EntryAt(polled[0]);
+    ASSERT_TRUE(entry);
+    VZ::Array<unsigned char> bytes;
+    EXPECT_TRUE(drv.ReadService(*entry, bytes)) << std::hex << polled[0];
+    EXPECT_EQ(drv.GetMode(), MarloDev::MODE_APPL);
+    // That poll then gives the entry up.
+    EXPECT_TRUE(WaitFor([&] { return !drv.ReadService(*entry, bytes); }));
+}
+
 // One lost answer, while polling runs: a state command and a poll ask for it
 // once more and carry on; a counter write goes out once and fails.
 TEST_F(MarloDevDevice, OneLostAnswerIsAskedForOnceMore)
