@@ -20,7 +20,10 @@ public:
         if (name == file)
             return;
         file = name;
-        picture = QPixmap(file);
+        // Decoded at the first paint that shows it: a widget on a page not
+        // shown yet costs no decoding at start-up.
+        picture = QPixmap();
+        decoded = false;
         widget->update();
     }
     const QString& File() const { return file; }
@@ -28,7 +31,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget && event->type() == QEvent::Paint && !picture.isNull()) {
+        if (watched != widget || event->type() != QEvent::Paint)
+            return false;
+        if (!decoded) {
+            picture = QPixmap(file);
+            decoded = true;
+        }
+        if (!picture.isNull()) {
             const QRect area = widget->contentsRect();
             QPainter painter(widget);
             painter.drawPixmap(area.x() + (area.width() - picture.width()) / 2,
@@ -41,6 +50,7 @@ private:
     QWidget* widget;
     QString file;
     QPixmap picture;
+    bool decoded = true;
 };
 
 // The painter hangs on the widget by a property, not as its child: the

@@ -7,9 +7,10 @@
 
 class QWidget;
 
-// Shows the picture file (a resource path) on widget from its next paint on.
-// Showing the file already shown does nothing; a file shown before is taken
-// from Qt's pixmap cache, not decoded again.
+// Shows the picture file (a resource path) on widget from its next paint on;
+// the file is decoded at that paint, not before. Showing the file already
+// shown does nothing; a file shown before is taken from Qt's pixmap cache,
+// not decoded again.
 void ShowBackgroundPicture(QWidget* widget, const QString& file);
 
 // The file shown on widget; empty when it shows none.
