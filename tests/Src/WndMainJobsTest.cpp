@@ -340,6 +340,9 @@ TEST_F(JobsTest, JobModeTintsTheDeviceViewsAloneAndWithoutStyleSheets)
     Restyles restyles;
     for (QWidget* w : {Find("chartFrame"), Find("inletValve"), sensors->findChild<QWidget*>()}) {
         ASSERT_NE(w, nullptr);
+        // A widget's first styling may still be pending (it is done when it
+        // is first shown): only styling anew counts.
+        w->ensurePolished();
         w->installEventFilter(&restyles);
     }
     auto* jobPages = Find<QStackedWidget>("jobStackedWidget");
