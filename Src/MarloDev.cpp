@@ -67,6 +67,13 @@ const MDServiceIndex queryIndexTable[] = {
 };
 constexpr SInt32 QUERY_COUNT = SInt32(std::size(queryIndexTable));
 
+} // namespace
+
+const MDService* const MarloDev::homeSwitches[3] = {&serviceTable[SRV_VALVES], &serviceTable[SRV_COMPRESSOR],
+                                                    &serviceTable[SRV_FANS]};
+
+namespace {
+
 // The log line of a failed exchange: "[Orvane] No response for message
 // R.10000800.20", the count in decimal.
 void PrintSM(const char* text, const MDMsg& msg)
@@ -255,6 +262,7 @@ void MarloDev::CloseLine()
     settleMs = SETTLE_MS;
     homeOwed = false; // owed to the device of this line only
     lineAnswers = true;
+    switchReadBacks = 0;
 }
 
 void MarloDev::AttachStandIn(MDExchange& exchange, bool pollingThread)
@@ -341,7 +349,12 @@ void* MarloDev::MDThreadMain(void* owner)
 
 bool MarloDev::PollPass()
 {
-    MDCreateReq(pollMsg);
+    if (switchReadBacks > 0) {
+        const MDService& entry = *homeSwitches[std::size(homeSwitches) - size_t(switchReadBacks--)];
+        pollMsg.Setup(entry.GetLoc(), SInt32(entry.GetSize()));
+    } else {
+        MDCreateReq(pollMsg);
+    }
     Exchange(pollMsg);
     MDDeliverRsp(pollMsg);
     if (mdEventAgility > 0) {
@@ -433,7 +446,14 @@ bool MarloDev::Exchange(MDMsg& msg) const
         // The command switched valves, compressor and fan 1 on its own: the
         // cache takes their states from the device, not from what was last
         // written to them.
-        for (const MDService* entry : {&srvAccValves, &srvAccCompressor, &srvAccFans}) {
+        if (mdThreadStarted && mdCachingEnabled) {
+            // The polling thread reads them at its next turns, before
+            // anything else: the caller (a job's end and the next job's start
+            // on the GUI thread) waits for one exchange, not for four.
+            switchReadBacks = SInt32(std::size(homeSwitches));
+            return true;
+        }
+        for (const MDService* entry : homeSwitches) {
             MDMsg state;
             state.Setup(entry->GetLoc(), SInt32(entry->GetSize()));
             if (!Attempt(state, 2))

@@ -556,8 +556,8 @@ private:
     pthread_t mdThread{};
     bool mdThreadStarted = false;
     std::atomic<bool> mdThreadAlive{false};
-    // Guards the line, mdSrvIndex, pollMsg, mdEventAgility, lineAnswers and
-    // the writes of homeOwed and mdCachingEnabled.
+    // Guards the line, mdSrvIndex, pollMsg, mdEventAgility, lineAnswers,
+    // switchReadBacks and the writes of homeOwed and mdCachingEnabled.
     mutable LineLock lineLock;
     // The cache lock: held only to copy bytes. Guards the cached bytes and
     // enabled flags of serviceTable and mdChanged. Taken after the line lock
@@ -575,6 +575,10 @@ private:
     mutable std::atomic<bool> homeOwed{false};
     // The last exchange was answered.
     mutable bool lineAnswers = true;
+    // The switches a home command sets on its own, and how many of them
+    // (the last ones of the list) the polling thread still has to read back.
+    static const MDService* const homeSwitches[3];
+    mutable VZ::SInt32 switchReadBacks = 0;
     VZ::SInt32 mdEventAgility = 0;
     std::atomic<bool> mdCachingEnabled{false};
     std::atomic<int> queryInterval{CFG::MDQueryInterval};

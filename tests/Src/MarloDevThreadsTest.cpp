@@ -36,6 +36,18 @@ protected:
         return false;
     }
 
+    // Waits for a command running on a thread of its own. False when it did
+    // not come back within the bound against hanging: the gate is then
+    // opened, so that it can end.
+    bool Finishes(std::future<bool>& command)
+    {
+        if (command.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+            return true;
+        gate.Open();
+        command.wait();
+        return false;
+    }
+
     // Polls pred until it holds or a bound against hanging has passed.
     static bool WaitFor(const std::function<bool()>& pred)
     {
@@ -104,11 +116,7 @@ TEST_F(MarloDevThreads, ACommandWaitsForThePassAheadOfItAndNoMore)
         ASSERT_TRUE(WaitFor([&] { return drv.LineQueue() == 2; })); // it asks behind that pass
         const int reads = gate.ReadsDone();
         gate.Pass(1); // that pass is answered; the passes after it stay held
-        if (command.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-            gate.Open();
-            command.wait();
-            FAIL() << "the command waited for a pass after the one ahead of it";
-        }
+        ASSERT_TRUE(Finishes(command)) << "the command waited for a pass after the one ahead of it";
         EXPECT_TRUE(command.get());
         EXPECT_EQ(gate.ReadsDone() - reads, 1);
         EXPECT_EQ(drv.GetValve(MarloDev::VALVE_DEPOT), open ? MarloDev::VALVE_OPEN : MarloDev::VALVE_CLOSE);
@@ -116,6 +124,38 @@ TEST_F(MarloDevThreads, ACommandWaitsForThePassAheadOfItAndNoMore)
         EXPECT_TRUE(gate.WaitHeld());
         gate.Open();
     }
+}
+
+// The home command switches valves, compressor and fans on its own. A job's
+// end and the next job's start send it from the GUI thread, which must wait
+// for the line no longer than for any command: the polling thread reads the
+// switches back, at its next turns, before it goes on with its order.
+TEST_F(MarloDevThreads, AHomeCommandWaitsLikeAnyCommandAndThePollsReadItsSwitchesBackFirst)
+{
+    drv.SetQueryInterval(1);
+    ASSERT_TRUE(drv.Connect(MarloDev::MODE_APPL));
+    ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_INLET, true));
+    ASSERT_TRUE(drv.SetCompressor(true));
+    gate.Hold(MDGate::READS);
+    ASSERT_TRUE(gate.WaitHeld()); // a pass is on the line
+    const size_t logged = dev.Reads().size();
+    const int reads = gate.ReadsDone();
+    std::future<bool> home = std::async(std::launch::async, [&] { return drv.HomePositions(); });
+    ASSERT_TRUE(WaitFor([&] { return drv.LineQueue() == 2; }));
+    gate.Pass(1);
+    ASSERT_TRUE(Finishes(home)) << "the home command waited for reads after the pass ahead of it";
+    EXPECT_TRUE(home.get());
+    EXPECT_EQ(gate.ReadsDone() - reads, 1);
+
+    ASSERT_TRUE(gate.WaitHeld());
+    gate.Pass(3);
+    // Three reads through, the fourth held: the third one's answer is in.
+    ASSERT_TRUE(WaitFor([&] { return gate.ReadsDone() - reads == 4 && gate.Held(); }));
+    const std::vector<VZ::UInt32> after(dev.Reads().begin() + std::ptrdiff_t(logged) + 1, dev.Reads().end());
+    EXPECT_EQ(after, (std::vector<VZ::UInt32>{srvAccValves.GetLoc(), srvAccCompressor.GetLoc(),
+                                              srvAccFans.GetLoc()}));
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_INLET), MarloDev::VALVE_CLOSE);
+    EXPECT_EQ(drv.GetCompressor(), MarloDev::COMPRESSOR_OFF);
 }
 
 TEST_F(MarloDevThreads, AConnectionKeepsEveryOtherThreadOffTheLine)
