@@ -2,8 +2,9 @@
 // Fixture of the tests that drive the real main window: a board root with the
 // internal memory card in place, the pictures and the application font as the
 // program has them, the device stand-in behind the global driver (no line, no
-// polling thread), a scaled second for the window and its boxes, and the
-// window itself built as the program entry builds it and kept in wndMain.
+// polling thread), a scaled second for the window and its boxes (clocks),
+// and the window itself built as the program entry builds it and kept in
+// wndMain.
 //
 //     class MyTest : public MainWindowFixture {};
 //     TEST_F(MyTest, X) {
@@ -28,6 +29,7 @@
 #include "Resources.h"
 #include "Settings.h"
 #include "SysServices.h"
+#include "TimeScale.h"
 #include "WndMain.h"
 
 #include <QApplication>
@@ -87,8 +89,7 @@ protected:
         root.MakeDir(CFG::SettFileFolder);
         InitResources();
         QApplication::setFont(ApplicationFont());
-        SetWndSecond(WndMs);
-        SetDlgSecond(DlgMs);
+        clocks.Window(WndMs).Dialogs(DlgMs);
         settings = def;
         inspectionMode = false;
         device = MDStandIn();
@@ -117,8 +118,7 @@ protected:
             if (HasFailure())
                 std::fputs(log.c_str(), stderr);
         }
-        SetWndSecond(0);
-        SetDlgSecond(0);
+        clocks.Reset();
     }
 
     // Builds the window as the program entry does and starts capturing the log.
@@ -195,6 +195,7 @@ protected:
     }
 
     BoardRoot root;
+    TimeScale clocks;
     MDStandIn device;
     std::unique_ptr<WndMain> window;
 

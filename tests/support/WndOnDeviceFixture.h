@@ -3,8 +3,9 @@
 // device: a board root with the memory card and the measurement, settings
 // and name-list folders, the simulator on a clock SCALE times as fast with
 // the sample of Scenario(), the driver polling it over the line, the job
-// state machine stepping on the same clock, and the window built and past
-// its second stage (the readiness job skipped), with the real dialogs.
+// state machine and the window stepping on the same clock (clocks), and the
+// window built and past its second stage (the readiness job skipped), with
+// the real dialogs.
 //
 // The window's log lines (standard output) are captured and read by Log();
 // a failing test prints them. Every status-line text is recorded
@@ -20,11 +21,11 @@
 #include "Settings.h"
 #include "SimDevice.h"
 #include "SysServices.h"
+#include "TimeScale.h"
 #include "WndMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -55,15 +56,9 @@ protected:
         settings.sensPassageTime = 30;
         settings.meaRecentName = QStringLiteral("TRAFO");
         AdjustSettings();
-        SetWndSecond(1000 / SCALE);
-        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
-                                "timescale " + std::to_string(SCALE) + "\n" + Scenario()));
+        clocks.Device(SCALE);
+        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), clocks.SimScenario() + Scenario()));
         ASSERT_TRUE(sim->Started());
-        // An exchange takes the same milliseconds on any clock: the pauses
-        // between polls shrink further, so that a sweep of the entries
-        // stays within the job's seconds as on the device.
-        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * SCALE)));
-        jobSTM.SetStepInterval(1000 / SCALE);
         ResetWndJobDialogs();
 
         testing::internal::CaptureStdout();
@@ -94,8 +89,7 @@ protected:
         wndMain = nullptr;
         window.reset();
         ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
+        clocks.Reset();
         marloDev.CloseLine();
         if (capturing) {
             Log();
@@ -103,7 +97,6 @@ protected:
             if (HasFailure())
                 std::fputs(log.c_str(), stderr);
         }
-        SetWndSecond(0);
         inspectionMode = false;
     }
 
@@ -154,6 +147,7 @@ protected:
     }
 
     BoardRoot root;
+    TimeScale clocks;
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<WndMain> window;
     std::string log;
