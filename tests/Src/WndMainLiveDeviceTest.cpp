@@ -228,7 +228,8 @@ TEST_F(WndMainLiveMeasuring, AMeasurementNotStoredDuringTheLowBatteryAlertIsRepo
     ASSERT_TRUE(QDir(QString::fromStdString(root(CFG::MeaFilesFolder))).removeRecursively());
     root.WriteFile(CFG::MeaFilesFolder, "");
     const auto reported = [&] {
-        return std::count_if(Boxes().begin(), Boxes().end(), [&](const ShownBox& b) { return b.text == failed; });
+        return std::count_if(Boxes().begin(), Boxes().end(),
+                             [&](const ShownBox& b) { return b.text == failed; });
     };
     long boxesDuringAlert = -1;
     WhenOpen([&](QDialog& dlg) {
