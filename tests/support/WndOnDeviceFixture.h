@@ -10,30 +10,25 @@
 // The window's log lines (standard output) are captured and read by Log();
 // a failing test prints them. Every status-line text is recorded
 // (Statuses(), ShownAt()).
-#include "BoardRoot.h"
 #include "Conf.h"
 #include "DlgFrame.h"
 #include "Globals.h"
 #include "JobStateMachine.h"
 #include "MarloDev.h"
-#include "Resources.h"
 #include "RunEvents.h"
 #include "Settings.h"
 #include "SimDevice.h"
 #include "SysServices.h"
-#include "TimeScale.h"
+#include "WndFixtureBase.h"
 #include "WndMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-class WndOnDeviceFixture : public ::testing::Test
+class WndOnDeviceFixture : public WndFixtureBase
 {
 protected:
     static constexpr int SCALE = 10;
@@ -45,13 +40,8 @@ protected:
 
     void SetUp() override
     {
-        root.WriteFile(CFG::MMCDevice, "");
-        root.WriteFile("dev/rtc0", "");
-        root.MakeDir(CFG::MeaFilesFolder);
-        root.MakeDir(CFG::SettFileFolder);
+        PrepareBoard();
         root.MakeDir(CFG::MeaNameListPath);
-        InitResources();
-        QApplication::setFont(ApplicationFont());
         settings = def;
         settings.sensPassageTime = 30;
         settings.meaRecentName = QStringLiteral("TRAFO");
@@ -61,8 +51,7 @@ protected:
         ASSERT_TRUE(sim->Started());
         ResetWndJobDialogs();
 
-        testing::internal::CaptureStdout();
-        capturing = true;
+        StartCapture();
         ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
         window.reset(new WndMain(nullptr, Qt::FramelessWindowHint));
         wndMain = window.get();
@@ -91,12 +80,7 @@ protected:
         ResetWndJobDialogs();
         clocks.Reset();
         marloDev.CloseLine();
-        if (capturing) {
-            Log();
-            testing::internal::GetCapturedStdout();
-            if (HasFailure())
-                std::fputs(log.c_str(), stderr);
-        }
+        EndCapture();
         inspectionMode = false;
     }
 
@@ -115,41 +99,13 @@ protected:
         return -1;
     }
 
-    const std::string& Log()
-    {
-        std::fflush(stdout);
-        log += testing::internal::GetCapturedStdout();
-        testing::internal::CaptureStdout();
-        return log;
-    }
-    bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
-    // How often s stands in the log.
-    size_t Count(const std::string& s)
-    {
-        size_t n = 0;
-        for (size_t at = Log().find(s); at != std::string::npos; at = log.find(s, at + 1))
-            ++n;
-        return n;
-    }
-
     // Runs the event loop until pred holds or maxMs have passed; the result
-    // of pred. The bound only keeps a failing test from hanging.
+    // of pred.
     bool RunUntil(const std::function<bool()>& pred, int maxMs = 40000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > maxMs)
-                return false;
-            RunEventsFor(2);
-        }
-        return true;
+        return RunEventsUntil(pred, maxMs, [] { RunEventsFor(2); });
     }
 
-    BoardRoot root;
-    TimeScale clocks;
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<WndMain> window;
-    std::string log;
-    bool capturing = false;
 };
