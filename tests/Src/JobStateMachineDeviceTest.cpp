@@ -10,6 +10,7 @@
 #include "Mea.h"
 #include "Settings.h"
 #include "SimDevice.h"
+#include "TimeScale.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -35,8 +36,7 @@ protected:
     {
         testing::internal::CaptureStdout();
         jobSTM.Stop();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
+        clocks.Reset();
         marloDev.CloseLine();
         testing::internal::GetCapturedStdout();
         settings = saved;
@@ -48,19 +48,14 @@ protected:
     {
         settings = def;
         settings.sensPassageTime = 30;
-        sim.reset(
-            new SimDevice(PRODUCT_NAME, root.Path(), "timescale " + std::to_string(scale) + "\n" + scenario));
+        clocks.Device(scale);
+        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), clocks.SimScenario() + scenario));
         ASSERT_TRUE(sim->Started());
         testing::internal::CaptureStdout();
-        // An exchange takes the same milliseconds on any clock: the pauses
-        // between polls shrink further, so that a sweep of the entries
-        // stays within the job's seconds as on the device.
-        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * scale)));
         const bool line = marloDev.OpenLine(CFG::MDSerialDevice);
         const bool connected = line && marloDev.Connect(MarloDev::MODE_APPL);
         testing::internal::GetCapturedStdout();
         ASSERT_TRUE(connected);
-        jobSTM.SetStepInterval(1000 / scale);
         step = 1000 / scale;
     }
 
@@ -96,6 +91,7 @@ protected:
     }
 
     BoardRoot root;
+    TimeScale clocks;
     std::unique_ptr<SimDevice> sim;
     Settings saved = settings;
     int step = 1000; // ms of a job second

@@ -170,7 +170,7 @@ TEST_P(LayoutTest, EveryDialogFitsTheScreen)
 {
     Build();
     // The dialogs' own seconds, so that none closes before it is checked.
-    SetDlgSecond(0);
+    clocks.Dialogs(0);
     QStringList offenders;
     for (const Opener& dialog : Dialogs()) {
         bool checked = false;

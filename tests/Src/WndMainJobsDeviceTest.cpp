@@ -66,7 +66,7 @@ protected:
         WndOnDeviceFixture::SetUp();
         if (HasFatalFailure())
             return;
-        SetDlgSecond(2);
+        clocks.Dialogs(2);
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [](JSM::Type& type) { type = JSM::TYPE_B; };
         d.keyboard = [](const QString&, QString&, int) { return true; };
@@ -88,7 +88,6 @@ protected:
     {
         boxWatch.stop();
         WndOnDeviceFixture::TearDown();
-        SetDlgSecond(0);
     }
 
     // Jobs on the scaled clock take their time on a loaded machine.
@@ -276,7 +275,7 @@ TEST_F(WndJobsOnDevice, StoppingASeriesInItsPauseEndsIt)
     auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
     ASSERT_TRUE(RunUntil([&] { return timer->text() == QStringLiteral("00:50"); }, 120000)) << Log();
     ASSERT_FALSE(jobSTM.IsRunning());
-    SetDlgSecond(1000 / SCALE); // the question's ten seconds to answer
+    clocks.Dialogs(1000 / SCALE); // the question's ten seconds to answer
     QString asked;
     WhenOpen([&](QDialog& dlg) {
         asked = dlg.findChild<QLabel*>(QStringLiteral("body"))->text();
@@ -310,7 +309,7 @@ TEST_F(WndJobsOnDevice, AnOverheatedDeviceStartsNoFurtherMeasurementOfItsSeries)
     ASSERT_EQ(Count("Job B initiated"), 1u);
     // The box counts its ten seconds on the window's clock, past the end of
     // the pause.
-    SetDlgSecond(1000 / SCALE);
+    clocks.Dialogs(1000 / SCALE);
     holdMs = 60000;
     ASSERT_TRUE(sim->Do("set temp 61"));
     ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); })) << Log();

@@ -30,7 +30,7 @@ protected:
         MainWindowFixture::SetUp();
         // A started job stays in its first phase: the tests decide when it
         // ends.
-        jobSTM.SetStepInterval(1000000);
+        clocks.JobStep(1000000);
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [this](JSM::Type& type) {
             ++meaStarts;
@@ -60,7 +60,6 @@ protected:
             QObject::disconnect(&jobSTM, nullptr, window.get(), nullptr);
         MainWindowFixture::TearDown();
         ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
     }
 
     // The window built and through its second stage, without the readiness
@@ -254,7 +253,7 @@ TEST_F(JobsTest, StopQuestionRejectsItselfAndAYesStops)
 {
     // Questions long enough that a loaded machine answers the scripted ones
     // before they reject themselves.
-    SetDlgSecond(20);
+    clocks.Dialogs(20);
     Ready();
     Click("startMea");
     ASSERT_TRUE(RunUntil([&] { return Status() == QStringLiteral("Messung gestartet"); }));

@@ -92,7 +92,7 @@ TEST_F(WndMainLiveDevice, ActuatorTapsOutsideInspectionModeSendNothing)
 TEST_F(WndMainLiveDevice, UnpluggedSensorReadOutRebuiltWithinSevenSeconds)
 {
     // The window's second as the program has it: supervision every 7 s.
-    SetWndSecond(1000);
+    clocks.Window(1000);
     settings.showAvailSensOnly = true;
     Start("plug 0\nplug 1\nunplug 2\nunplug 3\nunplug 4\nunplug 5\nunplug 6\n");
     ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
@@ -126,15 +126,11 @@ protected:
         const char* const sample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2\n";
 #endif
         settings.sensPassageTime = 30;
-        SetWndSecond(1000 / SCALE);
+        clocks.Device(SCALE);
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
-                                "timescale " + std::to_string(SCALE) + "\nset source 0\nset voltage 240\n" +
-                                    sample));
+                                clocks.SimScenario() + "set source 0\nset voltage 240\n" + sample));
         ASSERT_TRUE(sim->Started());
         marloDev.CloseLine();
-        // As in the other device fixtures: a sweep within the job's seconds.
-        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * SCALE)));
-        jobSTM.SetStepInterval(1000 / SCALE);
         WndJobDialogs& d = JobDialogs();
         d.meaStart = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_B; };
         d.keyboard = [](const QString&, QString&, int) { return true; };
@@ -158,8 +154,6 @@ protected:
         marloDev.CloseLine();
         MainWindowFixture::TearDown();
         ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
         sim.reset();
     }
     // Started from the button and run until the measurement is recorded.
@@ -234,7 +228,8 @@ TEST_F(WndMainLiveMeasuring, AMeasurementNotStoredDuringTheLowBatteryAlertIsRepo
     ASSERT_TRUE(QDir(QString::fromStdString(root(CFG::MeaFilesFolder))).removeRecursively());
     root.WriteFile(CFG::MeaFilesFolder, "");
     const auto reported = [&] {
-        return std::count_if(Boxes().begin(), Boxes().end(), [&](const ShownBox& b) { return b.text == failed; });
+        return std::count_if(Boxes().begin(), Boxes().end(),
+                             [&](const ShownBox& b) { return b.text == failed; });
     };
     long boxesDuringAlert = -1;
     WhenOpen([&](QDialog& dlg) {

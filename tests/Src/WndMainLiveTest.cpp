@@ -187,13 +187,13 @@ TEST_F(WndMainLive, DepotOverPressureFreezesOnlyTheDepotPressure)
     d.meaResult = [](const Mea&) {};
     d.meaFollowUp = [] { return JobStateMachine::TYPE_0; };
     d.emptyDepot = [](JobStateMachine::Type& type) { type = JobStateMachine::TYPE_0; };
-    jobSTM.SetStepInterval(WndMs);
+    clocks.JobStep(WndMs);
     const size_t boxes = Boxes().size();
     WhenOpen([](QDialog& dlg) { Click(dlg, "buttonClose"); }); // the error box
     jobSTM.Start(JobStateMachine::TYPE_B);
     ASSERT_TRUE(RunUntil([&] { return Boxes().size() > boxes && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(Logged("(E15)")) << Log();
-    jobSTM.SetStepInterval(1000);
+    clocks.JobStep(1000);
     ResetWndJobDialogs();
     setPressures({1100, 50, 1100, 80, 60});
     window->UpdateSensors();
@@ -214,7 +214,7 @@ TEST_F(WndMainLive, DepotOverPressureFreezesOnlyTheDepotPressure)
 TEST_F(WndMainLive, TickAndSupervisionIdleWhileTheShutdownCounts)
 {
     Ready();
-    SetDlgSecond(100); // the count lasts a second
+    clocks.Dialogs(100); // the count lasts a second
 #if PRODUCT_ORVANE
     settings.showAvailSensOnly = true;
     device.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 1000);
@@ -239,7 +239,7 @@ TEST_F(WndMainLive, TickAndSupervisionIdleWhileTheShutdownCounts)
         Click(dlg, "buttonCancel");
     });
     Find<QAbstractButton>("shutdown")->click();
-    SetDlgSecond(DlgMs);
+    clocks.Dialogs(DlgMs);
     EXPECT_TRUE(visibleWhileCounting);
     EXPECT_FALSE(switchedOffWhileCounting);
 #if PRODUCT_ORVANE
@@ -255,7 +255,7 @@ TEST_F(WndMainLive, TickAndSupervisionIdleWhileTheShutdownCounts)
 TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
 {
     qint64 now = 1000000;
-    marloDev.SetPauseClock([&now] { return now; });
+    clocks.PauseClock([&now] { return now; });
     Ready();
     inspectionMode = true; // live values
     QLabel* value = Find<QLabel>("chartHumValue");
@@ -271,7 +271,7 @@ TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
 
     // A short pause during a job: the status line turns to the pause view
     // once, the read-out says so and the bar runs.
-    jobSTM.SetStepInterval(1000000);
+    clocks.JobStep(1000000);
     jobSTM.Start(JobStateMachine::TYPE_B);
     // The window learns of the start through the event queue; until then
     // its job pages are those of whatever ran before.
@@ -306,9 +306,9 @@ TEST_F(WndMainLive, HumidityPauseShownInTheReadOutAndTheBar)
     changed();
     EXPECT_EQ(status->currentIndex(), 1);
     jobSTM.Stop();
-    jobSTM.SetStepInterval(1000);
+    clocks.JobStep(1000);
     inspectionMode = false;
-    marloDev.SetPauseClock(nullptr);
+    clocks.PauseClock(nullptr);
 }
 #endif
 

@@ -48,7 +48,7 @@ protected:
         MainWindowFixture::SetUp();
         // A question's 20 s must outlast its showing on a loaded machine:
         // the scripted answer comes once the question runs.
-        SetDlgSecond(100);
+        clocks.Dialogs(100);
         qApp->installEventFilter(&answers);
     }
 
@@ -395,7 +395,7 @@ TEST_F(MeaTabTest, TransferWithoutAStickIsCancelled)
     // The transfer as the program has it until now: the stick prompt, which
     // gives up without a stick.
     Ready();
-    SetDlgSecond(2);
+    clocks.Dialogs(2);
     Stored(1);
     MeaTabDialogs().saveAs = [](const QString&, MeaTransFormat&) { return true; };
     Click("meaTransferAll");

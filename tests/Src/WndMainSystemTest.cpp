@@ -197,7 +197,7 @@ TEST_F(WndMainSystemTest, TickingTheBoxAsksForTheKey)
     Ready();
     // Room for the answer before the question rejects itself on a loaded
     // machine.
-    SetDlgSecond(50);
+    clocks.Dialogs(50);
     auto* box = Find<QCheckBox>("setInspectionMode");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

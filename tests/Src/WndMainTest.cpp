@@ -952,7 +952,7 @@ TEST_F(SecondStageTest, DeviceSignals)
     ASSERT_TRUE(Started());
     // Whole seconds from here on: no message expires on a loaded machine
     // before the test has seen it.
-    SetWndSecond(1000);
+    clocks.Window(1000);
     const struct
     {
         void (MarloDev::*signal)();

@@ -1,9 +1,10 @@
 #pragma once
 // Fixture of the tests that drive the real main window: a board root with the
 // internal memory card in place, the pictures and the application font as the
-// program has them, the device stand-in behind the global driver (no line, no
-// polling thread), a scaled second for the window and its boxes, and the
-// window itself built as the program entry builds it and kept in wndMain.
+// program has them (WndFixtureBase), the device stand-in behind the global
+// driver (no line, no polling thread), a scaled second for the window and its
+// boxes (clocks), and the window itself built as the program entry builds it
+// and kept in wndMain.
 //
 //     class MyTest : public MainWindowFixture {};
 //     TEST_F(MyTest, X) {
@@ -17,28 +18,23 @@
 // read by Log(). Every message box shown from SetUp() on is recorded with its
 // text (Boxes()); boxes close themselves after a scaled second unless a test
 // acts on them first (WhenOpen, OpenDialog.h).
-#include "BoardRoot.h"
-#include "Conf.h"
 #include "DlgFrame.h"
 #include "Globals.h"
 #include "JobStateMachine.h"
 #include "MDStandIn.h"
 #include "MarloDev.h"
 #include "OpenDialog.h"
-#include "Resources.h"
 #include "Settings.h"
 #include "SysServices.h"
+#include "WndFixtureBase.h"
 #include "WndMain.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <cstdio>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
-#include <string>
 #include <vector>
 
 // A message box as it was shown: its text, its parent, and whether the main
@@ -70,7 +66,7 @@ protected:
     }
 };
 
-class MainWindowFixture : public ::testing::Test
+class MainWindowFixture : public WndFixtureBase
 {
 protected:
     // Milliseconds in a window second and a dialog second while testing.
@@ -79,21 +75,13 @@ protected:
 
     void SetUp() override
     {
-        // The memory card of every product: its device node and a writable
-        // measurement folder.
-        root.WriteFile(CFG::MMCDevice, "");
-        root.WriteFile("dev/rtc0", "");
-        root.MakeDir(CFG::MeaFilesFolder);
-        root.MakeDir(CFG::SettFileFolder);
-        InitResources();
-        QApplication::setFont(ApplicationFont());
-        SetWndSecond(WndMs);
-        SetDlgSecond(DlgMs);
+        PrepareBoard();
+        clocks.Window(WndMs).Dialogs(DlgMs);
         settings = def;
         inspectionMode = false;
         device = MDStandIn();
         marloDev.AttachStandIn(device);
-        log.clear();
+        ClearLog();
         recorder.boxes.clear();
         recorder.windowVisible = [this] { return window && window->isVisible(); };
         qApp->installEventFilter(&recorder);
@@ -109,25 +97,14 @@ protected:
         QApplication::processEvents();
         qApp->removeEventFilter(&recorder);
         marloDev.CloseLine();
-        if (capturing) {
-            std::fflush(stdout);
-            log += testing::internal::GetCapturedStdout();
-            capturing = false;
-            // The capture took the test's own failure messages with it.
-            if (HasFailure())
-                std::fputs(log.c_str(), stderr);
-        }
-        SetWndSecond(0);
-        SetDlgSecond(0);
+        EndCapture();
+        clocks.Reset();
     }
 
     // Builds the window as the program entry does and starts capturing the log.
     void Build()
     {
-        if (!capturing) {
-            testing::internal::CaptureStdout();
-            capturing = true;
-        }
+        StartCapture();
         window.reset(new WndMain(nullptr, Qt::FramelessWindowHint));
         wndMain = window.get();
         window->show();
@@ -136,37 +113,11 @@ protected:
     // The message boxes shown so far.
     const std::vector<ShownBox>& Boxes() const { return recorder.boxes; }
 
-    // Everything written to standard output since Build(), up to now.
-    const std::string& Log()
-    {
-        if (capturing) {
-            std::fflush(stdout);
-            log += testing::internal::GetCapturedStdout();
-            testing::internal::CaptureStdout();
-        }
-        return log;
-    }
-    bool Logged(const std::string& line) { return Log().find(line) != std::string::npos; }
-    size_t Count(const std::string& line)
-    {
-        size_t n = 0;
-        for (size_t at = Log().find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++n;
-        return n;
-    }
-
     // Runs the event loop until pred holds or maxMs have passed; the result
-    // of pred. The bound only keeps a failing test from hanging.
+    // of pred.
     bool RunUntil(const std::function<bool()>& pred, int maxMs = 20000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > maxMs)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return RunEventsUntil(pred, maxMs, [] { QApplication::processEvents(QEventLoop::AllEvents, 5); });
     }
     // Runs the event loop for ms milliseconds.
     void RunFor(int ms)
@@ -194,12 +145,9 @@ protected:
         return n;
     }
 
-    BoardRoot root;
     MDStandIn device;
     std::unique_ptr<WndMain> window;
 
 private:
     BoxRecorder recorder;
-    std::string log;
-    bool capturing = false;
 };

@@ -3,36 +3,32 @@
 // device: a board root with the memory card and the measurement, settings
 // and name-list folders, the simulator on a clock SCALE times as fast with
 // the sample of Scenario(), the driver polling it over the line, the job
-// state machine stepping on the same clock, and the window built and past
-// its second stage (the readiness job skipped), with the real dialogs.
+// state machine and the window stepping on the same clock (clocks), and the
+// window built and past its second stage (the readiness job skipped), with
+// the real dialogs.
 //
 // The window's log lines (standard output) are captured and read by Log();
 // a failing test prints them. Every status-line text is recorded
 // (Statuses(), ShownAt()).
-#include "BoardRoot.h"
 #include "Conf.h"
 #include "DlgFrame.h"
 #include "Globals.h"
 #include "JobStateMachine.h"
 #include "MarloDev.h"
-#include "Resources.h"
 #include "RunEvents.h"
 #include "Settings.h"
 #include "SimDevice.h"
 #include "SysServices.h"
+#include "WndFixtureBase.h"
 #include "WndMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
-#include <cstdio>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-class WndOnDeviceFixture : public ::testing::Test
+class WndOnDeviceFixture : public WndFixtureBase
 {
 protected:
     static constexpr int SCALE = 10;
@@ -44,30 +40,18 @@ protected:
 
     void SetUp() override
     {
-        root.WriteFile(CFG::MMCDevice, "");
-        root.WriteFile("dev/rtc0", "");
-        root.MakeDir(CFG::MeaFilesFolder);
-        root.MakeDir(CFG::SettFileFolder);
+        PrepareBoard();
         root.MakeDir(CFG::MeaNameListPath);
-        InitResources();
-        QApplication::setFont(ApplicationFont());
         settings = def;
         settings.sensPassageTime = 30;
         settings.meaRecentName = QStringLiteral("TRAFO");
         AdjustSettings();
-        SetWndSecond(1000 / SCALE);
-        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
-                                "timescale " + std::to_string(SCALE) + "\n" + Scenario()));
+        clocks.Device(SCALE);
+        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), clocks.SimScenario() + Scenario()));
         ASSERT_TRUE(sim->Started());
-        // An exchange takes the same milliseconds on any clock: the pauses
-        // between polls shrink further, so that a sweep of the entries
-        // stays within the job's seconds as on the device.
-        marloDev.SetQueryInterval(std::max(1, CFG::MDQueryInterval / (4 * SCALE)));
-        jobSTM.SetStepInterval(1000 / SCALE);
         ResetWndJobDialogs();
 
-        testing::internal::CaptureStdout();
-        capturing = true;
+        StartCapture();
         ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
         window.reset(new WndMain(nullptr, Qt::FramelessWindowHint));
         wndMain = window.get();
@@ -94,16 +78,9 @@ protected:
         wndMain = nullptr;
         window.reset();
         ResetWndJobDialogs();
-        jobSTM.SetStepInterval(1000);
-        marloDev.SetQueryInterval(0);
+        clocks.Reset();
         marloDev.CloseLine();
-        if (capturing) {
-            Log();
-            testing::internal::GetCapturedStdout();
-            if (HasFailure())
-                std::fputs(log.c_str(), stderr);
-        }
-        SetWndSecond(0);
+        EndCapture();
         inspectionMode = false;
     }
 
@@ -122,40 +99,13 @@ protected:
         return -1;
     }
 
-    const std::string& Log()
-    {
-        std::fflush(stdout);
-        log += testing::internal::GetCapturedStdout();
-        testing::internal::CaptureStdout();
-        return log;
-    }
-    bool Logged(const std::string& s) { return Log().find(s) != std::string::npos; }
-    // How often s stands in the log.
-    size_t Count(const std::string& s)
-    {
-        size_t n = 0;
-        for (size_t at = Log().find(s); at != std::string::npos; at = log.find(s, at + 1))
-            ++n;
-        return n;
-    }
-
     // Runs the event loop until pred holds or maxMs have passed; the result
-    // of pred. The bound only keeps a failing test from hanging.
+    // of pred.
     bool RunUntil(const std::function<bool()>& pred, int maxMs = 40000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > maxMs)
-                return false;
-            RunEventsFor(2);
-        }
-        return true;
+        return RunEventsUntil(pred, maxMs, [] { RunEventsFor(2); });
     }
 
-    BoardRoot root;
     std::unique_ptr<SimDevice> sim;
     std::unique_ptr<WndMain> window;
-    std::string log;
-    bool capturing = false;
 };

@@ -1,0 +1,100 @@
+#pragma once
+// What the fixtures of the real main window share (MainWindowFixture,
+// WndOnDeviceFixture): a board root with the internal memory card in place,
+// the pictures and the application font as the program has them, the test's
+// clocks, the window's log lines (standard output) captured and read back,
+// and the event loop run until a condition holds.
+#include "BoardRoot.h"
+#include "Conf.h"
+#include "Resources.h"
+#include "TimeScale.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+class WndFixtureBase : public ::testing::Test
+{
+protected:
+    // The memory card of every product (its device node, a writable
+    // measurement folder), the settings folder and the clock device; the
+    // pictures and the font.
+    void PrepareBoard()
+    {
+        root.WriteFile(CFG::MMCDevice, "");
+        root.WriteFile("dev/rtc0", "");
+        root.MakeDir(CFG::MeaFilesFolder);
+        root.MakeDir(CFG::SettFileFolder);
+        InitResources();
+        QApplication::setFont(ApplicationFont());
+    }
+
+    // Captures standard output from now on, for Log().
+    void StartCapture()
+    {
+        if (!capturing) {
+            testing::internal::CaptureStdout();
+            capturing = true;
+        }
+    }
+    // Ends the capture; a failing test prints the log, since the capture
+    // took the test's own failure messages with it.
+    void EndCapture()
+    {
+        if (capturing) {
+            std::fflush(stdout);
+            log += testing::internal::GetCapturedStdout();
+            capturing = false;
+            if (HasFailure())
+                std::fputs(log.c_str(), stderr);
+        }
+    }
+
+    // Forgets what the log holds so far.
+    void ClearLog() { log.clear(); }
+    // Everything written to standard output since the capture began (or the
+    // log was cleared), up to now.
+    const std::string& Log()
+    {
+        if (capturing) {
+            std::fflush(stdout);
+            log += testing::internal::GetCapturedStdout();
+            testing::internal::CaptureStdout();
+        }
+        return log;
+    }
+    bool Logged(const std::string& line) { return Log().find(line) != std::string::npos; }
+    // How often line stands in the log.
+    size_t Count(const std::string& line)
+    {
+        size_t n = 0;
+        for (size_t at = Log().find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++n;
+        return n;
+    }
+
+    // Runs runEvents until pred holds or maxMs have passed; the result of
+    // pred. The bound only keeps a failing test from hanging.
+    static bool RunEventsUntil(const std::function<bool()>& pred, int maxMs,
+                               const std::function<void()>& runEvents)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > maxMs)
+                return false;
+            runEvents();
+        }
+        return true;
+    }
+
+    BoardRoot root;
+    TimeScale clocks;
+
+private:
+    std::string log;
+    bool capturing = false;
+};
