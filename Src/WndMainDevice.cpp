@@ -302,9 +302,7 @@ void WndMain::UpdateSensors()
         switchOffPending = true;
         jobSTM.Stop();
         setUpdatesEnabled(false);
-#if PRODUCT_ORVANE
         DsplHalfbright();
-#endif
         DlgStatement::Show(
             tr("Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!<p><i>Gerät wird "
                "abgeschaltet.</i>")

@@ -64,4 +64,12 @@ constexpr VZ::SInt32 DefSensPassageTime = 420; // s
 constexpr bool LimitHumWholeDegrees = true;
 constexpr int SensPassageTimeRaster = 10;
 
+// Capabilities. A screen saver keeps the dimming schedule (SetScreenDimTime,
+// LightenScreen); the busy state halves the picture and draws a busy symbol
+// straight into the frame buffer; the root file system is mounted read-only
+// and opened only for a write of the network line.
+constexpr bool HasScreenSaver = false;
+constexpr bool DrawsBusyOnFrameBuffer = false;
+constexpr bool RootFsReadOnly = true;
+
 } // namespace CFG
