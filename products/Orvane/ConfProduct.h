@@ -72,4 +72,11 @@ constexpr bool HasScreenSaver = true;
 constexpr bool DrawsBusyOnFrameBuffer = true;
 constexpr bool RootFsReadOnly = false;
 
+// The humidity is judged in the unit the operator chose, a pressurised dew
+// point included (else always as a plain dew point).
+constexpr bool HumidityJudgedAsShown = false;
+
+// The report lists the limits after the pressures (else before them).
+constexpr bool ReportLimitsAfterPressure = true;
+
 } // namespace CFG

@@ -72,4 +72,11 @@ constexpr bool HasScreenSaver = false;
 constexpr bool DrawsBusyOnFrameBuffer = false;
 constexpr bool RootFsReadOnly = true;
 
+// The humidity is judged in the unit the operator chose, a pressurised dew
+// point included (else always as a plain dew point).
+constexpr bool HumidityJudgedAsShown = true;
+
+// The report lists the limits after the pressures (else before them).
+constexpr bool ReportLimitsAfterPressure = false;
+
 } // namespace CFG
