@@ -33,3 +33,7 @@ inline constexpr GasComponent GasComponents[] = {
      GasValues<VZ::FixPnt3>{&Mea::amountH2S, [] { return marloDev.GetAmountH2S(); }, PrintAmountH2S}},
 };
 // clang-format on
+
+// The amounts the index of stored measurements keeps, in the order of its
+// cache line's fields.
+inline constexpr VZ::FixPnt1 Mea::*IndexedAmounts[] = {&Mea::amountSF6};

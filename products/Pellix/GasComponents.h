@@ -18,3 +18,7 @@ inline constexpr GasComponent GasComponents[] = {
      GasValues<VZ::FixPnt2>{&Mea::amountO2, [] { return marloDev.GetAmountO2(); }, PrintAmountO2, &Mea::limitMinO2, &Settings::limitMinO2}},
 };
 // clang-format on
+
+// The amounts the index of stored measurements keeps, in the order of its
+// cache line's fields.
+inline constexpr VZ::FixPnt1 Mea::*IndexedAmounts[] = {&Mea::amountNovec};
