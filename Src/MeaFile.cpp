@@ -5,10 +5,13 @@
 
 #include "BiC.h"
 #include "Conf.h"
+#include "GasComponent.h"
 #include "Globals.h"
 #include "Platform.h"
 #include "Settings.h"
 #include "VZFile.h"
+
+#include <variant>
 
 namespace {
 
@@ -16,7 +19,8 @@ const char KeyIdent[] = "A-Ident";
 const char KeySignature[] = "A-Signature";
 
 // Every stored member with its key; f(key, member). The keys of the file
-// besides the two "A-" keys, in file order apart from the gas block.
+// besides the two "A-" keys; the file holds them in key order whatever the
+// order here.
 template <class M, class F> void ForEachKey(M& m, F&& f)
 {
     f("D-ApplType", m.applType);
@@ -30,15 +34,12 @@ template <class M, class F> void ForEachKey(M& m, F&& f)
     f("D-MDBoardVers", m.mdBoardVers);
     f("D-MacAddress", m.macAddress);
     f("D-PumpBackNum", m.pumpBackNum);
-    f("D-SensorHumidity", m.sensorHum);
     f("D-SensorPressComp", m.sensorPressComp);
     f("M-AirPressure", m.airPressure);
     f("M-AutoPumpBack", m.autoPumpBack);
     f("M-DateTime", m.dateTime);
-    f("M-Humidity", m.humidity);
     f("M-InTemperature", m.inTemperature);
     f("M-LimitMaxBkPress", m.limitMaxBkPress);
-    f("M-LimitMaxHumidity", m.limitMaxHumidity);
     f("M-LimitMaxInletPress", m.limitMaxInletPress);
     f("M-LimitMinInletPress", m.limitMinInletPress);
     f("M-Name", m.name);
@@ -48,54 +49,27 @@ template <class M, class F> void ForEachKey(M& m, F&& f)
     f("M-PressInlet", m.pressureInlet);
     f("M-PressOper", m.pressureOper);
     f("M-RelHumidity", m.relHumidity);
-    f("M-ReportHumidity", m.reportHum);
     f("M-Result", m.result);
     f("M-SensorPassageTime", m.sensPassageTime);
     f("M-Type", m.type);
     f("M-UnitHumidity", m.unitHumidity);
     f("M-UnitPressure", m.unitPressure);
     f("M-UnitTemperature", m.unitTemperature);
-#if PRODUCT_ORVANE
-    f("D-SensorCO", m.sensorCO);
-    f("D-SensorH2S", m.sensorH2S);
-    f("D-SensorHF", m.sensorHF);
-    f("D-SensorSF6", m.sensorSF6);
-    f("D-SensorSO2", m.sensorSO2);
-    f("M-AmountCO", m.amountCO);
-    f("M-AmountH2S", m.amountH2S);
-    f("M-AmountHF", m.amountHF);
-    f("M-AmountSF6", m.amountSF6);
-    f("M-AmountSO2", m.amountSO2);
-    f("M-LimitMaxHF", m.limitMaxHF);
-    f("M-LimitMaxSO2", m.limitMaxSO2);
-    f("M-LimitMinSF6", m.limitMinSF6);
-    f("M-ReportHF", m.reportHF);
-    f("M-ReportSF6", m.reportSF6);
-    f("M-ReportSO2", m.reportSO2);
-#elif PRODUCT_PELLIX
+#if PRODUCT_PELLIX
     f("D-InfluenceO2Novec", m.influenceO2Novec);
-    f("D-SensorNovec", m.sensorNovec);
-    f("D-SensorO2", m.sensorO2);
-    f("M-AmountNovec", m.amountNovec);
-    f("M-AmountO2", m.amountO2);
-    f("M-LimitMinNovec", m.limitMinNovec);
-    f("M-LimitMinO2", m.limitMinO2);
-    f("M-ReportNovec", m.reportNovec);
-    f("M-ReportO2", m.reportO2);
-#elif PRODUCT_TAVRIN
-    f("D-SensorHe", m.sensorHe);
-    f("D-SensorO2", m.sensorO2);
-    f("D-SensorSf6", m.sensorSf6);
-    f("M-AmountHe", m.amountHe);
-    f("M-AmountO2", m.amountO2);
-    f("M-AmountSf6", m.amountSf6);
-    f("M-LimitMaxHe", m.limitMaxHe);
-    f("M-LimitMaxO2", m.limitMaxO2);
-    f("M-LimitMaxSf6", m.limitMaxSf6);
-    f("M-ReportHe", m.reportHe);
-    f("M-ReportO2", m.reportO2);
-    f("M-ReportSf6", m.reportSf6);
 #endif
+    for (const GasComponent& g : GasComponents) {
+        f(g.sensorKey, m.*g.profile);
+        std::visit(
+            [&](const auto& v) {
+                f(g.amountKey, m.*v.amount);
+                if (g.limitKey)
+                    f(g.limitKey, m.*v.limit);
+            },
+            g.values);
+        if (g.reportKey)
+            f(g.reportKey, m.*g.report);
+    }
 }
 
 // The text of a member.

@@ -11,11 +11,8 @@
 
 namespace {
 
-#if PRODUCT_TAVRIN
-const VZ::SInt32 CacheFields = 8;
-#else
-const VZ::SInt32 CacheFields = 7;
-#endif
+// Size, file time, measurement time, name, the amounts, result and status.
+const VZ::SInt32 CacheFields = 6 + MeaHeader::AmountCount;
 
 } // namespace
 
@@ -64,14 +61,8 @@ void MeaHeader::SetEmpty()
     fileTime = VZ::DateTime();
     meaTime = VZ::DateTime();
     meaName = QString();
-#if PRODUCT_ORVANE
-    meaAmountSF6 = VZ::FixPnt1();
-#elif PRODUCT_PELLIX
-    meaAmountNovec = VZ::FixPnt1();
-#elif PRODUCT_TAVRIN
-    meaAmountSf6 = VZ::FixPnt1();
-    meaAmountHe = VZ::FixPnt1();
-#endif
+    for (VZ::FixPnt1& amount : meaAmounts)
+        amount = VZ::FixPnt1();
     // Written to the cache line like every field, so it has a value too.
     meaResult = Mea::NO_RESULT;
     status = DEVOID;
@@ -107,14 +98,8 @@ bool MeaHeader::Setup(const VZ::String& name)
     }
     meaTime = mea.dateTime;
     meaName = mea.name;
-#if PRODUCT_ORVANE
-    meaAmountSF6 = mea.amountSF6;
-#elif PRODUCT_PELLIX
-    meaAmountNovec = mea.amountNovec;
-#elif PRODUCT_TAVRIN
-    meaAmountSf6 = mea.amountSf6;
-    meaAmountHe = mea.amountHe;
-#endif
+    for (int i = 0; i < AmountCount; ++i)
+        meaAmounts[i] = mea.*IndexedAmounts[i];
     meaResult = mea.result;
     return true;
 }
@@ -137,14 +122,8 @@ bool MeaHeader::Import(const VZ::String& name, const VZ::String& line)
     BiC(next(), fileTime);
     BiC(next(), meaTime);
     BiC(next(), meaName, QString());
-#if PRODUCT_ORVANE
-    BiC(next(), meaAmountSF6, VZ::FixPnt1());
-#elif PRODUCT_PELLIX
-    BiC(next(), meaAmountNovec, VZ::FixPnt1());
-#elif PRODUCT_TAVRIN
-    BiC(next(), meaAmountSf6, VZ::FixPnt1());
-    BiC(next(), meaAmountHe, VZ::FixPnt1());
-#endif
+    for (VZ::FixPnt1& amount : meaAmounts)
+        BiC(next(), amount, VZ::FixPnt1());
     BiC(next(), meaResult);
     BiC(next(), status);
     return true;
@@ -155,12 +134,7 @@ void MeaHeader::Export(VZ::String& name, VZ::String& line) const
     name = fileName;
     const VZ::String bar("|");
     line = BiC(fileSize) + bar + BiC(fileTime) + bar + BiC(meaTime) + bar + BiC(meaName) + bar;
-#if PRODUCT_ORVANE
-    line += BiC(meaAmountSF6) + bar;
-#elif PRODUCT_PELLIX
-    line += BiC(meaAmountNovec) + bar;
-#elif PRODUCT_TAVRIN
-    line += BiC(meaAmountSf6) + bar + BiC(meaAmountHe) + bar;
-#endif
+    for (const VZ::FixPnt1& amount : meaAmounts)
+        line += BiC(amount) + bar;
     line += BiC(meaResult) + bar + BiC(status);
 }

@@ -12,6 +12,7 @@
 // bar). The amount is SF6 in Orvane, Novec 4710 in Pellix; Tavrin has two,
 // SF6 then He, and so eight fields. The file name is the line's key in the
 // cache, not part of the line.
+#include "GasComponent.h"
 #include "Mea.h"
 #include "VZDateTime.h"
 #include "VZFixPnt.h"
@@ -19,6 +20,7 @@
 #include "VZTypeDefs.h"
 
 #include <QString>
+#include <iterator>
 
 class MeaHeader
 {
@@ -30,6 +32,8 @@ public:
         MODIFIED = 2, // loaded, but the signature is missing or wrong
         DEVOID = 3    // nothing known: empty, or the file could not be examined
     };
+
+    static constexpr int AmountCount = int(std::size(IndexedAmounts));
 
     MeaHeader() { SetEmpty(); }
 
@@ -57,24 +61,25 @@ public:
     VZ::DateTime GetFileTime() const { return fileTime; }
     VZ::DateTime GetMeaTime() const { return meaTime; }
     QString GetMeaName() const { return meaName; }
+    // The amounts of the product's index (GasComponents.h, IndexedAmounts).
 #if PRODUCT_ORVANE
     VZ::FixPnt1 GetMeaAmountSF6() const
     {
-        return meaAmountSF6;
+        return meaAmounts[0];
     }
 #elif PRODUCT_PELLIX
     VZ::FixPnt1 GetMeaAmountNovec() const
     {
-        return meaAmountNovec;
+        return meaAmounts[0];
     }
 #elif PRODUCT_TAVRIN
     VZ::FixPnt1 GetMeaAmountSf6() const
     {
-        return meaAmountSf6;
+        return meaAmounts[0];
     }
     VZ::FixPnt1 GetMeaAmountHe() const
     {
-        return meaAmountHe;
+        return meaAmounts[1];
     }
 #endif
     Mea::Result GetMeaResult() const
@@ -92,14 +97,7 @@ private:
     VZ::DateTime fileTime;
     VZ::DateTime meaTime;
     QString meaName;
-#if PRODUCT_ORVANE
-    VZ::FixPnt1 meaAmountSF6;
-#elif PRODUCT_PELLIX
-    VZ::FixPnt1 meaAmountNovec;
-#elif PRODUCT_TAVRIN
-    VZ::FixPnt1 meaAmountSf6;
-    VZ::FixPnt1 meaAmountHe;
-#endif
+    VZ::FixPnt1 meaAmounts[AmountCount];
     Mea::Result meaResult;
     Status status;
 };

@@ -2,9 +2,13 @@
 // of stored measurements, the view of one measurement and the CSV export.
 #include "Mea.h"
 
+#include "Conf.h"
+#include "GasComponent.h"
 #include "PrintIt.h"
 
 #include <QObject>
+#include <iterator>
+#include <variant>
 
 namespace {
 
@@ -43,6 +47,14 @@ bool Recorded(const MarloDev::SensorProfile& p, MarloDev::Sensor s)
     return p.type == s;
 }
 
+// The label of a reading whose sensor is calibrated on a carrier gas, the
+// carrier named by the profile's tag.
+QString CarrierLabel(const char* gas, VZ::SInt32 tag)
+{
+    const char* carrier = tag == 0 ? " [N2]" : tag == 1 ? " [CF4]" : " [?]";
+    return QLatin1String(gas) + QLatin1String(carrier);
+}
+
 QString Latin1(const VZ::String& s)
 {
     return QString::fromLatin1(s);
@@ -74,7 +86,6 @@ void Mea::Export(VZ::List<Item>& list, bool pv) const
     const QString& b = Bullet();
     const QString percent = QStringLiteral(" %");
     const QString abs = QStringLiteral(" (Abs.)");
-    const bool hum = Recorded(sensorHum, MarloDev::SENSOR_HUM);
 
     heading('X', QObject::tr("Allgemein"));
     add('X', 'x', b + QObject::tr("Name"), name);
@@ -86,76 +97,49 @@ void Mea::Export(VZ::List<Item>& list, bool pv) const
     add('D', 'x', b + QObject::tr("Durchflussdauer"),
         PrintNum(sensPassageTime) + QLatin1Char(' ') + QObject::tr("s"));
 
+    // Per component: its label, whether its sensor is recorded, and the
+    // text of a value of it.
+    auto label = [&](const GasComponent& g) {
+        if (g.carrierInLabel)
+            return CarrierLabel(g.label, (this->*g.profile).tag);
+        return g.translateLabel ? QObject::tr(g.label) : QString::fromLatin1(g.label);
+    };
+    auto recorded = [&](const GasComponent& g) { return Recorded(this->*g.profile, g.sensor); };
+    auto amountText = [&](const GasComponent& g) {
+        return std::visit([&](const auto& v) { return v.print(this->*v.amount, false); }, g.values);
+    };
+    auto limitText = [&](const GasComponent& g) {
+        return std::visit([&](const auto& v) { return v.print(this->*v.limit, false); }, g.values);
+    };
+
     heading('X', QObject::tr("Auswertung"));
-#if PRODUCT_ORVANE
-    const bool sf6 = Recorded(sensorSF6, MarloDev::SENSOR_SF6);
-    const bool so2 = Recorded(sensorSO2, MarloDev::SENSOR_SO2);
-    const bool hf = Recorded(sensorHF, MarloDev::SENSOR_HF);
-    QString sf6Label = QStringLiteral("SF6 [?]");
-    if (sensorSF6.tag == 0)
-        sf6Label = QStringLiteral("SF6 [N2]");
-    else if (sensorSF6.tag == 1)
-        sf6Label = QStringLiteral("SF6 [CF4]");
-    add('X', 'x', b + sf6Label, PrintReport(reportSF6), sf6);
-    add('X', 'x', b + QStringLiteral("SO2"), PrintReport(reportSO2), so2);
-    add('X', 'x', b + QObject::tr("Feuchte"), PrintReport(reportHum), hum);
-    add('X', 'x', b + QStringLiteral("HF"), PrintReport(reportHF), hf);
-#elif PRODUCT_PELLIX
-    const bool novec = Recorded(sensorNovec, MarloDev::SENSOR_NOVEC);
-    const bool o2 = Recorded(sensorO2, MarloDev::SENSOR_O2);
-    add('X', 'x', b + QStringLiteral("Novec 4710"), PrintReport(reportNovec), novec);
-    add('X', 'x', b + QObject::tr("Feuchte"), PrintReport(reportHum), hum);
-    add('X', 'x', b + QStringLiteral("O2"), PrintReport(reportO2), o2);
-#elif PRODUCT_TAVRIN
-    const bool sf6 = Recorded(sensorSf6, MarloDev::SENSOR_SF6);
-    const bool he = Recorded(sensorHe, MarloDev::SENSOR_HE);
-    const bool o2 = Recorded(sensorO2, MarloDev::SENSOR_O2);
-    add('X', 'x', b + QStringLiteral("SF6"), PrintReport(reportSf6), sf6);
-    add('X', 'x', b + QStringLiteral("He"), PrintReport(reportHe), he);
-    add('X', 'x', b + QObject::tr("Feuchte"), PrintReport(reportHum), hum);
-    add('X', 'x', b + QStringLiteral("O2"), PrintReport(reportO2), o2);
-#endif
+    for (const GasComponent& g : GasComponents)
+        if (g.report)
+            add('X', 'x', b + label(g), PrintReport(this->*g.report), recorded(g));
     add('X', '*', b + QObject::tr("Ergebnis") + QLatin1Char(' ') + Arrow(), PrintResult(result));
 
     heading('P', QObject::tr("Sens.werte"));
     heading('D', QObject::tr("Sensorwerte"));
-    const QString humidityText = PrintHumidity(humidity, false);
-#if PRODUCT_ORVANE
-    add('X', 'x', b + sf6Label, PrintAmountSF6(amountSF6, false), sf6);
-    add('X', 'x', b + QStringLiteral("SO2"), PrintAmountSO2(amountSO2, false), so2);
-    add('X', 'x', b + QObject::tr("Feuchte"), humidityText, hum);
-    add('X', 'x', b + QStringLiteral("HF"), PrintAmountHF(amountHF, false), hf);
-    add('D', 'x', b + QStringLiteral("CO"), PrintAmountCO(amountCO, false),
-        Recorded(sensorCO, MarloDev::SENSOR_CO));
-    add('D', 'x', b + QStringLiteral("H2S"), PrintAmountH2S(amountH2S, false),
-        Recorded(sensorH2S, MarloDev::SENSOR_H2S));
-#elif PRODUCT_PELLIX
-    add('X', 'x', b + QStringLiteral("Novec 4710"), PrintAmountNovec(amountNovec, false), novec);
-    add('X', 'x', b + QObject::tr("Feuchte"), humidityText, hum);
-    add('X', 'x', b + QStringLiteral("O2"), PrintAmountO2(amountO2, false), o2);
-#elif PRODUCT_TAVRIN
-    add('X', 'x', b + QStringLiteral("SF6"), PrintAmountSf6(amountSf6, false), sf6);
-    add('X', 'x', b + QStringLiteral("He"), PrintAmountHe(amountHe, false), he);
-    add('X', 'x', b + QObject::tr("Feuchte"), humidityText, hum);
-    add('X', 'x', b + QStringLiteral("O2"), PrintAmountO2(amountO2, false), o2);
-#endif
+    for (const GasComponent& g : GasComponents)
+        add(g.valueView, 'x', b + label(g), amountText(g), recorded(g));
 
-    const QString maxHumLabel = b + QObject::tr("Max. Feuchte");
-    const QString maxHumText = PrintHumidity(limitMaxHumidity, false);
-    // Only "Min." and "Max." are translated, the gas follows as it is.
-    auto limit = [&](const QString& bound, const char* gas) { return b + bound + QLatin1String(gas); };
-#if PRODUCT_PELLIX
-    heading('D', QObject::tr("Grenzen"));
-    add('D', 'x', limit(QObject::tr("Min."), " Novec"), PrintAmountNovec(limitMinNovec, false), novec);
-    add('D', 'x', limit(QObject::tr("Min."), " O2"), PrintAmountO2(limitMinO2, false), o2);
-    add('D', 'x', maxHumLabel, maxHumText, hum);
-#elif PRODUCT_TAVRIN
-    heading('D', QObject::tr("Grenzen"));
-    add('D', 'x', limit(QObject::tr("Max."), " Sf6"), PrintAmountSf6(limitMaxSf6, false), sf6);
-    add('D', 'x', limit(QObject::tr("Max."), " He"), PrintAmountHe(limitMaxHe, false), he);
-    add('D', 'x', limit(QObject::tr("Max."), " O2"), PrintAmountO2(limitMaxO2, false), o2);
-    add('D', 'x', maxHumLabel, maxHumText, hum);
-#endif
+    // Only "Min." and "Max." are translated, the gas follows as it is; the
+    // humidity's label is translated whole.
+    auto limits = [&] {
+        heading('D', QObject::tr("Grenzen"));
+        for (int row = 0; row < int(std::size(GasComponents)); ++row)
+            for (const GasComponent& g : GasComponents) {
+                if (!g.limitKey || g.limitRow != row)
+                    continue;
+                const QString name =
+                    !g.limitGas ? QObject::tr("Max. Feuchte")
+                                : (g.beyond == BELOW_MIN ? QObject::tr("Min.") : QObject::tr("Max.")) +
+                                      QLatin1String(g.limitGas);
+                add('D', 'x', b + name, limitText(g), recorded(g));
+            }
+    };
+    if (!CFG::ReportLimitsAfterPressure)
+        limits();
 
     heading('X', QObject::tr("Druck"));
     add('X', 'x', b + QObject::tr("Gasraum"), PrintPressureComp(pressureComp, sensorPressComp) + abs,
@@ -165,13 +149,8 @@ void Mea::Export(VZ::List<Item>& list, bool pv) const
     add('X', 'x', b + QObject::tr("Betrieb"), PrintPressure(pressureOper) + abs);
     add('D', 'x', b + QObject::tr("Depot"), PrintPressure(pressureDepot));
 
-#if PRODUCT_ORVANE
-    heading('D', QObject::tr("Grenzen"));
-    add('D', 'x', limit(QObject::tr("Min."), " SF6"), PrintAmountSF6(limitMinSF6, false), sf6);
-    add('D', 'x', limit(QObject::tr("Max."), " SO2"), PrintAmountSO2(limitMaxSO2, false), so2);
-    add('D', 'x', maxHumLabel, maxHumText, hum);
-    add('D', 'x', limit(QObject::tr("Max."), " HF"), PrintAmountHF(limitMaxHF, false), hf);
-#endif
+    if (CFG::ReportLimitsAfterPressure)
+        limits();
 
     const QString versionOpen = QStringLiteral("  (V");
     const QString versionClose = QStringLiteral(")");

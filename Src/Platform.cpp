@@ -674,12 +674,10 @@ ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QStr
     return ok ? ProgramEnd::Succeeded : crashed ? ProgramEnd::Crashed : ProgramEnd::Failed;
 }
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
 bool RunCommand(const QString& program, const QStringList& args, int timeoutMs)
 {
     return executeShellCommand(program, args, timeoutMs);
 }
-#endif
 
 FrameBuffer::FrameBuffer() : fd(::open(BoardPath("/dev/fb0"), O_RDWR | O_CLOEXEC)) {}
 

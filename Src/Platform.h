@@ -106,12 +106,10 @@ constexpr int CommandTimeoutMs = 10000;
 // does, at most CommandTimeoutMs; true when it exited normally with code 0.
 bool RunCommand(const QString& program, const QStringList& args);
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
 // The same through the external-command runner (executeShellCommand): waits
 // at most timeoutMs while the event loop keeps running, and logs the command
 // and its outcome.
 bool RunCommand(const QString& program, const QStringList& args, int timeoutMs);
-#endif
 
 // How a program run by RunProgram ended.
 enum class ProgramEnd

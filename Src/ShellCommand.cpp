@@ -1,7 +1,5 @@
 #include "ShellCommand.h"
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
-
 #include "Platform.h"
 
 #include <cstdio>
@@ -35,5 +33,3 @@ bool executeShellCommand(const QString& program, const QStringList& args, int ti
     QString output;
     return executeShellCommand(program, args, output, timeoutMs);
 }
-
-#endif

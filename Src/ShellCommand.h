@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
-
 // Runs program with args through the platform layer (Platform::RunProgram:
 // no shell, nothing is quoted or expanded; on the host it is recorded, not
 // run), its standard error merged into its standard output, and waits in a
@@ -19,5 +17,3 @@ bool executeShellCommand(const QString& program, const QStringList& args, QStrin
 
 // The same with the output dropped.
 bool executeShellCommand(const QString& program, const QStringList& args, int timeoutMs);
-
-#endif

@@ -10,19 +10,11 @@
 #include <sys/mount.h>
 #include <vector>
 
-#if PRODUCT_ORVANE
-#include "QScreenSaver.h"
-#endif
-
 WndMain* wndMain = nullptr;
 
 namespace {
 
 StatusLineFunc statusLine = nullptr;
-
-#if PRODUCT_ORVANE
-QScreenSaver screenSaver;
-#endif
 
 } // namespace
 
@@ -46,16 +38,23 @@ void SetDsplBrightness(VZ::SInt32 b)
     }
 }
 
-#if PRODUCT_ORVANE
+// The product's screen saver, defined only where CFG::HasScreenSaver holds
+// and reached only then.
+namespace ScreenSaver {
+void SetTimeout(VZ::SInt32 timeout);
+void Trigger();
+} // namespace ScreenSaver
 
 void SetScreenDimTime(VZ::SInt32 timeout)
 {
-    screenSaver.SetTimeout(timeout);
+    if constexpr (CFG::HasScreenSaver)
+        ScreenSaver::SetTimeout(timeout);
 }
 
 void LightenScreen()
 {
-    screenSaver.Trigger();
+    if constexpr (CFG::HasScreenSaver)
+        ScreenSaver::Trigger();
 }
 
 namespace {
@@ -114,6 +113,8 @@ VZ::UInt16 GreyToRgb565(VZ::UInt08 g)
 
 void DsplHalfbright()
 {
+    if constexpr (!CFG::DrawsBusyOnFrameBuffer)
+        return;
     Platform::FrameBuffer fb;
     if (!fb.IsOpen())
         return;
@@ -131,6 +132,8 @@ void DsplHalfbright()
 
 void DsplShowHourglass()
 {
+    if constexpr (!CFG::DrawsBusyOnFrameBuffer)
+        return;
     Platform::FrameBuffer fb;
     if (!fb.IsOpen())
         return;
@@ -144,8 +147,6 @@ void DsplShowHourglass()
             break;
     }
 }
-
-#endif
 
 namespace {
 
@@ -255,9 +256,8 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
     if (!Platform::RunCommand(QStringLiteral("ifconfig"), {qInterface, qAddress}))
         return false;
     const VZ::String line = VZ::String("ifconfig ") + interface + " " + address + "\n";
-#if PRODUCT_ORVANE
-    return VZ::FILE_Write(Platform::BoardPath(NetConfigFile), line);
-#else
+    if constexpr (!CFG::RootFsReadOnly)
+        return VZ::FILE_Write(Platform::BoardPath(NetConfigFile), line);
     // The root file system is kept read-only; it is opened for this one write.
     const int timeout = 3000;
     if (!Platform::RunCommand(QStringLiteral("mount"), {"-w", "-o", "remount", "/"}, timeout))
@@ -270,7 +270,6 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
         std::fflush(stdout);
     }
     return written;
-#endif
 }
 
 bool SetClock(const VZ::DateTime& dt)

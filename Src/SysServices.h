@@ -25,16 +25,16 @@ void StatusMsg(const QString& msg);
 // logs that there is none.
 void SetDsplBrightness(VZ::SInt32 b);
 
-#if PRODUCT_ORVANE
-// The screen saver's dimming time in seconds, and the report of user activity.
+// The screen saver's dimming time in seconds, and the report of user activity;
+// both do nothing where the product has no screen saver (CFG::HasScreenSaver).
 void SetScreenDimTime(VZ::SInt32 timeout);
 void LightenScreen();
 
 // Draw directly into the frame buffer, past Qt, until Qt repaints: halve the
-// brightness of the whole picture, and put a busy symbol in its centre.
+// brightness of the whole picture, and put a busy symbol in its centre. Both
+// do nothing where the product does not draw so (CFG::DrawsBusyOnFrameBuffer).
 void DsplHalfbright();
 void DsplShowHourglass();
-#endif
 
 // The internal memory card is present (and mounted and ready where the board
 // mounts it), and can be written.

@@ -14,6 +14,7 @@
 #include "SysServices.h"
 #include "VZString.h"
 #include "WndLiveRules.h"
+#include "WndStyle.h"
 #include "ui_WndMain.h"
 
 #include <QGridLayout>
@@ -302,9 +303,7 @@ void WndMain::UpdateSensors()
         switchOffPending = true;
         jobSTM.Stop();
         setUpdatesEnabled(false);
-#if PRODUCT_ORVANE
         DsplHalfbright();
-#endif
         DlgStatement::Show(
             tr("Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!<p><i>Gerät wird "
                "abgeschaltet.</i>")
@@ -442,13 +441,6 @@ void WndMain::UpdateSensors()
 #if PRODUCT_ORVANE
 void WndMain::PlaceSensorOutputFields()
 {
-    static const char nameStyle[] =
-        "font-size: %1;background: transparent;border-width: 0px;border-radius: 0px;max-width: %2ex;";
-    static const char valueStyle[] = "QLabel{   font-size: %1;border-width: %2;border-radius: "
-                                     "%3;border-style: solid;min-height: 1em;min-width: "
-                                     "13ex;}QLabel:enabled{   background:%4;border-color: "
-                                     "black;}QLabel:disabled{   background: rgba(230, 230, "
-                                     "230, 20);border-color: rgb(128, 128, 128);color: rgb(128, 128, 128);}";
     QString names[6] = {QStringLiteral("SF<sub>6</sub>"),
                         QStringLiteral("SO<sub>2</sub>"),
                         tr("Feuchte"),
@@ -478,11 +470,11 @@ void WndMain::PlaceSensorOutputFields()
 
     if (n == 0) {
         chartViewOutputName[0] = new QLabel(tr("Keine Sensoren"));
-        chartViewOutputName[0]->setStyleSheet(QStringLiteral("font-size: %1;").arg(QLatin1String("16px")));
+        chartViewOutputName[0]->setStyleSheet(QLatin1String(WndStyle::NoSensorsChart));
         chartViewOutputName[0]->setAlignment(Qt::AlignCenter);
         chartGrid->addWidget(chartViewOutputName[0], 0, 0);
         sensorViewOutputName[0] = new QLabel(tr("Keine Sensoren"));
-        sensorViewOutputName[0]->setStyleSheet(QStringLiteral("font-size: %1;").arg(QLatin1String("35px")));
+        sensorViewOutputName[0]->setStyleSheet(QLatin1String(WndStyle::NoSensorsSensor));
         sensorViewOutputName[0]->setAlignment(Qt::AlignCenter);
         sensorGrid->addWidget(sensorViewOutputName[0], 0, 0);
     } else {
@@ -494,10 +486,11 @@ void WndMain::PlaceSensorOutputFields()
             sensorViewOutputName[i] = new QLabel(names[i]);
             sensorViewOutputName[i]->setTextFormat(Qt::RichText);
             sensorViewOutputName[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            sensorViewOutputName[i]->setStyleSheet(QString::fromLatin1(nameStyle).arg(sensorFont).arg(12));
+            sensorViewOutputName[i]->setStyleSheet(
+                QString::fromLatin1(WndStyle::OutputName).arg(sensorFont).arg(12));
             sensorViewOutputValue[i] = new QLabel;
-            sensorViewOutputValue[i]->setStyleSheet(
-                QString::fromLatin1(valueStyle).arg(sensorFont, "3px", "5px", "rgb(230, 230, 230)"));
+            sensorViewOutputValue[i]->setStyleSheet(QString::fromLatin1(WndStyle::OutputValue)
+                                                        .arg(sensorFont, "3px", "5px", "rgb(230, 230, 230)"));
         }
         if (!settings.showAvailSensOnly)
             n = 6;
@@ -510,11 +503,11 @@ void WndMain::PlaceSensorOutputFields()
             chartViewOutputName[i]->setAlignment((n <= 3 ? Qt::AlignLeft : Qt::AlignRight) |
                                                  Qt::AlignVCenter);
             chartViewOutputName[i]->setStyleSheet(
-                QString::fromLatin1(nameStyle).arg(chartFont).arg(n <= 3 ? 12 : 8));
+                QString::fromLatin1(WndStyle::OutputName).arg(chartFont).arg(n <= 3 ? 12 : 8));
             chartViewOutputName[i]->setEnabled(present[i]);
             chartViewOutputValue[i] = new QLabel;
-            chartViewOutputValue[i]->setStyleSheet(
-                QString::fromLatin1(valueStyle).arg(chartFont, "1px", "0px", "rgb(230, 230, 230)"));
+            chartViewOutputValue[i]->setStyleSheet(QString::fromLatin1(WndStyle::OutputValue)
+                                                       .arg(chartFont, "1px", "0px", "rgb(230, 230, 230)"));
             chartViewOutputValue[i]->setEnabled(present[i]);
         }
 

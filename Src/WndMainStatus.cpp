@@ -11,9 +11,7 @@
 
 void WndMain::ShowStatusBarMsg(const QString& msg, int time)
 {
-#if PRODUCT_ORVANE
     LightenScreen();
-#endif
     ui->statusMessageText->setText(msg);
     const int seconds = StatusClearSeconds(time);
     if (seconds >= 0)
@@ -54,9 +52,7 @@ bool WndMain::UpdateStatusInfo(MarloDev::SupplyInfo& supply)
 
 void WndMain::ShowBusy()
 {
-#if PRODUCT_ORVANE
     DsplHalfbright();
     DsplShowHourglass();
-#endif
     update();
 }

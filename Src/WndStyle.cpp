@@ -78,6 +78,17 @@ const char Window[] =
     "QSlider::add-page:disabled { background: rgba(255, 255, 127, 50); " STYLE_DISABLED_BORDER " }\n"
     "QSlider::sub-page:disabled { background: rgba(255, 255, 127, 5); " STYLE_DISABLED_BORDER " }\n";
 
+const char NoSensorsChart[] = "font-size: 16px;";
+const char NoSensorsSensor[] = "font-size: 35px;";
+const char OutputName[] =
+    "font-size: %1;background: transparent;border-width: 0px;border-radius: 0px;max-width: %2ex;";
+const char OutputValue[] =
+    "QLabel{   font-size: %1;border-width: %2;border-radius: %3;border-style: solid;min-height: 1em;"
+    "min-width: 13ex;}"
+    "QLabel:enabled{   background:%4;border-color: black;}"
+    "QLabel:disabled{   background: rgba(230, 230, 230, 20);border-color: rgb(128, 128, 128);"
+    "color: rgb(128, 128, 128);}";
+
 } // namespace WndStyle
 
 // clang-format on

@@ -15,4 +15,13 @@ extern const char Window[];
 // a style sheet of their own would restyle every widget below them.
 extern const char JobModeProperty[];
 
+// The output fields that the device views place in code: the text shown
+// where no sensor is present (chart view, sensor view); a sensor's name (%1
+// font size, %2 its widest extent in ex) and its value (%1 font size, %2
+// border width, %3 border radius, %4 background).
+extern const char NoSensorsChart[];
+extern const char NoSensorsSensor[];
+extern const char OutputName[];
+extern const char OutputValue[];
+
 } // namespace WndStyle

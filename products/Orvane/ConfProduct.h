@@ -64,4 +64,19 @@ constexpr VZ::SInt32 DefSensPassageTime = 450; // s
 constexpr bool LimitHumWholeDegrees = false;
 constexpr int SensPassageTimeRaster = 0;
 
+// Capabilities. A screen saver keeps the dimming schedule (SetScreenDimTime,
+// LightenScreen); the busy state halves the picture and draws a busy symbol
+// straight into the frame buffer; the root file system is mounted read-only
+// and opened only for a write of the network line.
+constexpr bool HasScreenSaver = true;
+constexpr bool DrawsBusyOnFrameBuffer = true;
+constexpr bool RootFsReadOnly = false;
+
+// The humidity is judged in the unit the operator chose, a pressurised dew
+// point included (else always as a plain dew point).
+constexpr bool HumidityJudgedAsShown = false;
+
+// The report lists the limits after the pressures (else before them).
+constexpr bool ReportLimitsAfterPressure = true;
+
 } // namespace CFG

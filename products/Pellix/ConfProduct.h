@@ -65,4 +65,19 @@ constexpr VZ::SInt32 DefSensPassageTime = 420; // s
 constexpr bool LimitHumWholeDegrees = true;
 constexpr int SensPassageTimeRaster = 10;
 
+// Capabilities. A screen saver keeps the dimming schedule (SetScreenDimTime,
+// LightenScreen); the busy state halves the picture and draws a busy symbol
+// straight into the frame buffer; the root file system is mounted read-only
+// and opened only for a write of the network line.
+constexpr bool HasScreenSaver = false;
+constexpr bool DrawsBusyOnFrameBuffer = false;
+constexpr bool RootFsReadOnly = true;
+
+// The humidity is judged in the unit the operator chose, a pressurised dew
+// point included (else always as a plain dew point).
+constexpr bool HumidityJudgedAsShown = true;
+
+// The report lists the limits after the pressures (else before them).
+constexpr bool ReportLimitsAfterPressure = false;
+
 } // namespace CFG

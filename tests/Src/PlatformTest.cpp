@@ -295,7 +295,6 @@ TEST(PlatformCommands, HaltAndRebootAreRecordedOnly)
     EXPECT_EQ(Record(root), (std::vector<std::string>{"run halt", "run reboot"}));
 }
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
 TEST(PlatformCommands, TimedCommandsAreActedOutLikeTheOthers)
 {
     BoardRoot root;
@@ -306,7 +305,6 @@ TEST(PlatformCommands, TimedCommandsAreActedOutLikeTheOthers)
               (std::vector<std::string>{"run mount -w -o remount /", "run ifconfig eth0 10.0.0.2"}));
     EXPECT_EQ(root.ReadFile("sys/class/net/eth0/inet"), "10.0.0.2\n");
 }
-#endif
 
 TEST(PlatformClock, TheTimeIsRecordedOnlyWhenTheClockDeviceTakesIt)
 {

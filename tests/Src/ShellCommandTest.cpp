@@ -1,7 +1,5 @@
 #include "ShellCommand.h"
 
-#if PRODUCT_PELLIX || PRODUCT_TAVRIN
-
 #include "BoardRoot.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -66,5 +64,3 @@ TEST(ExecuteShellCommand, AnEmptyArgumentListLogsTheProgramAndOneBlank)
     EXPECT_TRUE(executeShellCommand("halt", {}, 5000));
     EXPECT_EQ(GetCapturedStdout(), "> halt \n" + Tag + "Host: run halt\n> succeeded\n");
 }
-
-#endif

@@ -231,6 +231,23 @@ TEST(SetDsplBrightness, AMissingBacklightIsReportedAndNotCreated)
 
 #endif
 
+// Where the product lacks the feature, its calls are made all the same and do
+// nothing: the frame buffer keeps its picture, nothing is recorded.
+TEST(ProductCapabilities, CallsOfAMissingFeatureLeaveTheBoardAlone)
+{
+    if (CFG::HasScreenSaver || CFG::DrawsBusyOnFrameBuffer)
+        GTEST_SKIP() << "the product has these features";
+    BoardRoot root;
+    const std::string picture(800 * 480 * 2, '\x5A');
+    root.WriteFile("dev/fb0", picture);
+    SetScreenDimTime(20);
+    LightenScreen();
+    DsplHalfbright();
+    DsplShowHourglass();
+    EXPECT_EQ(root.ReadFile("dev/fb0"), picture);
+    EXPECT_TRUE(Record(root).empty());
+}
+
 TEST(Unmount, AnEmptyPathDoesNothingAndAFailureIsSilent)
 {
     BoardRoot root;

@@ -1,7 +1,5 @@
 #include "InfluenceMatrix.h"
 
-#if PRODUCT_PELLIX
-
 #include "BiC.h"
 #include "VZList.h"
 
@@ -70,5 +68,3 @@ void BiC(const VZ::String& text, InfluenceMatrix& v, const InfluenceMatrix& def)
     for (VZ::List<VZ::String>::Handle h = parts.First(); !h.IsNil(); h.Next())
         BiC(h.Entry(), v[i++], VZ::FixPnt3());
 }
-
-#endif

@@ -1,7 +1,5 @@
 #include "QScreenSaver.h"
 
-#if PRODUCT_ORVANE
-
 #include "BoardRoot.h"
 #include <gtest/gtest.h>
 
@@ -38,5 +36,3 @@ TEST(QScreenSaver, BrightnessHooksOnlyReportTheMissingBacklight)
     EXPECT_EQ(GetCapturedStdout(),
               "[Orvane] Error: No backlight device found\n[Orvane] Error: No backlight device found\n");
 }
-
-#endif

@@ -1,7 +1,5 @@
 #include "QScreenSaver.h"
 
-#if PRODUCT_ORVANE
-
 #include "SysServices.h"
 #include "VZTypeDefs.h"
 
@@ -44,4 +42,21 @@ int QScreenSaver::Timing(int i) const
     return timings[i];
 }
 
-#endif
+// The program's one screen saver, behind the free functions of SysServices.
+namespace ScreenSaver {
+
+namespace {
+QScreenSaver saver;
+} // namespace
+
+void SetTimeout(VZ::SInt32 timeout)
+{
+    saver.SetTimeout(timeout);
+}
+
+void Trigger()
+{
+    saver.Trigger();
+}
+
+} // namespace ScreenSaver

@@ -2,8 +2,6 @@
 // The O2 cross influence on the Novec 4710 reading: a piecewise-linear
 // correction over the O2 content, given by five points (x in percent O2, y in
 // percent Novec 4710) with x0 <= x1 <= ... <= x4.
-#if PRODUCT_PELLIX
-
 #include "VZFixPnt.h"
 #include "VZString.h"
 
@@ -35,5 +33,3 @@ VZ::String BiC(const InfluenceMatrix& v);
 // comma-separated parts. A part that is no number gives VZ::INVALID at its
 // position.
 void BiC(const VZ::String& text, InfluenceMatrix& v, const InfluenceMatrix& def);
-
-#endif

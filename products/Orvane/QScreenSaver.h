@@ -1,7 +1,6 @@
 #pragma once
 // The automatic-dimming schedule of the display. The schedule is kept but no
 // part of the program drives it, so the display is never dimmed on its own.
-#if PRODUCT_ORVANE
 
 class QScreenSaver
 {
@@ -30,5 +29,3 @@ private:
     int timings[Steps + 2];
     bool installed;
 };
-
-#endif
