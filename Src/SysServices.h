@@ -6,10 +6,14 @@
 #include "VZTypeDefs.h"
 #include <QString>
 
+class QWidget;
 class WndMain;
 
 // The main window; null until the program entry has built it.
 extern WndMain* wndMain;
+// The same window as a widget (the parent of the dialogs), for code that
+// does not know the window's class.
+QWidget* MainWindowWidget();
 
 // How a text reaches the main window's status line for time seconds. The main
 // window registers it; until then, and while wndMain is null, StatusMsg shows

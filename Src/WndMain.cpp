@@ -33,6 +33,11 @@ int second = 1000;
 
 } // namespace
 
+QWidget* MainWindowWidget()
+{
+    return wndMain;
+}
+
 int WndSecond()
 {
     return second;

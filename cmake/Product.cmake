@@ -9,12 +9,9 @@
 #
 # Forms: a form lies beside its class in Src/ or Src/Dialogs/. Where the form
 # differs between products, it lies instead in products/<Product>/ (the
-# product's own form, e.g. WndMain.ui) or in the folder of the product's look
-# below Src/Dialogs/ (Framed: Orvane's raised panels; Plain: the plain boxes of
-# Pellix and Tavrin); AUTOUIC takes the first of these it finds.
-set(ORV_LOOK_Orvane Framed)
-set(ORV_LOOK_Pellix Plain)
-set(ORV_LOOK_Tavrin Plain)
+# product's own form, e.g. WndMain.ui), which AUTOUIC takes first. The
+# dialogs' look (raised panels or plain boxes) is no form of its own: the
+# dialog kit applies it from the product's constants (ConfDialogs.h).
 
 function(orv_add_product product)
   string(TOUPPER ${product} upper)
@@ -23,9 +20,8 @@ function(orv_add_product product)
   list(REMOVE_ITEM shared_sources ${PROJECT_SOURCE_DIR}/Src/Main.cpp)
   file(GLOB shared_headers CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/Src/*.h ${PROJECT_SOURCE_DIR}/Src/Dialogs/*.h)
-  set(look ${PROJECT_SOURCE_DIR}/Src/Dialogs/${ORV_LOOK_${product}})
   file(GLOB shared_forms CONFIGURE_DEPENDS
-       ${PROJECT_SOURCE_DIR}/Src/*.ui ${PROJECT_SOURCE_DIR}/Src/Dialogs/*.ui ${look}/*.ui)
+       ${PROJECT_SOURCE_DIR}/Src/*.ui ${PROJECT_SOURCE_DIR}/Src/Dialogs/*.ui)
   file(GLOB product_forms CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/products/${product}/*.ui)
   # The pictures, one resource list per kind, drawn by tools/ImageGen.
   file(GLOB images CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*.qrc)
@@ -57,8 +53,11 @@ function(orv_add_product product)
   add_library(${lib} STATIC ${shared_sources} ${shared_headers} ${shared_forms} ${product_forms}
               ${product_sources} ${product_headers} ${resources} ${images} ${translations})
   set_target_properties(${lib} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON
-                        AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/products/${product};${look};${PROJECT_SOURCE_DIR}/Src;${PROJECT_SOURCE_DIR}/Src/Dialogs")
+                        AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/products/${product};${PROJECT_SOURCE_DIR}/Src;${PROJECT_SOURCE_DIR}/Src/Dialogs")
+  # The dialogs own their forms by value: their headers include the
+  # generated form classes, also where a test includes them.
   target_include_directories(${lib} PUBLIC
+    ${CMAKE_CURRENT_BINARY_DIR}/${lib}_autogen/include
     ${PROJECT_SOURCE_DIR}/products/${product}
     ${PROJECT_SOURCE_DIR}/Src
     ${PROJECT_SOURCE_DIR}/Src/Dialogs)

@@ -1,12 +1,10 @@
 #include "DlgDateTime.h"
 
 #include "Conf.h"
-#include "DlgFrame.h"
 #include "DlgStyle.h"
 #include "MarloDev.h"
 #include "PrintIt.h"
 #include "SysServices.h"
-#include "ui_DlgDateTime.h"
 #include <QSignalBlocker>
 #include <cstdio>
 
@@ -21,16 +19,13 @@ void DlgDateTimeInternal::SetStartTime(const VZ::DateTime* now)
     startTime = now;
 }
 
-DlgDateTime::DlgDateTime(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), ui(new Ui::DlgDateTime), clocksSet(false)
+DlgDateTime::DlgDateTime(QWidget* parent)
+    : DlgForm(DlgStyle::DateTime, DlgTitle::OWN, parent), clocksSet(false)
 {
-    ui->setupUi(this);
-    setStyleSheet(QString::fromLatin1(DlgStyle::DateTime));
-    CentreOnScreen(this);
     dt = startTime ? *startTime : VZ::DateTime::Now();
     // A clock that cannot be read, or that stands outside the years the
     // clocks can be set to, starts from the nearest time the fields can show.
-    const int minYear = ui->spinBoxYear->minimum(), maxYear = ui->spinBoxYear->maximum();
+    const int minYear = ui.spinBoxYear->minimum(), maxYear = ui.spinBoxYear->maximum();
     if (!dt.IsValid() || dt.GetYear() < minYear)
         dt.Set(1, 1, minYear, 0, 0, 0);
     else if (dt.GetYear() > maxYear)
@@ -38,53 +33,47 @@ DlgDateTime::DlgDateTime(QWidget* parent, Qt::WindowFlags flags)
     OnSecTimeout(); // the first display is one second ahead
 
     connect(&secTimer, &QTimer::timeout, this, &DlgDateTime::OnSecTimeout);
-    for (QSpinBox* box : {ui->spinBoxYear, ui->spinBoxDay, ui->spinBoxHour, ui->spinBoxMinute})
+    for (QSpinBox* box : {ui.spinBoxYear, ui.spinBoxDay, ui.spinBoxHour, ui.spinBoxMinute})
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &DlgDateTime::OnChanged);
-    connect(ui->comboBoxMonth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui.comboBoxMonth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DlgDateTime::OnChanged);
-    connect(ui->buttonApply, &QPushButton::clicked, this, &DlgDateTime::OnExitButton);
-    connect(ui->buttonCancel, &QPushButton::clicked, this, &DlgDateTime::OnExitButton);
+    connect(ui.buttonApply, &QPushButton::clicked, this, &DlgDateTime::OnApply);
+    connect(ui.buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     secTimer.start(DlgSecond());
-}
-
-DlgDateTime::~DlgDateTime()
-{
-    delete ui;
 }
 
 DlgDateTime::Result DlgDateTime::Show()
 {
-    DlgDateTime dlg(DlgParent(), Qt::FramelessWindowHint);
-    DlgLightenScreen();
-    if (dlg.exec() != QDialog::Accepted)
+    DlgDateTime dlg;
+    if (dlg.Run() != QDialog::Accepted)
         return Result::CANCELLED;
     return dlg.clocksSet ? Result::SET : Result::CLOCK_FAILED;
 }
 
 void DlgDateTime::Read()
 {
-    dt.Set(ui->spinBoxDay->value(), ui->comboBoxMonth->currentIndex() + 1, ui->spinBoxYear->value(),
-           ui->spinBoxHour->value(), ui->spinBoxMinute->value(), dt.GetSecond());
+    dt.Set(ui.spinBoxDay->value(), ui.comboBoxMonth->currentIndex() + 1, ui.spinBoxYear->value(),
+           ui.spinBoxHour->value(), ui.spinBoxMinute->value(), dt.GetSecond());
 }
 
 void DlgDateTime::Print()
 {
     // Showing the time is no edit of it.
-    const QSignalBlocker blockYear(ui->spinBoxYear), blockMonth(ui->comboBoxMonth), blockDay(ui->spinBoxDay),
-        blockHour(ui->spinBoxHour), blockMinute(ui->spinBoxMinute);
-    ui->labelWeekDay->setText(PrintDayName(dt.CalcWeekDay()));
-    ui->comboBoxMonth->setCurrentIndex(dt.GetMonth() - 1);
-    ui->spinBoxYear->setValue(dt.GetYear());
+    const QSignalBlocker blockYear(ui.spinBoxYear), blockMonth(ui.comboBoxMonth), blockDay(ui.spinBoxDay),
+        blockHour(ui.spinBoxHour), blockMinute(ui.spinBoxMinute);
+    ui.labelWeekDay->setText(PrintDayName(dt.CalcWeekDay()));
+    ui.comboBoxMonth->setCurrentIndex(dt.GetMonth() - 1);
+    ui.spinBoxYear->setValue(dt.GetYear());
     // The month's length first, so that the day is never cut to the last
     // month's.
-    ui->spinBoxDay->setMaximum(VZ::Date::GetDaysInMonth(VZ::UInt08(dt.GetMonth()), VZ::UInt16(dt.GetYear())));
-    ui->spinBoxDay->setValue(dt.GetDay());
-    ui->spinBoxHour->setValue(dt.GetHour());
-    ui->spinBoxMinute->setPrefix(dt.GetMinute() < 10 ? QStringLiteral("0") : QString());
-    ui->spinBoxMinute->setValue(dt.GetMinute());
+    ui.spinBoxDay->setMaximum(VZ::Date::GetDaysInMonth(VZ::UInt08(dt.GetMonth()), VZ::UInt16(dt.GetYear())));
+    ui.spinBoxDay->setValue(dt.GetDay());
+    ui.spinBoxHour->setValue(dt.GetHour());
+    ui.spinBoxMinute->setPrefix(dt.GetMinute() < 10 ? QStringLiteral("0") : QString());
+    ui.spinBoxMinute->setValue(dt.GetMinute());
     char secs[] = "ss";
     dt.GetTime().Export(secs);
-    ui->labelSecond->setText(QString::fromLatin1(secs));
+    ui.labelSecond->setText(QString::fromLatin1(secs));
 }
 
 void DlgDateTime::OnSecTimeout()
@@ -93,26 +82,22 @@ void DlgDateTime::OnSecTimeout()
     Print();
 }
 
-void DlgDateTime::OnChanged(int)
+void DlgDateTime::OnChanged()
 {
     Read();
     dt.Set(dt.GetDay(), dt.GetMonth(), dt.GetYear(), dt.GetHour(), dt.GetMinute(), 0);
     Print();
 }
 
-void DlgDateTime::OnExitButton()
+void DlgDateTime::OnApply()
 {
-    if (sender() == ui->buttonApply) {
-        Read();
-        const bool board = SetClock(dt);
-        if (!board)
-            std::printf("%sError setting RTC\n", CFG::LogTag);
-        const bool device = marloDev.SetRTC(dt);
-        if (!device)
-            std::printf("%sError setting marlo RTC\n", CFG::LogTag);
-        clocksSet = board && device;
-        accept();
-    } else if (sender() == ui->buttonCancel) {
-        reject();
-    }
+    Read();
+    const bool board = SetClock(dt);
+    if (!board)
+        std::printf("%sError setting RTC\n", CFG::LogTag);
+    const bool device = marloDev.SetRTC(dt);
+    if (!device)
+        std::printf("%sError setting marlo RTC\n", CFG::LogTag);
+    clocksSet = board && device;
+    accept();
 }

@@ -2,19 +2,18 @@
 // Date and time: a running clock in the board's local time that the operator
 // edits field by field; "Stellen" sets the board's clocks and the Marlo
 // device's clock to it.
+#include "DlgBase.h"
 #include "VZDateTime.h"
-#include <QDialog>
+#include "ui_DlgDateTime.h"
 #include <QTimer>
 
-namespace Ui {
-class DlgDateTime;
-}
-
-class DlgDateTime : public QDialog
+class DlgDateTime : public DlgForm<Ui::DlgDateTime>
 {
     Q_OBJECT
 
 public:
+    explicit DlgDateTime(QWidget* parent = DlgParent());
+
     // How the dialog ended. The caller reports a set time only for SET: with
     // CLOCK_FAILED "Stellen" was tapped, but the board's clock or the
     // device's clock refused the time (each failure is logged).
@@ -27,20 +26,18 @@ public:
     static Result Show();
 
 private:
-    DlgDateTime(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgDateTime() override;
     void Read();
     void Print();
+    void OnChanged();
+    void OnApply();
 
-    Ui::DlgDateTime* ui;
     QTimer secTimer;
     VZ::DateTime dt;
     bool clocksSet;
 
 private slots:
+    // The clock's second (a slot: tests tick it by name).
     void OnSecTimeout();
-    void OnChanged(int);
-    void OnExitButton();
 };
 
 namespace DlgDateTimeInternal {

@@ -3,29 +3,21 @@
 // pump-back limit, and with the external container at port 3 included (K,
 // L) when its check box is ticked. It only chooses; the caller starts the
 // job.
+#include "DlgBase.h"
 #include "JobStateMachine.h"
-#include <QDialog>
+#include "ui_DlgEmptyDepot.h"
 
-namespace Ui {
-class DlgEmptyDepot;
-}
-
-class DlgEmptyDepot : public QDialog
+class DlgEmptyDepot : public DlgChoice<Ui::DlgEmptyDepot, JobStateMachine::Type>
 {
     Q_OBJECT
 
 public:
-    // Sets type to TYPE_D, TYPE_E, TYPE_K, TYPE_L, or TYPE_0 when cancelled
-    // or closed otherwise.
+    explicit DlgEmptyDepot(QWidget* parent = DlgParent());
+
+    // TYPE_D, TYPE_E, TYPE_K, TYPE_L, or TYPE_0 when cancelled or closed
+    // otherwise.
+    JobStateMachine::Type Type() const;
+
+    // Sets type to the choice (Type()).
     static void Show(JobStateMachine::Type& type);
-
-private:
-    DlgEmptyDepot(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgEmptyDepot() override;
-
-    Ui::DlgEmptyDepot* ui;
-    JobStateMachine::Type type;
-
-private slots:
-    void OnButton();
 };

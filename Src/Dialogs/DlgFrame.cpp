@@ -3,7 +3,6 @@
 #include "Conf.h"
 #include "DlgRules.h"
 #include "SysServices.h"
-#include "WndMain.h"
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -23,7 +22,7 @@ QWidget* DlgParent()
 {
     if (testParent)
         return testParent;
-    return wndMain;
+    return MainWindowWidget();
 }
 
 void SetDlgParent(QWidget* parent)
@@ -72,4 +71,26 @@ void FitMessageBoxHeight(QDialog* dlg, QLabel* body)
     const QRect rect = fm.boundingRect(QRect(0, 0, 370, 600), Qt::AlignCenter | Qt::TextWordWrap,
                                        MeasurableText(body->text()));
     dlg->resize(dlg->width(), MessageBoxHeight(dlg->height(), body->height(), rect.height()));
+}
+
+QSize MeasureText(const QSize& box, const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    QString copy = text;
+    copy.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    copy.replace(QLatin1String("<p>"), QLatin1String("\n"));
+    const int lines = copy.count(QLatin1Char('\n')) + 1;
+    QRect rect = fm.boundingRect(QRect(QPoint(0, 0), box),
+                                 Qt::AlignJustify | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+    rect.setHeight(rect.height() + lines * fm.height() / 3);
+    return rect.size();
+}
+
+void FitAlertBox(QDialog* dlg, QLabel* body, const QString& text, int extraHeight)
+{
+    dlg->ensurePolished(); // the body's font comes from the style sheet
+    const QSize size = MeasureText(QSize(450, 250), body->font(), text);
+    dlg->resize(AlertBoxSize(size, extraHeight));
+    QString display = text;
+    body->setText(display.replace(QLatin1String("\n"), QLatin1String("<p>")));
 }

@@ -3,9 +3,11 @@
 // main window), the place on the screen, the product title of its header,
 // the request for full brightness, and the length of the seconds its
 // time-outs count.
+#include <QSize>
 #include <QString>
 
 class QDialog;
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -29,8 +31,9 @@ struct DlgCloseTimeout
     };
 };
 
-// The parent of a dialog: the main window once the program entry has set it,
-// none before (boxes of the main window's constructor).
+// The parent of a dialog: the main window (MainWindowWidget()) once the
+// program entry has built it, none before (boxes of the main window's
+// constructor).
 QWidget* DlgParent();
 
 // Test seam: dialogs take parent as their parent instead of the main window;
@@ -57,3 +60,13 @@ void CentreOnScreen(QWidget* dlg);
 // Gives a message box the height its text needs: the height of the box's
 // other parts plus the height of body's text laid out 370 px wide.
 void FitMessageBoxHeight(QDialog* dlg, QLabel* body);
+
+// The size text needs when wrapped into the width of box, with a third of a
+// line height of extra room for each line (the paragraphs the text becomes).
+// Shared by the error box and the low-battery alert.
+QSize MeasureText(const QSize& box, const QFont& font, const QString& text);
+
+// Sizes the error box or the alert dlg to text, measured in body's font, with
+// extraHeight for its other parts, and shows text in body with each line
+// break as a paragraph.
+void FitAlertBox(QDialog* dlg, QLabel* body, const QString& text, int extraHeight);

@@ -7,35 +7,31 @@
 // The key captions come from the translation catalogue (context
 // "DlgKeyboard"), so each language brings its own layout; a key types the
 // caption it shows.
-#include <QDialog>
+#include "DlgBase.h"
+#include "VZString.h"
+#include "ui_DlgKeyboard.h"
 #include <QStringList>
 
-namespace Ui {
-class DlgKeyboard;
-}
-
-class DlgKeyboard : public QDialog
+class DlgKeyboard : public DlgChoice<Ui::DlgKeyboard, bool>
 {
     Q_OBJECT
 
 public:
-    // Shows title in the header and word as the start text (cut to maxLetter
-    // characters, the most the line takes). True on "Ok" with word set to
-    // the text typed; false on "Abbrechen" with word unchanged.
+    // title in the header, word as the start text (cut to maxLetter
+    // characters, the most the line takes); the name list is read.
+    DlgKeyboard(const QString& title, const QString& word, int maxLetter, QWidget* parent = DlgParent());
+
+    // Shows title in the header and word as the start text. True on "Ok"
+    // with word set to the text typed; false on "Abbrechen" with word
+    // unchanged.
     static bool Show(const QString& title, QString& word, int maxLetter);
 
 private:
-    DlgKeyboard(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgKeyboard() override;
+    void OnKey(const QPushButton* key);
 
-    Ui::DlgKeyboard* ui;
-    // The name list as read, most recently used first.
+    // The name list as read, most recently used first, and whether it may be
+    // written back.
+    VZ::String listPath;
     QStringList nameList;
-
-private slots:
-    void OnEditButton();
-    void OnListButton();
-    void OnKeyButton();
-    void OnCursorButton();
-    void OnExitButton();
+    bool writable;
 };

@@ -1,10 +1,8 @@
 #include "DlgLanguage.h"
 
-#include "DlgFrame.h"
 #include "DlgStyle.h"
 #include "Language.h"
 #include "Settings.h"
-#include "ui_DlgLanguage.h"
 
 namespace {
 
@@ -25,53 +23,43 @@ void DlgLanguageInternal::SetAvailability(bool (*has)(LangCC))
     available = has;
 }
 
-DlgLanguage::DlgLanguage(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), ui(new Ui::DlgLanguage)
+DlgLanguage::DlgLanguage(QWidget* parent) : DlgChoice(LanguageStyle(), DlgTitle::OWN, false, parent)
 {
-    ui->setupUi(this);
-    setStyleSheet(QString::fromLatin1(DlgStyle::Language));
-    CentreOnScreen(this);
-    connect(ui->buttonOk, &QPushButton::clicked, this, &DlgLanguage::OnExitButton);
-    connect(ui->buttonCancel, &QPushButton::clicked, this, &DlgLanguage::OnExitButton);
-    ui->listbox->setCurrentRow(-1);
+    Offer({{ui.buttonOk, true, Accepted}, {ui.buttonCancel, false, Rejected}});
+    // The product's languages, grey until their catalogue is known to be
+    // there.
+    for (const DlgLanguageEntry& entry : CFG::DialogLanguages) {
+        auto* item = new QListWidgetItem(ui.listbox);
+        item->setIcon(
+            QIcon(QStringLiteral(":/Flags/Images/Flags/Flag_%1.png").arg(QLatin1String(entry.code))));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable);
+        item->setText(QString::fromUtf8(entry.name));
+        item->setWhatsThis(QString::fromLatin1(entry.code));
+    }
+    ui.listbox->setCurrentRow(-1);
     const LangCC current = settings.applLanguage;
     bool (*has)(LangCC) = available ? available : HasLanguage;
-    for (int row = 0; row < ui->listbox->count(); ++row) {
-        QListWidgetItem* item = ui->listbox->item(row);
+    for (int row = 0; row < ui.listbox->count(); ++row) {
+        QListWidgetItem* item = ui.listbox->item(row);
         const LangCC code = CodeOf(item);
-        // Entries stay grey until their catalogue is known to be there.
         if (has(code))
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         // The stored language is preselected even when it cannot be chosen.
         if (code == current)
-            ui->listbox->setCurrentRow(row);
+            ui.listbox->setCurrentRow(row);
     }
-}
-
-DlgLanguage::~DlgLanguage()
-{
-    delete ui;
 }
 
 bool DlgLanguage::Show()
 {
-    DlgLanguage dlg(DlgParent(), Qt::FramelessWindowHint);
-    DlgLightenScreen();
-    if (dlg.exec() != QDialog::Accepted)
+    DlgLanguage dlg;
+    if (dlg.Run() != QDialog::Accepted)
         return false;
-    const QListWidgetItem* item = dlg.ui->listbox->currentItem();
+    const QListWidgetItem* item = dlg.ui.listbox->currentItem();
     if (!item)
         return false;
     const LangCC code = CodeOf(item);
     if (code == settings.applLanguage)
         return false;
     return SelectLanguage(code);
-}
-
-void DlgLanguage::OnExitButton()
-{
-    if (sender() == ui->buttonOk)
-        accept();
-    else if (sender() == ui->buttonCancel)
-        reject();
 }

@@ -1,30 +1,20 @@
 #pragma once
 // Language choice: the user-interface languages with their flags; only those
 // whose catalogue is there can be chosen, the current one is preselected.
+#include "DlgBase.h"
 #include "Types.h"
-#include <QDialog>
+#include "ui_DlgLanguage.h"
 
-namespace Ui {
-class DlgLanguage;
-}
-
-class DlgLanguage : public QDialog
+class DlgLanguage : public DlgChoice<Ui::DlgLanguage, bool>
 {
     Q_OBJECT
 
 public:
+    explicit DlgLanguage(QWidget* parent = DlgParent());
+
     // True when another language was chosen and installed (every window then
     // retranslates), false when cancelled, unchanged or not installable.
     static bool Show();
-
-private:
-    DlgLanguage(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgLanguage() override;
-
-    Ui::DlgLanguage* ui;
-
-private slots:
-    void OnExitButton();
 };
 
 namespace DlgLanguageInternal {

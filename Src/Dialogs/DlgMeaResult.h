@@ -4,25 +4,20 @@
 // comes from the record, which was judged when it was taken; the dialog
 // compares nothing itself. Which rows show follows the sensors plugged when
 // it opens (HF in Orvane; SF6 and He, by the active table, in Tavrin).
+#include "DlgBase.h"
 #include "Mea.h"
-#include <QDialog>
+#include "ui_DlgMeaResult.h"
 
-namespace Ui {
-class DlgMeaResult;
-}
-
-class DlgMeaResult : public QDialog
+class DlgMeaResult : public DlgForm<Ui::DlgMeaResult>
 {
     Q_OBJECT
 
 public:
+    explicit DlgMeaResult(const Mea& mea, QWidget* parent = DlgParent());
+
     // Shows mea until the operator closes the dialog.
     static void Show(const Mea& mea);
 
 private:
-    DlgMeaResult(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgMeaResult() override;
     void Fill(const Mea& mea);
-
-    Ui::DlgMeaResult* ui;
 };

@@ -4,30 +4,19 @@
 // measurements, for the depot the pump-back right after the measurement. The
 // options come from the settings when the dialog is built and go back to
 // them when it is destroyed, however it was closed.
+#include "DlgBase.h"
 #include "JobStateMachine.h"
-#include <QDialog>
+#include "ui_DlgMeaStart.h"
 
-namespace Ui {
-class DlgMeaStart;
-}
-
-class DlgMeaStart : public QDialog
+class DlgMeaStart : public DlgChoice<Ui::DlgMeaStart, JobStateMachine::Type>
 {
     Q_OBJECT
 
 public:
+    explicit DlgMeaStart(QWidget* parent = DlgParent());
+    ~DlgMeaStart() override;
+
     // Sets type to TYPE_B, TYPE_C or TYPE_0 (cancelled or closed otherwise);
     // the options are in the settings when it returns.
     static void Show(JobStateMachine::Type& type);
-
-private:
-    DlgMeaStart(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgMeaStart() override;
-
-    Ui::DlgMeaStart* ui;
-    JobStateMachine::Type type;
-
-private slots:
-    void OnButton();
-    void OnAutoChanged();
 };

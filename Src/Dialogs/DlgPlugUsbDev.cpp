@@ -1,31 +1,20 @@
 #include "DlgPlugUsbDev.h"
 
 #include "Conf.h"
-#include "DlgFrame.h"
 #include "DlgStatement.h"
 #include "DlgStyle.h"
 #include "Platform.h"
 #include "SysServices.h"
 #include "VZFile.h"
-#include "ui_DlgPlugUsbDev.h"
 #include <QPixmap>
 #include <cstdio>
 
-DlgPlugUsbDev::DlgPlugUsbDev(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), ui(new Ui::DlgPlugUsbDev), timeout(CFG::UsbMountTimeout)
+DlgPlugUsbDev::DlgPlugUsbDev(QWidget* parent)
+    : DlgForm(DlgStyle::Question, DlgTitle::PRODUCT, parent), timeout(CFG::UsbMountTimeout)
 {
-    ui->setupUi(this);
-    setStyleSheet(QString::fromLatin1(DlgStyle::Question));
-    ui->headerTxt->setText(ProductTitle());
-    CentreOnScreen(this);
     connect(&timer, &QTimer::timeout, this, &DlgPlugUsbDev::OnTimeout);
-    connect(ui->buttonCancel, &QPushButton::clicked, this, &DlgPlugUsbDev::OnCancelButton);
+    connect(ui.buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     timer.start(DlgSecond());
-}
-
-DlgPlugUsbDev::~DlgPlugUsbDev()
-{
-    delete ui;
 }
 
 VZ::String DlgPlugUsbDev::GetDevNode()
@@ -55,12 +44,11 @@ VZ::String DlgPlugUsbDev::GetDevNode()
 
 bool DlgPlugUsbDev::Show(VZ::String& usbMntPoint)
 {
-    DlgPlugUsbDev dlg(DlgParent(), Qt::FramelessWindowHint);
-    DlgLightenScreen();
+    DlgPlugUsbDev dlg;
     usbMntPoint.SetEmpty();
     VZ::String node = GetDevNode();
     if (node.IsEmpty()) {
-        const int result = dlg.exec();
+        const int result = dlg.Run();
         // The boxes that may follow run their own event loops: the closed
         // prompt must not poll (and log) on behind them.
         dlg.timer.stop();
@@ -68,6 +56,7 @@ bool DlgPlugUsbDev::Show(VZ::String& usbMntPoint)
             return false;
         node = dlg.devNode;
     } else {
+        DlgLightenScreen();
         dlg.timer.stop();
     }
     if (node.IsEmpty()) {
@@ -91,8 +80,8 @@ void DlgPlugUsbDev::OnTimeout()
 {
     // The picture alternates every tick, carried on from the last prompt.
     static bool blink = false;
-    ui->usbStickImg->setPixmap(QPixmap(blink ? QStringLiteral(":/TImg/Images/USB-Stick_A.png")
-                                             : QStringLiteral(":/TImg/Images/USB-Stick_B.png")));
+    ui.usbStickImg->setPixmap(QPixmap(blink ? QStringLiteral(":/TImg/Images/USB-Stick_A.png")
+                                            : QStringLiteral(":/TImg/Images/USB-Stick_B.png")));
     blink = !blink;
     devNode = GetDevNode();
     if (!devNode.IsEmpty()) {
@@ -105,9 +94,4 @@ void DlgPlugUsbDev::OnTimeout()
         accept();
     }
     --timeout;
-}
-
-void DlgPlugUsbDev::OnCancelButton()
-{
-    reject();
 }

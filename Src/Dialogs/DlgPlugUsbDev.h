@@ -3,20 +3,20 @@
 // operator to plug one in (polling once a second for about half a minute),
 // then mounts it. Shared by the transfer of measurements, the inspection key
 // and the name-list import and export.
+#include "DlgBase.h"
 #include "VZString.h"
 #include "VZTypeDefs.h"
-#include <QDialog>
+#include "ui_DlgPlugUsbDev.h"
 #include <QTimer>
 
-namespace Ui {
-class DlgPlugUsbDev;
-}
-
-class DlgPlugUsbDev : public QDialog
+class DlgPlugUsbDev : public DlgForm<Ui::DlgPlugUsbDev>
 {
     Q_OBJECT
 
 public:
+    // The prompt, polling from the start.
+    explicit DlgPlugUsbDev(QWidget* parent = DlgParent());
+
     // True with the stick mounted and usbMntPoint its mount point
     // (CFG::UsbMountPoint); the caller then owns the mount and unmounts it
     // when done. False with usbMntPoint empty and nothing mounted: the
@@ -29,15 +29,9 @@ public:
     static VZ::String GetDevNode();
 
 private:
-    DlgPlugUsbDev(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgPlugUsbDev() override;
+    void OnTimeout();
 
-    Ui::DlgPlugUsbDev* ui;
     QTimer timer;
     VZ::SInt32 timeout;
     VZ::String devNode;
-
-private slots:
-    void OnTimeout();
-    void OnCancelButton();
 };

@@ -1,17 +1,11 @@
 #pragma once
 // The question box: a question with "Ja"/"Nein" or "Ok"/"Abbrechen" that can
-// answer itself, yes or no, after a set number of seconds.
-#include <QDialog>
-#include <QTimer>
+// answer itself, yes or no, after a set number of seconds. A variant of
+// DlgMessage.
+#include <QString>
 
-namespace Ui {
-class DlgQuestion;
-}
-
-class DlgQuestion : public QDialog
+class DlgQuestion
 {
-    Q_OBJECT
-
 public:
     // The enumerations have a fixed underlying type: any number passed as an
     // option is a valid value (every option but YES_NO gives "Ok" and
@@ -46,17 +40,4 @@ public:
     // Shows text (plain or rich, already translated) and waits for the
     // answer; true when accepted by its button or the positive time-out.
     static bool Show(const QString& text, Option option, TimeoutOpt timeoutOpt);
-
-private:
-    DlgQuestion(QWidget* parent, Qt::WindowFlags flags);
-    ~DlgQuestion() override;
-    void Resize();
-
-    Ui::DlgQuestion* ui;
-    QTimer timer;
-    TimeoutOpt timeoutOpt;
-
-private slots:
-    void OnTimeout();
-    void OnExitButton();
 };

@@ -1,10 +1,8 @@
 #include "DlgShutdown.h"
 
 #include "Conf.h"
-#include "DlgFrame.h"
 #include "DlgRules.h"
 #include "DlgStyle.h"
-#include "ui_DlgShutdown.h"
 #include <QApplication>
 
 namespace {
@@ -13,31 +11,24 @@ bool isShuttingDown = false;
 
 } // namespace
 
-DlgShutdown::DlgShutdown(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), ui(new Ui::DlgShutdown), delay(CFG::ShutdownDelay)
+DlgShutdown::DlgShutdown(QWidget* parent)
+    : DlgForm(DlgStyle::Shutdown, DlgTitle::PRODUCT, parent), delay(CFG::ShutdownDelay)
 {
-    ui->setupUi(this);
-    setStyleSheet(QString::fromLatin1(DlgStyle::Shutdown));
-    ui->headerTxt->setText(ProductTitle());
     connect(&timer, &QTimer::timeout, this, &DlgShutdown::OnTimeout);
-    connect(ui->buttonCancel, &QPushButton::clicked, this, &DlgShutdown::OnCancelButton);
-    connect(ui->buttonSkip, &QToolButton::clicked, this, &DlgShutdown::OnSkipButton);
-    ui->labelTime->setText(QString::number(delay));
+    connect(ui.buttonCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui.buttonSkip, &QToolButton::clicked, this, [this] {
+        delay = 0;
+        close();
+    });
+    ui.labelTime->setText(QString::number(delay));
     timer.start(DlgSecond());
-}
-
-DlgShutdown::~DlgShutdown()
-{
-    delete ui;
 }
 
 bool DlgShutdown::Show()
 {
-    DlgShutdown dlg(DlgParent(), Qt::FramelessWindowHint);
-    DlgLightenScreen();
+    DlgShutdown dlg;
     isShuttingDown = true;
-    CentreOnScreen(&dlg);
-    dlg.exec();
+    dlg.Run();
     isShuttingDown = dlg.delay == 0;
     return isShuttingDown;
 }
@@ -55,16 +46,5 @@ void DlgShutdown::OnTimeout()
     if (step.close)
         close();
     else
-        ui->labelTime->setText(QString::number(delay));
-}
-
-void DlgShutdown::OnCancelButton()
-{
-    close();
-}
-
-void DlgShutdown::OnSkipButton()
-{
-    delay = 0;
-    close();
+        ui.labelTime->setText(QString::number(delay));
 }

@@ -23,16 +23,18 @@ namespace {
 #define FONT_18 "font-size: 18px; "
 #define FONT_16 "font-size: 16px; "
 
-// The language list: a tinted list with round corners on Orvane's screen, a
-// plain square frame on the others.
-#if PRODUCT_ORVANE
-#define LANGUAGE_LIST                                                                                        \
+// The language list: a tinted list with round corners in the framed look, a
+// plain square frame in the plain one.
+#define LANGUAGE_LIST_FRAMED                                                                                 \
     "QListWidget { background: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(174, 177, "   \
     "135, 255), stop:0.696078 rgba(186, 188, 164, 255)); border: 1px solid black; border-radius: 10px; "     \
     "padding: 5px; }\n"
-#else
-#define LANGUAGE_LIST "QListWidget { background: transparent; border: 1px solid black; padding: 5px; }\n"
-#endif
+#define LANGUAGE_LIST_PLAIN                                                                                  \
+    "QListWidget { background: transparent; border: 1px solid black; padding: 5px; }\n"
+
+#define LANGUAGE_ITEMS                                                                                       \
+    "QListWidget::item { margin: 5px; }\n"                                                                   \
+    "QListWidget::item:disabled { color: rgb(128, 128, 128); }\n" STYLE_SCROLL_BARS
 
 // Check boxes with a button-sized indicator; combo boxes in the button look
 // on pale green; spin boxes as in the window.
@@ -109,12 +111,9 @@ const char DateTime[] =
     STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnD")
     STYLE_COMBO_BOX;
 
-const char Language[] =
-    DIALOG(STANDARD_BACKGROUND, "")
-    LANGUAGE_LIST
-    "QListWidget::item { margin: 5px; }\n"
-    "QListWidget::item:disabled { color: rgb(128, 128, 128); }\n"
-    STYLE_SCROLL_BARS;
+const char LanguageFramed[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_FRAMED LANGUAGE_ITEMS;
+
+const char LanguagePlain[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_PLAIN LANGUAGE_ITEMS;
 
 // clang-format on
 

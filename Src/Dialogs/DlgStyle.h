@@ -26,7 +26,9 @@ extern const char Shutdown[];
 // Date and time: the standard background, 16 px labels, spin boxes with their
 // buttons above and below the number, combo boxes as buttons.
 extern const char DateTime[];
-// Language choice: the standard background and the list of languages.
-extern const char Language[];
+// Language choice: the standard background and the list of languages, in
+// the framed and in the plain look (LanguageStyle() picks the product's).
+extern const char LanguageFramed[];
+extern const char LanguagePlain[];
 
 } // namespace DlgStyle

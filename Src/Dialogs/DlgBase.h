@@ -1,0 +1,92 @@
+#pragma once
+// The dialog kit. Every dialog of the program is a DlgBase: a frameless
+// modal box on the main window (DlgParent), in one of the DlgStyle sheets,
+// in the product's look, centred on the screen, that asks for full
+// brightness when it opens. DlgForm adds the dialog's form, owned by value;
+// DlgChoice a table of buttons and the result each of them ends the dialog
+// with. A dialog's class then holds only its own behaviour.
+//
+// A dialog is built complete without being opened: its constructor takes the
+// dialog's input and fills the form, so that its widgets can be checked
+// before Run (or without it). Run opens it and returns when it closes.
+#include "DlgFrame.h"
+#include "DlgLook.h"
+#include <QAbstractButton>
+#include <QDialog>
+#include <initializer_list>
+
+class QLabel;
+
+class DlgBase : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Asks for full brightness and runs the dialog modally: exec()'s result.
+    int Run();
+
+protected:
+    explicit DlgBase(QWidget* parent = DlgParent());
+    // Puts the form just set up into the product's look and style, shows the
+    // product title in header (unless null) and centres the dialog.
+    void Frame(const char* style, QLabel* header);
+};
+
+// Whether a form's header shows the product title or a text of its own.
+enum class DlgTitle
+{
+    OWN,
+    PRODUCT
+};
+
+template <class Form> class DlgForm : public DlgBase
+{
+protected:
+    DlgForm(const char* style, DlgTitle title, QWidget* parent) : DlgBase(parent)
+    {
+        ui.setupUi(this);
+        Frame(style, title == DlgTitle::PRODUCT ? ui.headerTxt : nullptr);
+    }
+
+    Form ui;
+};
+
+// A form whose buttons each end it with a result; any other close (the
+// dialog rejected, closed by its window) leaves the result it was built with.
+template <class Form, class Result> class DlgChoice : public DlgForm<Form>
+{
+public:
+    Result Chosen() const { return chosen; }
+
+protected:
+    struct Option
+    {
+        QAbstractButton* button;
+        Result result;
+        // How the button ends the dialog: accepted or rejected.
+        QDialog::DialogCode code;
+    };
+
+    DlgChoice(const char* style, DlgTitle title, Result none, QWidget* parent)
+        : DlgForm<Form>(style, title, parent), chosen(none)
+    {
+    }
+
+    void Offer(std::initializer_list<Option> options)
+    {
+        for (const Option& option : options) {
+            QObject::connect(option.button, &QAbstractButton::clicked, this,
+                             [this, result = option.result, code = option.code] { End(result, code); });
+        }
+    }
+
+    // Ends the dialog with result, as a button of the table does.
+    void End(Result result, QDialog::DialogCode code)
+    {
+        chosen = result;
+        this->done(code);
+    }
+
+private:
+    Result chosen;
+};
