@@ -4,6 +4,7 @@
 #include "VZFile.h"
 
 #include <QSet>
+#include <QVector>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
