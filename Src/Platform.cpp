@@ -199,6 +199,11 @@ bool StorageIsReadOnly(const QString& path)
     return QStorageInfo(path).isReadOnly();
 }
 
+int WriteFault(const char*, const char*)
+{
+    return 0;
+}
+
 } // namespace Platform
 
 #else // host
@@ -586,6 +591,26 @@ bool StorageIsReadOnly(const QString& path)
 {
     const QFileInfo info(BoardPath(path));
     return !info.isDir() || !info.isWritable();
+}
+
+int WriteFault(const char* folder, const char* name)
+{
+    // The folder as the board root resolves it, so that the stick's own
+    // folder names its files whether it is mounted or not.
+    const char* const path = folder ? BoardPath(folder) : "";
+    char* real = *path ? ::realpath(path, nullptr) : nullptr;
+    if (!real)
+        return 0;
+    std::string where = real;
+    std::free(real);
+    const std::string root = RealBoardRoot();
+    if (!IsWithin(where, root))
+        return 0;
+    where.erase(0, root == "/" ? 0 : root.size());
+    const std::string action = "write " + where + "/" + (name ? name : "");
+    if (!FailureRequested(action))
+        return 0;
+    return RecordErr(action, ENOSPC);
 }
 
 } // namespace Platform

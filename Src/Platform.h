@@ -30,6 +30,9 @@
 //   - The frame buffer is the file "dev/fb0" and the backlight the file at its
 //     board path; both are written only when they exist ("framebuffer write
 //     768000 bytes", "backlight 127").
+//   - A full USB stick: a line "write /dev/sda1/" in "platform.fail" makes
+//     every write into that stick's folder fail as on a full medium
+//     (WriteFault).
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -178,5 +181,14 @@ inline bool Reboot()
 // system, writable when the folder is; a missing one is neither.
 bool StorageIsReady(const QString& path);
 bool StorageIsReadOnly(const QString& path);
+
+// Whether a write into the file name of the folder folder (a board path)
+// is to fail, and with which error number; 0 lets it go on. On the board
+// always 0: the medium itself reports. On the host a line of "platform.fail"
+// that begins the record line "write <path>", with the path as the board
+// root resolves it (a mounted stick's files lie in its own folder,
+// "/dev/sda1/Measurements/x.mea"), fails it with ENOSPC, as a full stick
+// would; the failed write is recorded.
+int WriteFault(const char* folder, const char* name);
 
 } // namespace Platform

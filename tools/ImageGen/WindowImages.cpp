@@ -268,6 +268,18 @@ void SaveAllTile(QPainter& p, const QSize&)
     TransferArrow(p, QPointF(20.5, 24.5));
 }
 
+// A list taken in from the stick: the sheet with the arrow leaving it
+// upwards, the transfer arrow turned round.
+void LoadTile(QPainter& p, const QSize&)
+{
+    DrawSheet(p, QRectF(8.5, 5.5, 14, 18));
+    const QPointF tip(6.5, 2.5);
+    QPainterPath arrow = Line(tip + QPointF(0, 3), tip + QPointF(0, 9), 3.0, Qt::FlatCap);
+    arrow = arrow.united(Arrowhead(QRectF(tip.x() - 4.5, tip.y(), 9, 4.5), UP));
+    p.fillPath(Stroke(arrow, 1.6).united(arrow), QColor(255, 255, 255, 200));
+    p.fillPath(arrow, Col::Green);
+}
+
 void DetailsTile(QPainter& p, const QSize&)
 {
     DrawSheet(p, QRectF(3.5, 2.5, 14, 18));
@@ -413,6 +425,7 @@ ImageKind WindowImages()
     kind.Add(QStringLiteral("Adjustment_A.png"), tile, AdjustmentTile);
     kind.Add(QStringLiteral("SaveJustOne_A.png"), tile, SaveOneTile);
     kind.Add(QStringLiteral("Save_A.png"), tile, SaveAllTile);
+    kind.Add(QStringLiteral("Load_A.png"), tile, LoadTile);
     kind.Add(QStringLiteral("Details_A.png"), tile, DetailsTile);
     kind.Add(QStringLiteral("TrashJustOne_A.png"), tile, TrashOneTile);
     kind.Add(QStringLiteral("Trash_A.png"), tile, TrashAllTile);
