@@ -446,10 +446,12 @@ bool MarloDev::Exchange(MDMsg& msg) const
         // The command switched valves, compressor and fan 1 on its own: the
         // cache takes their states from the device, not from what was last
         // written to them.
-        if (mdThreadStarted && mdCachingEnabled) {
+        if (mdThreadStarted && mdCachingEnabled && !pthread_equal(pthread_self(), mdThread)) {
             // The polling thread reads them at its next turns, before
             // anything else: the caller (a job's end and the next job's start
-            // on the GUI thread) waits for one exchange, not for four.
+            // on the GUI thread) waits for one exchange, not for four. The
+            // polling thread itself, settling owed home positions, reads them
+            // at once: once nothing is owed, the switches are known.
             switchReadBacks = SInt32(std::size(homeSwitches));
             return true;
         }
