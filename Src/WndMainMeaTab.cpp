@@ -3,8 +3,9 @@
 #include "WndMain.h"
 
 #include "Conf.h"
-#include "DlgPlugUsbDev.h"
+#include "DlgMeaCopy.h"
 #include "DlgQuestion.h"
+#include "DlgSaveAs.h"
 #include "DlgStatement.h"
 #include "Mea.h"
 #include "Platform.h"
@@ -23,29 +24,14 @@ namespace {
 // Until the viewer exists, viewing shows nothing.
 void ViewMeaStandIn(const MeaHeader*) {}
 
-// Until the format choice exists, the question alone is asked and the format
-// last chosen is kept.
-bool SaveAsStandIn(const QString& header, MeaTransFormat&)
-{
-    return DlgQuestion::Show(header, DlgQuestion::OK_CANCEL, DlgQuestion::REJECT_40);
-}
-
-// Until the transfer exists, the stick is brought in and released again, and
-// the transfer counts as cancelled.
-bool MeaCopyStandIn(VZ::String&, MeaTransFormat)
-{
-    VZ::String mntPoint;
-    if (DlgPlugUsbDev::Show(mntPoint))
-        Unmount(mntPoint);
-    return false;
-}
-
 WndMeaTabDialogs RealMeaTabDialogs()
 {
     WndMeaTabDialogs d;
     d.viewMea = ViewMeaStandIn;
-    d.saveAs = SaveAsStandIn;
-    d.meaCopy = MeaCopyStandIn;
+    d.saveAs = [](const QString& header, MeaTransFormat& format) {
+        return DlgSaveAs::Show(header, format, DlgSaveAs::REJECT_40);
+    };
+    d.meaCopy = DlgMeaCopy::Show;
     return d;
 }
 
