@@ -1,16 +1,23 @@
 #pragma once
 // The choice of the form in which measurements go to a USB stick: copies of
-// the measurement files or CSV export files. The dialog is a stand-in until
-// it is built: it asks the question alone and keeps the format as it is.
+// the measurement files or CSV export files. The title carries the caller's
+// question; the dialog answers by itself after its time-out, which the
+// operator's taps do not restart. The caller's format is written only when
+// the choice is confirmed.
+#include "DlgBase.h"
 #include "Types.h"
-
+#include "ui_DlgSaveAs.h"
 #include <QString>
+#include <QTimer>
 
-class DlgSaveAs
+class DlgSaveAs : public DlgForm<Ui::DlgSaveAs>
 {
+    Q_OBJECT
+
 public:
     // The time-out in seconds: negative declines, positive confirms, 0 waits.
-    enum TimeoutOpt
+    // Any value in between works the same way.
+    enum TimeoutOpt : int
     {
         REJECT_600 = -600,
         REJECT_300 = -300,
@@ -29,7 +36,25 @@ public:
         ACCEPT_600 = 600
     };
 
+    // The question header with format checked; the time-out toOpt starts
+    // with Run.
+    DlgSaveAs(const QString& header, MeaTransFormat format, TimeoutOpt toOpt, QWidget* parent = DlgParent());
+
+    // Runs the choice, the time-out counting from its opening.
+    int Run();
+    // The format checked now.
+    MeaTransFormat Checked() const;
+
     // True when confirmed, with the choice written into format; false when
-    // declined, format unchanged.
+    // declined (button or negative time-out), format unchanged.
     static bool Show(const QString& header, MeaTransFormat& format, TimeoutOpt toOpt);
+
+private slots:
+    // The time-out ran out (a slot: tests fire it by name).
+    void OnTimeout();
+    void OnExitButton();
+
+private:
+    QTimer timer;
+    TimeoutOpt timeoutOpt;
 };
