@@ -12,20 +12,26 @@
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
+#include "DlgMeaCopy.h"
 #include "DlgMeaFollowUp.h"
 #include "DlgMeaResult.h"
 #include "DlgMeaStart.h"
 #include "DlgPlugUsbDev.h"
 #include "DlgQuestion.h"
+#include "DlgSaveAs.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
 #include "Language.h"
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
 #include "MeaSample.h"
+#include "Platform.h"
+#include "VZFile.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -42,6 +48,24 @@ struct Opener
 QString Tr(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
+}
+
+// The transfer of a measurement file that cannot be exported onto a stick
+// that holds inStick (a folder when it ends in "/", else a file).
+void OpenMeaCopy(const std::string& inStick)
+{
+    std::filesystem::create_directories("dev/sda1");
+    std::filesystem::create_directories("mnt/usb-storage");
+    std::filesystem::remove_all("dev/sda1/" + inStick);
+    if (inStick.back() == '/')
+        std::filesystem::create_directories("dev/sda1/" + inStick);
+    else
+        std::ofstream("dev/sda1/" + inStick) << "in the way";
+    VZ::String filter = VZ::PATH_Merge(CFG::MeaFilesFolder, "D150601T101010A.mea");
+    std::filesystem::create_directories(Platform::BoardPath(std::string(CFG::MeaFilesFolder)));
+    std::ofstream(Platform::BoardPath(std::string(filter))) << "no measurement";
+    DlgMeaCopy::Show(filter, MTF_EXPORT_CSV);
+    std::filesystem::remove(Platform::BoardPath(std::string(filter)));
 }
 
 // The widest values the fields of each dialog take.
@@ -106,6 +130,16 @@ std::vector<Opener> Dialogs()
              VZ::String mount;
              DlgPlugUsbDev::Show(mount);
          }},
+        {"DlgSaveAs",
+         [] {
+             MeaTransFormat format = MTF_EXPORT_CSV;
+             DlgSaveAs::Show(Tr("WndMain", "Alle vorhandenen %1 Messungen übertragen?").arg(CFG::MeaCapacity),
+                             format, DlgSaveAs::UNUSED);
+         }},
+        // The transfer with its longest texts: a failed file, and a target
+        // folder that cannot be made.
+        {"DlgMeaCopy", [] { OpenMeaCopy("MeasurementsCSV/"); }},
+        {"DlgMeaCopy", [] { OpenMeaCopy("MeasurementsCSV"); }},
     };
 }
 
