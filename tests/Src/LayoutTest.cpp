@@ -17,6 +17,7 @@
 #include "DlgMeaStart.h"
 #include "DlgPlugUsbDev.h"
 #include "DlgQuestion.h"
+#include "DlgSelftest.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
 #include "Language.h"
@@ -105,6 +106,13 @@ std::vector<Opener> Dialogs()
          [] {
              VZ::String mount;
              DlgPlugUsbDev::Show(mount);
+         }},
+        {"DlgSelftest", [] { DlgSelftest::Show(); }},
+        {"DlgSelftest",
+         [] {
+             inspectionMode = true;
+             DlgSelftest::Show();
+             inspectionMode = false;
          }},
     };
 }
