@@ -111,6 +111,10 @@ const char DateTime[] =
     STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnD")
     STYLE_COMBO_BOX;
 
+const char Selftest[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
+    "QProgressBar { font-size: 16px; border: 2px solid grey; border-radius: 5px; text-align: center; }\n"
+    "QProgressBar::chunk { background-color: rgb(255, 255, 127); }\n";
+
 const char LanguageFramed[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_FRAMED LANGUAGE_ITEMS;
 
 const char LanguagePlain[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_PLAIN LANGUAGE_ITEMS;

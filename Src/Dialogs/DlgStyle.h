@@ -26,6 +26,9 @@ extern const char Shutdown[];
 // Date and time: the standard background, 16 px labels, spin boxes with their
 // buttons above and below the number, combo boxes as buttons.
 extern const char DateTime[];
+// Self-test: the standard background, 16 px labels, progress bars with
+// centred 16 px text in a grey border and a pale yellow bar.
+extern const char Selftest[];
 // Language choice: the standard background and the list of languages, in
 // the framed and in the plain look (LanguageStyle() picks the product's).
 extern const char LanguageFramed[];

@@ -19,6 +19,7 @@
 #include "DlgPlugUsbDev.h"
 #include "DlgQuestion.h"
 #include "DlgSaveAs.h"
+#include "DlgSelftest.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
 #include "Language.h"
@@ -140,6 +141,13 @@ std::vector<Opener> Dialogs()
         // folder that cannot be made.
         {"DlgMeaCopy", [] { OpenMeaCopy("MeasurementsCSV/"); }},
         {"DlgMeaCopy", [] { OpenMeaCopy("MeasurementsCSV"); }},
+        {"DlgSelftest", [] { DlgSelftest::Show(); }},
+        {"DlgSelftest",
+         [] {
+             inspectionMode = true;
+             DlgSelftest::Show();
+             inspectionMode = false;
+         }},
     };
 }
 

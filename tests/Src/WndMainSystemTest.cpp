@@ -338,7 +338,14 @@ TEST_F(WndMainSystemTest, SelftestLeavesTheWindowsThreeConnections)
     int foreign = 0;
     QObject::connect(&jobSTM, &JobStateMachine::Stopped, &other, [&] { ++foreign; });
     for (int run = 0; run < 2; ++run) {
+        // While the dialog is open it alone follows the jobs.
+        int whileOpen = -1;
+        WhenOpen([&](QDialog& dlg) {
+            whileOpen = JobSTMReceivers::Of(SIGNAL(Stopped()));
+            dlg.close();
+        });
         Find<QPushButton>("setSystemSelftest")->click();
+        EXPECT_EQ(whileOpen, 1);
         expectOwnConnections();
     }
     emit jobSTM.Stopped();

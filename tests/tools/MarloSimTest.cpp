@@ -533,6 +533,24 @@ TEST_F(MarloSimDevice, BackPressureRisesWhereTheGasCannotGo)
     EXPECT_EQ(sim->Get("depot"), "10");
 }
 
+// A leaking sensor cell (leak.cell): what the capillary lets in from the
+// inlet leaves the cell at once, so the cell holds no back pressure behind
+// a closed V3 where a sound one fills up (self-test Q fails on it, P does
+// not use the cell under pressure).
+TEST_F(MarloSimDevice, ALeakingCellHoldsNoBackPressure)
+{
+    Start("Orvane", "timescale 20\nset compartment 4");
+    EXPECT_EQ(Ask("W 10000600 02 01 01"), "w 10000600 02\r\n"); // V1 and V2 open
+    EXPECT_GT(Num(Await(*sim, "p2", [](const std::string& v) { return Num(v) > 1; })), 1);
+
+    Start("Orvane", "timescale 20\nset compartment 4\nset leak.cell 100");
+    EXPECT_EQ(sim->Get("leak.cell"), "100.000");
+    EXPECT_EQ(Ask("W 10000600 02 01 01"), "w 10000600 02\r\n");
+    EXPECT_GT(Num(Await(*sim, "p1", [](const std::string& v) { return Num(v) > 3.9; })), 3.9);
+    ::poll(nullptr, 0, 300); // six seconds of the device
+    EXPECT_LT(Num(sim->Get("p2")), 0.15);
+}
+
 // A stuck valve or compressor takes no command: the write goes unanswered
 // and its state reads as failed from then on, the home positions included.
 // A stuck clock takes no setting, a sensor held to its calibration gas no
