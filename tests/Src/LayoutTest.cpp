@@ -17,6 +17,8 @@
 #include "DlgMeaStart.h"
 #include "DlgPlugUsbDev.h"
 #include "DlgQuestion.h"
+#include "DlgSensorInfo.h"
+#include "DlgSensorProfile.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
 #include "Language.h"
@@ -105,6 +107,22 @@ std::vector<Opener> Dialogs()
          [] {
              VZ::String mount;
              DlgPlugUsbDev::Show(mount);
+         }},
+        {"DlgSensorInfo", [] { DlgSensorInfo::Show(); }},
+        {"DlgSensorProfile",
+         [] {
+             MarloDev::SensorProfile p;
+             p.type = MarloDev::SENSOR_HUM;
+             p.version = SVersion(9, 9);
+             p.unit = 3;
+             p.rangeMin = -32000;
+             p.rangeMax = 32000;
+             p.manfDate = VZ::Date(28, 12, 2088);
+             p.serial = VZ::String("WWWWWWWW");
+             p.expectancy = 32000;
+             p.calDate = VZ::Date(28, 12, 2088);
+             p.calValidity = 32000 - 1;
+             DlgSensorProfile::Show(p);
          }},
     };
 }
