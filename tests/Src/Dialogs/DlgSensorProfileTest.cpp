@@ -27,6 +27,7 @@ protected:
         WhenOpen([&](QDialog& dlg) {
             for (QLabel* l : dlg.findChildren<QLabel*>())
                 texts[l->objectName()] = l->text();
+            serialFormat = dlg.findChild<QLabel*>(QStringLiteral("valueSerial"))->textFormat();
             size = dlg.size();
             centre = dlg.geometry().center();
             Click(dlg, "buttonClose");
@@ -37,6 +38,7 @@ protected:
 
     QSize size;
     QPoint centre;
+    Qt::TextFormat serialFormat = Qt::AutoText;
 };
 
 } // namespace
@@ -68,6 +70,8 @@ TEST_F(DlgSensorProfileTest, EveryFieldInItsRow)
                                 QStringLiteral("1 Jahr + 35 Tage")};
     for (size_t i = 0; i < 10; ++i)
         EXPECT_EQ(texts[QLatin1String(valueNames[i])], expected[i]) << valueNames[i];
+    // The device's characters stand as they are, never read as markup.
+    EXPECT_EQ(serialFormat, Qt::PlainText);
     EXPECT_EQ(size, QSize(523, 470));
     EXPECT_LE((centre - QGuiApplication::primaryScreen()->geometry().center()).manhattanLength(), 2);
 }
