@@ -20,6 +20,8 @@
 #include "DlgQuestion.h"
 #include "DlgSaveAs.h"
 #include "DlgSelftest.h"
+#include "DlgSensorInfo.h"
+#include "DlgSensorProfile.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
 #include "Language.h"
@@ -147,6 +149,22 @@ std::vector<Opener> Dialogs()
              inspectionMode = true;
              DlgSelftest::Show();
              inspectionMode = false;
+         }},
+        {"DlgSensorInfo", [] { DlgSensorInfo::Show(); }},
+        {"DlgSensorProfile",
+         [] {
+             MarloDev::SensorProfile p;
+             p.type = MarloDev::SENSOR_HUM;
+             p.version = SVersion(9, 9);
+             p.unit = 3;
+             p.rangeMin = -32000;
+             p.rangeMax = 32000;
+             p.manfDate = VZ::Date(28, 12, 2088);
+             p.serial = VZ::String("WWWWWWWW");
+             p.expectancy = 32000;
+             p.calDate = VZ::Date(28, 12, 2088);
+             p.calValidity = 32000 - 1;
+             DlgSensorProfile::Show(p);
          }},
     };
 }

@@ -1,7 +1,8 @@
 // Pictures of the general dialogs: header images (question, information,
 // error, settings), the Ok and Cancel buttons, the empty battery of the
 // low-battery alert, the background of the shutdown countdown, the editing
-// keys of the on-screen keyboard and the stick of the USB prompt.
+// keys of the on-screen keyboard, the stick of the USB prompt and the sensor
+// symbols of the sensor information.
 #include "Images.h"
 #include "Paint.h"
 
@@ -152,6 +153,32 @@ Image UsbStick(const QString& name, bool pushedIn)
         }};
 }
 
+// A sensor cartridge seen from the side, its pins down: green with a lit
+// lamp when plugged, a pale grey outline when its slot is empty.
+void SensorCartridge(QPainter& p, const QSize& s, bool plugged)
+{
+    const QPainterPath body = Rounded(QRectF(4, 2, s.width() - 8, s.height() - 8), 3);
+    QPainterPath pins;
+    for (int i = 0; i < 3; ++i)
+        pins.addRect(QRectF(7.5 + i * 4.5, s.height() - 6.5, 2, 5));
+    if (plugged) {
+        p.fillPath(pins, QColor(200, 170, 60));
+        Shadowed(p, body, VGrad(2, s.height() - 6, {{0, QColor(110, 200, 120)}, {1, Col::Green}}));
+        Outline(p, body, QColor(0, 80, 20), 1.0);
+        p.fillPath(Circle(QPointF(s.width() / 2.0, 7), 2.5), QColor(230, 255, 160));
+    } else {
+        p.fillPath(pins, Alpha(Col::InkOff, 120));
+        Outline(p, body, Col::InkOff, 1.2);
+    }
+}
+
+// Three dots: more about this row.
+void Ellipses(QPainter& p, const QSize& s)
+{
+    for (int i = 0; i < 3; ++i)
+        p.fillPath(Circle(QPointF(s.width() / 2.0 + (i - 1) * 6.5, s.height() / 2.0), 2.2), Col::Ink);
+}
+
 } // namespace
 
 ImageKind DialogImages()
@@ -171,5 +198,10 @@ ImageKind DialogImages()
     kind.images.push_back(CursorArrow(QStringLiteral("ArrawCrsrR_A.png"), QSize(19, 17), RIGHT));
     kind.images.push_back(UsbStick(QStringLiteral("USB-Stick_A.png"), false));
     kind.images.push_back(UsbStick(QStringLiteral("USB-Stick_B.png"), true));
+    kind.Add(QStringLiteral("SensorPlugged0_A.png"), QSize(22, 24),
+             [](QPainter& p, const QSize& s) { SensorCartridge(p, s, false); });
+    kind.Add(QStringLiteral("SensorPlugged1_A.png"), QSize(22, 24),
+             [](QPainter& p, const QSize& s) { SensorCartridge(p, s, true); });
+    kind.Add(QStringLiteral("Ellipses_A.png"), QSize(20, 6), Ellipses);
     return kind;
 }
