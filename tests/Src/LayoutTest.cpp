@@ -9,12 +9,14 @@
 #include "DlgDateTime.h"
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
+#include "DlgFileList.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
 #include "DlgMeaFollowUp.h"
 #include "DlgMeaResult.h"
 #include "DlgMeaStart.h"
+#include "DlgNameList.h"
 #include "DlgPlugUsbDev.h"
 #include "DlgQuestion.h"
 #include "DlgShutdown.h"
@@ -105,6 +107,17 @@ std::vector<Opener> Dialogs()
          [] {
              VZ::String mount;
              DlgPlugUsbDev::Show(mount);
+         }},
+        {"DlgNameList",
+         [] {
+             QStringList list = {"UMSPANNWERK NORD SCHALTFELD 12", "MESSSTELLE 1"};
+             QString word;
+             DlgNameList::Show(list, word);
+         }},
+        {"DlgFileList",
+         [] {
+             QString text;
+             DlgFileList::Show(Tr("DlgNameList", "Verfügbare Dateien"), {"MeaNameList.csv"}, text);
          }},
     };
 }
