@@ -17,7 +17,8 @@ DlgKeyboard::DlgKeyboard(const QString& title, const QString& word, int maxLette
     connect(ui.buttonDel, &QPushButton::clicked, ui.lineEdit, &QLineEdit::backspace);
     connect(ui.buttonList, &QPushButton::clicked, this, [this] {
         QString picked;
-        if (DlgNameList::Show(nameList, picked))
+        // Closed without a pick, the editor hands back no word: the typed one stays.
+        if (DlgNameList::Show(nameList, picked) && !picked.isEmpty())
             ui.lineEdit->setText(picked);
     });
     const QRegularExpression keyName(QStringLiteral("^button[1-5]\\d\\d$"));

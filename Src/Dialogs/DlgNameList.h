@@ -1,20 +1,23 @@
 #pragma once
 // The measurement-name list: its file's only reader and writer, and the
-// editor in which the operator tidies the list and picks a name.
-//
-// The editor is not built yet: Show stands in for it and answers as if the
-// operator had left it with "Verwerfen".
+// editor in which the operator tidies the list, carries it to and from a USB
+// stick and picks a name.
+#include "DlgBase.h"
 #include "VZString.h"
+#include "ui_DlgNameList.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-class DlgNameList
+class DlgNameList : public DlgForm<Ui::DlgNameList>
 {
-    Q_DECLARE_TR_FUNCTIONS(DlgNameList)
+    Q_OBJECT
 
 public:
+    // The editor of a working copy of list.
+    explicit DlgNameList(const QStringList& list, QWidget* parent = DlgParent());
+
     // Reads the list file at pathFile (a board path) into list, as
     // NameListFile::Decode cleans it, cut to CFG::MeaNameListCap entries with
     // a notice to the operator. False, with list empty, when the file is
@@ -37,7 +40,41 @@ public:
     static bool SaveNameList(const char* pathFile, const QStringList& list);
 
     // The editor of a copy of list, in which the operator may pick an entry;
-    // word is emptied first. True when taken over: list is the edited copy
-    // and word the picked entry; false: list unchanged.
+    // word is emptied first. True when left with "Übernehmen" or
+    // "Schliessen": list is the edited copy and word the picked entry (empty
+    // when none is picked); false: list unchanged.
     static bool Show(QStringList& list, QString& word);
+
+    // The working copy as the editor holds it now.
+    const QStringList& WorkingCopy() const { return tmpList; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private slots:
+    void OnDeleteEntry();
+    void OnImportList();
+    void OnExportList();
+    void OnDeleteList();
+    void OnExitButton();
+
+private:
+    // The list of a file's bytes, as LoadNameList takes it.
+    static bool TakeNameList(const QByteArray& content, QStringList& list);
+    // Logs and shows why a write of the list failed.
+    static void ReportWriteFailure(bool full);
+    // Writes the list into the stick's root folder, never through a link.
+    static bool SaveToStick(const VZ::String& mntPoint, const QStringList& list);
+    // Reads the stick file the operator picks into list; the text to show
+    // afterwards, empty for none.
+    QString ImportFromStick(const VZ::String& mntPoint);
+
+    // The entry the operator has picked: the current entry while it shows
+    // as picked.
+    QListWidgetItem* Picked() const;
+    void Fill();
+    void EnableListButtons();
+    void ShowCount();
+
+    QStringList tmpList;
 };

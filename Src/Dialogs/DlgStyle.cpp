@@ -70,6 +70,16 @@ const char Keypad[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
     STYLE_SCROLL_BARS;
 // clang-format on
 
+// clang-format off
+const char PickList[] = DIALOG(STANDARD_BACKGROUND, "")
+    "QListView { font-size: 18px; selection-background-color: rgb(255, 255, 127); selection-color: black; }\n"
+    STYLE_SCROLL_BARS
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
+    "padding: 6px; }\n"
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
+    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n";
+// clang-format on
+
 const char Error[] =
     DIALOG("qlineargradient(spread:pad, x1:0, y1:0, x2:0.005, y2:1, stop:0 rgba(255, 144, 87, 255), "
            "stop:1 rgba(255, 167, 148, 255))",

@@ -16,6 +16,10 @@ extern const char Statement[];
 // On-screen keyboard and network-address keypad: as the question, with
 // 16 px labels, pale yellow line edits and lists, finger-wide scroll bars.
 extern const char Keypad[];
+// Pick lists (name-list editor, list picker): the standard background, a
+// list in an 18 px font whose picked entry shows pale yellow, finger-wide
+// scroll bars, tool buttons in the button face.
+extern const char PickList[];
 // Error box: orange.
 extern const char Error[];
 // Low-battery alert: red.

@@ -9,6 +9,7 @@
 #include "DlgDateTime.h"
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
+#include "DlgFileList.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
@@ -16,6 +17,7 @@
 #include "DlgMeaFollowUp.h"
 #include "DlgMeaResult.h"
 #include "DlgMeaStart.h"
+#include "DlgNameList.h"
 #include "DlgPlugUsbDev.h"
 #include "DlgQuestion.h"
 #include "DlgSaveAs.h"
@@ -165,6 +167,17 @@ std::vector<Opener> Dialogs()
              p.calDate = VZ::Date(28, 12, 2088);
              p.calValidity = 32000 - 1;
              DlgSensorProfile::Show(p);
+         }},
+        {"DlgNameList",
+         [] {
+             QStringList list = {"UMSPANNWERK NORD SCHALTFELD 12", "MESSSTELLE 1"};
+             QString word;
+             DlgNameList::Show(list, word);
+         }},
+        {"DlgFileList",
+         [] {
+             QString text;
+             DlgFileList::Show(Tr("DlgNameList", "Verfügbare Dateien"), {"MeaNameList.csv"}, text);
          }},
     };
 }

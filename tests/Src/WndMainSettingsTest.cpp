@@ -326,6 +326,8 @@ TEST_F(WndMainSettings, NameListFileThatDoesNotReadIsLeftAlone)
     const std::string big(NameListFile::MaxFileBytes + 1, 'A');
     root.WriteFile(file.Adr(), big);
     Ready();
+    // The editor taken over: the list it hands back is still not written.
+    WhenOpen([](QDialog& editor) { Click(editor, "buttonClose"); });
     Find<QPushButton>("setNameList")->click();
     RunFor(20);
     EXPECT_TRUE(Logged("Error reading namelist file."));

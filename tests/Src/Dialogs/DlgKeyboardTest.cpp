@@ -9,6 +9,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTranslator>
 #include <functional>
@@ -200,11 +201,26 @@ TEST_F(DlgKeyboardTest, KeysTypeTheirCaptionsAtTheCursor)
     word = QStringLiteral("ABC");
     EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) {
         Tap(dlg, "buttonClr");
-        Tap(dlg, "button312");  // #
-        Tap(dlg, "buttonList"); // the editor stand-in changes nothing
+        Tap(dlg, "button312"); // #
+        // The name-list editor left with nothing picked: the line stays.
+        WhenOpen([](QDialog& editor) { Click(editor, "buttonClose"); });
+        Tap(dlg, "buttonList");
         Tap(dlg, "buttonOk");
     }));
     EXPECT_EQ(word, QStringLiteral("#"));
+
+    // A name picked in the editor replaces the line.
+    WriteList({"ALPHA", "BETA"});
+    word = QStringLiteral("ABC");
+    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) {
+        WhenOpen([](QDialog& editor) {
+            editor.findChild<QListWidget*>(QStringLiteral("nameList"))->setCurrentRow(1);
+            Click(editor, "buttonApply");
+        });
+        Tap(dlg, "buttonList");
+        Tap(dlg, "buttonOk");
+    }));
+    EXPECT_EQ(word, QStringLiteral("BETA"));
 }
 
 TEST_F(DlgKeyboardTest, TheCatalogueBringsTheLayout)
