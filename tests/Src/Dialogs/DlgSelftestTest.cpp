@@ -74,10 +74,14 @@ protected:
         dlg.show();
         Deliver();
         QTimer* secondStage = Get<QTimer>(dlg, "secondStageTimer");
-        ASSERT_TRUE(secondStage->isActive());
         EXPECT_EQ(secondStage->interval(), 100);
-        secondStage->stop();
-        QMetaObject::invokeMethod(&dlg, "On2ndStage");
+        EXPECT_TRUE(secondStage->isSingleShot());
+        // On a busy machine the 100 ms may pass while the show events run,
+        // and the second stage has run by itself.
+        if (secondStage->isActive()) {
+            secondStage->stop();
+            QMetaObject::invokeMethod(&dlg, "On2ndStage");
+        }
     }
     // The colour a label paints beside its text.
     static QColor Painted(QDialog& dlg, const char* label)
