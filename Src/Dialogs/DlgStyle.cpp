@@ -111,6 +111,14 @@ const char DateTime[] =
     STYLE_ARROW("QSpinBox::down-arrow", "QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off", "ArrowBtnD")
     STYLE_COMBO_BOX;
 
+const char View[] = DIALOG(STANDARD_BACKGROUND, "")
+    "QTableWidget { font-size: 16px; color: rgb(59, 59, 59); background: rgb(250, 250, 250); "
+    "gridline-color: rgb(160, 160, 160); }\n"
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
+    "padding: 6px; }\n"
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
+    STYLE_SCROLL_BARS;
+
 const char LanguageFramed[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_FRAMED LANGUAGE_ITEMS;
 
 const char LanguagePlain[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_PLAIN LANGUAGE_ITEMS;

@@ -26,6 +26,10 @@ extern const char Shutdown[];
 // Date and time: the standard background, 16 px labels, spin boxes with their
 // buttons above and below the number, combo boxes as buttons.
 extern const char DateTime[];
+// Viewer of a stored measurement: the standard background, the report
+// table in a 16 px dark grey font on a light ground with grey grid lines,
+// finger-wide scroll bars and tool buttons in the button look.
+extern const char View[];
 // Language choice: the standard background and the list of languages, in
 // the framed and in the plain look (LanguageStyle() picks the product's).
 extern const char LanguageFramed[];
