@@ -19,9 +19,11 @@
 #include "DlgQuestion.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
+#include "DlgViewMea.h"
 #include "Language.h"
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
+#include "MeaHeader.h"
 #include "MeaSample.h"
 
 #include <QStackedWidget>
@@ -105,6 +107,16 @@ std::vector<Opener> Dialogs()
          [] {
              VZ::String mount;
              DlgPlugUsbDev::Show(mount);
+         }},
+        {"DlgViewMea",
+         [] {
+             // A name wider than its column: the dialog at its widest.
+             Mea mea = SampleMea(1);
+             mea.name = QString(40, QLatin1Char('W'));
+             mea.Save("D150601T101300A.mea");
+             MeaHeader header;
+             header.Setup("D150601T101300A.mea");
+             DlgViewMea::Show(&header);
          }},
     };
 }
