@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -67,6 +68,18 @@ protected:
 
     BoardRoot root;
 };
+
+// Acts once on the modal dialog that match picks when it is on top.
+void WhenOnTop(std::function<bool(QDialog&)> match, std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(1, [match, act] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dlg && match(*dlg))
+            act(*dlg);
+        else
+            WhenOnTop(match, act);
+    });
+}
 
 // Removes the line of key from the file's text.
 void RemoveLine(std::string& text, const char* key)
@@ -264,6 +277,33 @@ TEST_F(DlgViewMeaTest, ClosesItselfTenMinutesAfterItOpenedWhateverTheOperatorDoe
     EXPECT_TRUE(root.PlatformRecord().empty());
 }
 
+TEST_F(DlgViewMeaTest, ExportTakesTheViewedFileEvenWhenTheListIsRenewedMeanwhile)
+{
+    // The main window may renew its list while the viewer is open (a
+    // measurement of a series stored meanwhile): the entry the viewer was
+    // opened with is gone, the export still transfers the viewed file.
+    auto header = std::make_unique<MeaHeader>(Stored(SampleMea(1), "D150601T101300A.mea"));
+    bool prompted = false, stillOpen = false;
+    WhenOpen([&](QDialog& viewer) {
+        header.reset();
+        WhenOnTop([&](QDialog& dlg) { return &dlg != &viewer; }, [](QDialog& choice) { choice.accept(); });
+        WhenOnTop([](QDialog& dlg) { return dlg.objectName() == QLatin1String("DlgPlugUsbDev"); },
+                  [&](QDialog& prompt) {
+                      prompted = true;
+                      Click(prompt, "buttonCancel");
+                  });
+        viewer.findChild<QToolButton*>("exportThis")->click();
+        stillOpen = viewer.isVisible();
+        Click(viewer, "buttonClose");
+    });
+    DlgViewMea::Show(header.get());
+    EXPECT_TRUE(prompted);
+    EXPECT_TRUE(stillOpen);
+    // Cancelled at the prompt: nothing was mounted.
+    for (const std::string& line : root.PlatformRecord())
+        EXPECT_EQ(line.find("mount"), std::string::npos) << line;
+}
+
 TEST_F(DlgViewMeaTest, CloseButtonClosesAndANullEntryShowsNothing)
 {
     MeaHeader header = Stored(SampleMea(1), "D150601T101300A.mea");
@@ -274,6 +314,11 @@ TEST_F(DlgViewMeaTest, CloseButtonClosesAndANullEntryShowsNothing)
     });
     DlgViewMea::Show(&header);
     EXPECT_TRUE(frameless);
+#if !PRODUCT_ORVANE
+    // Pellix and Tavrin show the whole viewer in their own font family.
+    DlgViewMea dlg(&header);
+    EXPECT_EQ(dlg.font().family(), QString::fromLatin1(CFG::FontFamily));
+#endif
 
     bool opened = false;
     QTimer::singleShot(0, [&] {
