@@ -282,6 +282,9 @@ TEST_F(DlgViewMeaTest, ExportTakesTheViewedFileEvenWhenTheListIsRenewedMeanwhile
     // The main window may renew its list while the viewer is open (a
     // measurement of a series stored meanwhile): the entry the viewer was
     // opened with is gone, the export still transfers the viewed file.
+    // Whole seconds: the format choice and the stick prompt wait for the
+    // operator's hand, not for their time-outs.
+    SetDlgSecond(1000);
     auto header = std::make_unique<MeaHeader>(Stored(SampleMea(1), "D150601T101300A.mea"));
     bool prompted = false, stillOpen = false;
     WhenOpen([&](QDialog& viewer) {
