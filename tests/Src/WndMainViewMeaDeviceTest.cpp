@@ -3,7 +3,8 @@
 // follow-up choice operated by their buttons), then the stored file is
 // selected in the measurements tab and opened in the viewer, whose rows
 // must show what the signed file holds; an export started from the viewer
-// and cancelled at the stick prompt leaves the stick alone.
+// and cancelled at the stick prompt leaves the stick alone; one carried
+// through releases the stick it mounted.
 #include "Mea.h"
 #include "OpenDialog.h"
 #include "WndOnDeviceFixture.h"
@@ -195,4 +196,50 @@ TEST_F(WndViewMeaOnDevice, AnExportCancelledAtTheStickPromptLeavesTheStickAlone)
     EXPECT_GE(ShownAt("Übertragung abgebrochen"), 0);
     for (const std::string& line : root.PlatformRecord())
         EXPECT_EQ(line.find("mount"), std::string::npos) << line;
+}
+
+TEST_F(WndViewMeaOnDevice, AnExportFromTheViewerReleasesTheStickItMounted)
+{
+    Measure(QStringLiteral("N4"));
+    const QStringList files = QDir(QString::fromStdString(root(CFG::MeaFilesFolder)))
+                                  .entryList({QStringLiteral("*.mea")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    // A stick is a folder of the board root.
+    root.MakeDir("dev/sda1");
+    root.MakeDir("mnt/usb-storage");
+    settings.saveOneMsgAs = MTF_SAVE_NATIVE;
+    View([&](QDialog& viewer) {
+        WhenOver(&viewer, [](QDialog& dlg) { Click(dlg, "buttonAccept"); });
+        // The transfer, once it is through.
+        std::function<void(QDialog&)> whenDone = [&](QDialog& dlg) {
+            auto* button = dlg.findChild<QPushButton*>(QStringLiteral("exitButton"));
+            if (button && button->text() == QStringLiteral("Schliessen"))
+                button->click();
+            else
+                WhenShown("DlgMeaCopy", whenDone);
+        };
+        WhenShown("DlgMeaCopy", whenDone);
+        viewer.findChild<QAbstractButton*>(QStringLiteral("exportThis"))->click();
+        Click(viewer, "buttonClose");
+    });
+    const int done = ShownAt("Übertragung abgeschlossen");
+    EXPECT_TRUE(done >= 0 || ShownAt("Übertragung abgebrochen") >= 0);
+    if (done >= 0) {
+        const std::string name = files.first().toStdString();
+        EXPECT_EQ(root.ReadFile(std::string("dev/sda1/") + CFG::UsbMeaFolder + "/" + name),
+                  root.ReadFile(std::string(CFG::MeaFilesFolder) + "/" + name));
+    }
+    // Every mount of the stick paired with its release.
+    int mounted = 0, mounts = 0;
+    for (const std::string& line : root.PlatformRecord()) {
+        if (line.rfind("mount ", 0) == 0) {
+            EXPECT_EQ(mounted, 0) << line;
+            ++mounted;
+            ++mounts;
+        } else if (line.rfind("umount ", 0) == 0) {
+            --mounted;
+        }
+    }
+    EXPECT_EQ(mounts, 1);
+    EXPECT_EQ(mounted, 0);
 }
