@@ -7,6 +7,7 @@
 #include "DlgQuestion.h"
 #include "DlgSaveAs.h"
 #include "DlgStatement.h"
+#include "DlgViewMea.h"
 #include "Mea.h"
 #include "Platform.h"
 #include "Settings.h"
@@ -21,13 +22,10 @@
 
 namespace {
 
-// Until the viewer exists, viewing shows nothing.
-void ViewMeaStandIn(const MeaHeader*) {}
-
 WndMeaTabDialogs RealMeaTabDialogs()
 {
     WndMeaTabDialogs d;
-    d.viewMea = ViewMeaStandIn;
+    d.viewMea = DlgViewMea::Show;
     d.saveAs = [](const QString& header, MeaTransFormat& format) {
         return DlgSaveAs::Show(header, format, DlgSaveAs::REJECT_40);
     };

@@ -124,6 +124,13 @@ const char DateTime[] =
 const char Selftest[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
     "QProgressBar { font-size: 16px; border: 2px solid grey; border-radius: 5px; text-align: center; }\n"
     "QProgressBar::chunk { background-color: rgb(255, 255, 127); }\n";
+const char View[] = DIALOG(STANDARD_BACKGROUND, "")
+    "QTableWidget { font-size: 16px; color: rgb(59, 59, 59); background: rgb(250, 250, 250); "
+    "gridline-color: rgb(160, 160, 160); }\n"
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
+    "padding: 6px; }\n"
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
+    STYLE_SCROLL_BARS;
 
 const char LanguageFramed[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_FRAMED LANGUAGE_ITEMS;
 

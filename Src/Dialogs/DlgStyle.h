@@ -33,6 +33,10 @@ extern const char DateTime[];
 // Self-test: the standard background, 16 px labels, progress bars with
 // centred 16 px text in a grey border and a pale yellow bar.
 extern const char Selftest[];
+// Viewer of a stored measurement: the standard background, the report
+// table in a 16 px dark grey font on a light ground with grey grid lines,
+// finger-wide scroll bars and tool buttons in the button look.
+extern const char View[];
 // Language choice: the standard background and the list of languages, in
 // the framed and in the plain look (LanguageStyle() picks the product's).
 extern const char LanguageFramed[];

@@ -26,9 +26,11 @@
 #include "DlgSensorProfile.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
+#include "DlgViewMea.h"
 #include "Language.h"
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
+#include "MeaHeader.h"
 #include "MeaSample.h"
 #include "Platform.h"
 #include "VZFile.h"
@@ -178,6 +180,16 @@ std::vector<Opener> Dialogs()
          [] {
              QString text;
              DlgFileList::Show(Tr("DlgNameList", "Verfügbare Dateien"), {"MeaNameList.csv"}, text);
+         }},
+        {"DlgViewMea",
+         [] {
+             // A name wider than its column: the dialog at its widest.
+             Mea mea = SampleMea(1);
+             mea.name = QString(40, QLatin1Char('W'));
+             mea.Save("D150601T101300A.mea");
+             MeaHeader header;
+             header.Setup("D150601T101300A.mea");
+             DlgViewMea::Show(&header);
          }},
     };
 }
