@@ -222,13 +222,10 @@ TEST_F(WndViewMeaOnDevice, AnExportFromTheViewerReleasesTheStickItMounted)
         viewer.findChild<QAbstractButton*>(QStringLiteral("exportThis"))->click();
         Click(viewer, "buttonClose");
     });
-    const int done = ShownAt("Übertragung abgeschlossen");
-    EXPECT_TRUE(done >= 0 || ShownAt("Übertragung abgebrochen") >= 0);
-    if (done >= 0) {
-        const std::string name = files.first().toStdString();
-        EXPECT_EQ(root.ReadFile(std::string("dev/sda1/") + CFG::UsbMeaFolder + "/" + name),
-                  root.ReadFile(std::string(CFG::MeaFilesFolder) + "/" + name));
-    }
+    EXPECT_GE(ShownAt("Übertragung abgeschlossen"), 0);
+    const std::string name = files.first().toStdString();
+    EXPECT_EQ(root.ReadFile(std::string("dev/sda1/") + CFG::UsbMeaFolder + "/" + name),
+              root.ReadFile(std::string(CFG::MeaFilesFolder) + "/" + name));
     // Every mount of the stick paired with its release.
     int mounted = 0, mounts = 0;
     for (const std::string& line : root.PlatformRecord()) {
