@@ -181,7 +181,8 @@ void DlgSelftest::StartSingle()
         const QObject* button;
         int row;
         JSM::Type type;
-    } rows[] = {{ui.btnStart1, 1, JSM::TYPE_P}, {ui.btnStart2, 2, JSM::TYPE_Q}, {ui.btnStart3, 3, JSM::TYPE_R}};
+    } rows[] = {
+        {ui.btnStart1, 1, JSM::TYPE_P}, {ui.btnStart2, 2, JSM::TYPE_Q}, {ui.btnStart3, 3, JSM::TYPE_R}};
     for (const auto& r : rows) {
         if (r.button == button) {
             ClearOutputFields(r.row);

@@ -30,10 +30,10 @@ struct SelftestChain
 // What an ended job changes in the dialog.
 struct SelftestEnd
 {
-    int row = 0;        // the ended test's row; 0: not a self-test, nothing to show
+    int row = 0; // the ended test's row; 0: not a self-test, nothing to show
     bool passed = false;
-    QString text;       // "Bestanden", the state tag with its cause, or empty after a stop
-    QColor colour;      // of the result label
+    QString text;  // "Bestanden", the state tag with its cause, or empty after a stop
+    QColor colour; // of the result label
     JobStateMachine::Type next = JobStateMachine::TYPE_0; // the job to start next, TYPE_0: none
 };
 

@@ -76,8 +76,12 @@ TEST(DlgSelftestRules, VerdictAndNextJobOfEveryEnd)
           {Q, JSM::EXPLICIT, 7, 2, "", testDefaultColor, NONE}}},
         // The stop ends the chain even where the dialog's stop button had not
         // cleared it first.
-        {"stop of P in a chain: nothing follows", true, {{P, JSM::EXPLICIT, 2, 1, "", testDefaultColor, NONE}}},
-        {"stop of a single R: nothing follows", false, {{R, JSM::EXPLICIT, 9, 3, "", testDefaultColor, NONE}}},
+        {"stop of P in a chain: nothing follows",
+         true,
+         {{P, JSM::EXPLICIT, 2, 1, "", testDefaultColor, NONE}}},
+        {"stop of a single R: nothing follows",
+         false,
+         {{R, JSM::EXPLICIT, 9, 3, "", testDefaultColor, NONE}}},
         {"the balance ends: no row, nothing follows",
          true,
          {{P, JSM::COMPLETED, 15, 1, "Bestanden", testPassedColor, Q},
@@ -111,6 +115,7 @@ TEST(DlgSelftestRules, RowsOfTheJobs)
     EXPECT_EQ(SelftestRow(JobStateMachine::TYPE_P), 1);
     EXPECT_EQ(SelftestRow(JobStateMachine::TYPE_Q), 2);
     EXPECT_EQ(SelftestRow(JobStateMachine::TYPE_R), 3);
-    for (JobStateMachine::Type other : {JobStateMachine::TYPE_0, JobStateMachine::TYPE_F, JobStateMachine::TYPE_B})
+    for (JobStateMachine::Type other :
+         {JobStateMachine::TYPE_0, JobStateMachine::TYPE_F, JobStateMachine::TYPE_B})
         EXPECT_EQ(SelftestRow(other), 0);
 }
