@@ -26,6 +26,9 @@
 //     set by "port2" (a reservoir), or without one a closed line of 0.013 l.
 //   The compressor pumps into the inlet line up to 9.5 bar: 0.15 l/s drawn
 //   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
+// A stopped compressor passes gas from the depot into the inlet line while
+// V4 is open and the depot stands higher, so that a vacuum pump at port 1
+// ("compartment 0") evacuates the depot and the back line through V1 and V4.
 // The gas leaves the inlet line through the ports or through the
 // capillary, so the lines on the inlet side hold little: with the
 // capillary's flow the self-tests vent them from 8 bar within their time,
@@ -95,6 +98,7 @@ const double G_PORT3 = 30;       // back line - container at port 3
 const double G_V6 = 1;           // back line - ambient
 const double G_VL = 0.0001;      // cell - ambient, a bleed
 const double G_V5 = 4;           // inlet - port 2
+const double G_PASS = 1;         // depot - inlet through the stopped compressor
 const double Q_DEPOT = 0.15;     // litres a second the compressor draws from the depot ...
 const double Q_BACK = 0.3;       // ... and from the back line
 const double P_SUCTION = 0.3;    // bar it draws down to
@@ -329,6 +333,12 @@ void Device::Flow(double h)
     }
     link(L_CELL, L_BACK, open(3) ? G_V3 : leak(LEAK_V3));
     link(L_BACK, L_DEPOT, open(4) ? G_V4 : leak(LEAK_V4));
+    // A stopped compressor lets gas pass in its pumping direction while V4 is
+    // open: from the depot into the inlet line, once the depot stands higher
+    // (never back, its check valves hold a built-up inlet). So a vacuum at
+    // port 1 draws the depot and the back line down through V1 and V4.
+    if (!compressor && open(4) && p[L_DEPOT] > p[L_INLET])
+        link(L_DEPOT, L_INLET, G_PASS);
     if (open(3) && p[L_BACK] > p[L_DEPOT] + P_RELIEF) {
         const double f = Moved(p[L_BACK] - P_RELIEF, p[L_DEPOT], G_RELIEF, inv[L_BACK], inv[L_DEPOT], h);
         dn[L_BACK] -= f;
