@@ -9,6 +9,8 @@
 #include "DlgDateTime.h"
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
+#include "DlgEvacuation.h"
+#include "DlgInnerPressWarning.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
@@ -24,6 +26,7 @@
 #include "MainWindowFixture.h"
 #include "MeaSample.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -105,6 +108,21 @@ std::vector<Opener> Dialogs()
          [] {
              VZ::String mount;
              DlgPlugUsbDev::Show(mount);
+         }},
+        {"DlgInnerPressWarning",
+         [] {
+             // Built directly: the stand-in device's pressure is balanced.
+             DlgInnerPressWarning dlg;
+             dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("101.3 kPa"));
+             dlg.findChild<QLabel*>(QStringLiteral("pressDiagnosis"))
+                 ->setText(Tr("DlgInnerPressWarning", "(zu niedrig)"));
+             dlg.Run();
+         }},
+        {"DlgEvacuation",
+         [] {
+             DlgEvacuation dlg;
+             dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("-14.69 psi"));
+             dlg.Run();
          }},
     };
 }

@@ -103,6 +103,7 @@ const double Q_DEPOT = 0.15;     // litres a second the compressor draws from th
 const double Q_BACK = 0.3;       // ... and from the back line
 const double P_SUCTION = 0.3;    // bar it draws down to
 const double P_COMPRESSOR = 9.5; // bar it delivers up to
+const double DEPOT_CHOKE = 0.05; // share it draws through an empty bag's casing
 const double OPEN_END = 0;       // the inverse capacity of a reservoir
 const double CLEANING = 0.5;     // the share of a cleaning pulse
 
@@ -362,9 +363,15 @@ void Device::Flow(double h)
     if (compressor && p[L_INLET] < P_COMPRESSOR) {
         // Never more than half of what a volume holds above the suction
         // limit in one step.
-        const double fromDepot = std::min(Q_DEPOT * std::max(0.0, p[L_DEPOT] - P_SUCTION) * h,
+        // An empty bag collapses onto its outlet: its casing, and the back
+        // line joined to it by V4, go down slowly, so that a pump-back ends
+        // near its end pressure and leaves the operation pressure balanced.
+        const bool emptyBag = depotGas < ambient * DEPOT_DEAD;
+        const double choke = emptyBag ? DEPOT_CHOKE : 1;
+        const double backChoke = emptyBag && open(4) ? DEPOT_CHOKE : 1;
+        const double fromDepot = std::min(Q_DEPOT * choke * std::max(0.0, p[L_DEPOT] - P_SUCTION) * h,
                                           std::max(0.0, depotGas - P_SUCTION * DEPOT_DEAD) / 2);
-        const double fromBack = std::min(Q_BACK * std::max(0.0, p[L_BACK] - P_SUCTION) * h,
+        const double fromBack = std::min(Q_BACK * backChoke * std::max(0.0, p[L_BACK] - P_SUCTION) * h,
                                          std::max(0.0, p[L_BACK] - P_SUCTION) * VOLUME[L_BACK] / 2);
         dn[L_DEPOT] -= fromDepot;
         dn[L_BACK] -= fromBack;
