@@ -25,7 +25,9 @@
 //   port 2 (P5): V5 joins the inlet line to it; a container at the pressure
 //     set by "port2" (a reservoir), or without one a closed line of 0.013 l.
 //   The compressor pumps into the inlet line up to 9.5 bar: 0.15 l/s drawn
-//   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
+//   from the depot and 0.3 l/s from the back line, neither below 0.3 bar;
+//   an empty bag chokes it: the casing, and the back line joined to it by
+//   V4, go down at a twentieth of that.
 // A stopped compressor passes gas from the depot into the inlet line while
 // V4 is open and the depot stands higher, so that a vacuum pump at port 1
 // ("compartment 0") evacuates the depot and the back line through V1 and V4.
