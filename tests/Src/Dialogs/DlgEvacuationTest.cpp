@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -231,4 +232,29 @@ TEST_F(DlgEvacuationTest, ARefusedCloseIsRetriedThenTheValvesGoHome)
             EXPECT_TRUE(boxes.isEmpty());
         }
     }
+}
+
+// A refused open is reported before the dialog opens; the dialog runs and
+// closes both valves all the same.
+TEST_F(DlgEvacuationTest, ARefusedOpenIsReported)
+{
+    AnswerBoxes("buttonAccept");
+    QStringList boxesBeforeOpen;
+    std::function<void(QDialog&)> close = [&](QDialog& dlg) {
+        if (dlg.objectName() != QLatin1String("DlgEvacuation")) {
+            WhenOpen(close, 1); // the report first
+            return;
+        }
+        boxesBeforeOpen = boxes;
+        Click(dlg, "closeButton");
+    };
+    WhenOpen(close);
+    device.Silent(2); // the driver sends the open of V4 twice
+    testing::internal::CaptureStdout();
+    DlgEvacuation::Show();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log, std::string(CFG::LogTag) + "Evacuation: open valve V4 (depot) failed\n");
+    EXPECT_EQ(boxesBeforeOpen, QStringList{QStringLiteral("Ventil V4 konnte nicht geöffnet werden.")});
+    EXPECT_EQ(Switched(),
+              (std::vector<std::string>{"V4 open", "V4 open", "V1 open", "V1 close", "V4 close"}));
 }
