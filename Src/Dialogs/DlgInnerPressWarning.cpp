@@ -1,25 +1,74 @@
 #include "DlgInnerPressWarning.h"
 
 #include "Conf.h"
+#include "DlgPressRules.h"
+#include "DlgStyle.h"
 #include "MarloDev.h"
+#include "PrintIt.h"
+
+DlgInnerPressWarning::DlgInnerPressWarning(QWidget* parent)
+    : DlgForm(DlgStyle::Alarm, DlgTitle::PRODUCT, parent)
+{
+    // Children by name, so that tests can drive them.
+    timer.setParent(this);
+    timer.setObjectName(QStringLiteral("timer"));
+    closingDelayTimer.setParent(this);
+    closingDelayTimer.setObjectName(QStringLiteral("closingDelayTimer"));
+    connect(&timer, &QTimer::timeout, this, &DlgInnerPressWarning::OnTimeout);
+    connect(&closingDelayTimer, &QTimer::timeout, this, &QDialog::accept);
+    connect(ui.buttonShutDown, &QPushButton::clicked, this, &DlgInnerPressWarning::OnShutDown);
+    timer.start(DlgSecond());
+    closingDelayTimer.setInterval(CFG::InnerBalancedDelay * DlgSecond());
+}
 
 bool DlgInnerPressWarning::InnerPressureBalanced()
 {
-    const VZ::FixPnt3 p1 = marloDev.GetPressure(MarloDev::PRESSENS_INLET)[Pressure::BAR];
-    const VZ::FixPnt3 p3 = marloDev.GetPressure(MarloDev::PRESSENS_OPERATION)[Pressure::BAR];
-    const VZ::SInt32 hPa = marloDev.GetAirPressure();
-    if (p1.Eject() == VZ::INVALID || p3.Eject() == VZ::INVALID || hPa == VZ::INVALID)
-        return true;
-    // In thousandths of a bar, which are hPa; in 64 bits, so that no reading
-    // overflows the difference.
-    const VZ::SInt64 d1 = VZ::SInt64(p1.Eject()) - hPa;
-    const VZ::SInt64 d3 = VZ::SInt64(p3.Eject()) - hPa;
-    const VZ::SInt64 min = CFG::SysAirPressDevMin.Eject(), max = CFG::SysAirPressDevMax.Eject();
-    return d1 > min && d3 > min && d3 < max;
+    return InnerPressureIsBalanced(marloDev.GetPressure(MarloDev::PRESSENS_INLET)[Pressure::BAR],
+                                   marloDev.GetPressure(MarloDev::PRESSENS_OPERATION)[Pressure::BAR],
+                                   marloDev.GetAirPressure());
 }
 
 bool DlgInnerPressWarning::Show()
 {
+    DlgInnerPressWarning dlg;
     marloDev.HomePositions();
-    return true;
+    if (InnerPressureBalanced())
+        return true;
+    return dlg.Run() == QDialog::Accepted;
+}
+
+void DlgInnerPressWarning::OnShutDown()
+{
+    reject();
+}
+
+void DlgInnerPressWarning::OnTimeout()
+{
+    switch (WarningDelayStep(InnerPressureBalanced(), closingDelayTimer.isActive())) {
+    case DelayStep::START:
+        closingDelayTimer.start();
+        break;
+    case DelayStep::KEEP:
+        break;
+    case DelayStep::STOP:
+        closingDelayTimer.stop();
+        break;
+    }
+    const Pressure p3 = marloDev.GetPressure(MarloDev::PRESSENS_OPERATION);
+    QString diagnosis;
+    switch (DiagnoseOperationPressure(p3[Pressure::BAR], marloDev.GetAirPressure())) {
+    case PressDiagnosis::INVALID:
+        diagnosis = tr(" ... ungültig");
+        break;
+    case PressDiagnosis::TOO_LOW:
+        diagnosis = tr("(zu niedrig)");
+        break;
+    case PressDiagnosis::TOO_HIGH:
+        diagnosis = tr("(zu hoch)");
+        break;
+    case PressDiagnosis::NONE:
+        break;
+    }
+    ui.pressValue->setText(PrintPressure(p3));
+    ui.pressDiagnosis->setText(diagnosis);
 }

@@ -99,6 +99,12 @@ const char Shutdown[] =
     "QLabel#labelBody { font-weight: bold; font-size: 24px; color: rgb(255, 255, 0); }\n"
     "QLabel#labelTime { font-weight: bold; font-size: 64px; color: rgb(255, 255, 0); }\n";
 
+// Labels without a size of their own: the evacuation's form sets its own.
+const char Evacuation[] =
+    DIALOG("qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:1, stop:0 rgba(54, 64, 94, 255), stop:1 "
+           "rgba(147, 147, 147, 255))",
+           "");
+
 // clang-format off
 
 const char DateTime[] =

@@ -27,6 +27,8 @@ extern const char Alarm[];
 // Shutdown countdown: dark blue-grey with a faint power sign behind large
 // yellow figures.
 extern const char Shutdown[];
+// System evacuation: dark blue-grey to grey, diagonally.
+extern const char Evacuation[];
 // Date and time: the standard background, 16 px labels, spin boxes with their
 // buttons above and below the number, combo boxes as buttons.
 extern const char DateTime[];

@@ -9,7 +9,9 @@
 #include "DlgDateTime.h"
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
+#include "DlgEvacuation.h"
 #include "DlgFileList.h"
+#include "DlgInnerPressWarning.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
@@ -35,6 +37,7 @@
 #include "Platform.h"
 #include "VZFile.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <filesystem>
@@ -190,6 +193,21 @@ std::vector<Opener> Dialogs()
              MeaHeader header;
              header.Setup("D150601T101300A.mea");
              DlgViewMea::Show(&header);
+         }},
+        {"DlgInnerPressWarning",
+         [] {
+             // Built directly: the stand-in device's pressure is balanced.
+             DlgInnerPressWarning dlg;
+             dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("101.3 kPa"));
+             dlg.findChild<QLabel*>(QStringLiteral("pressDiagnosis"))
+                 ->setText(Tr("DlgInnerPressWarning", "(zu niedrig)"));
+             dlg.Run();
+         }},
+        {"DlgEvacuation",
+         [] {
+             DlgEvacuation dlg;
+             dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("-14.69 psi"));
+             dlg.Run();
          }},
     };
 }

@@ -924,16 +924,51 @@ TEST_F(SecondStageTest, MaintenanceReminder)
     }
 }
 
-TEST_F(SecondStageTest, AnUnbalancedInnerPressureIsLogged)
+// The second stage's warning holds the readiness job until the pressure is
+// balanced; the live values, which see the device change meanwhile, open no
+// second warning over it.
+TEST_F(SecondStageTest, AnUnbalancedInnerPressureHoldsTheReadinessJob)
 {
     device.SetPressure(MarloDev::PRESSENS_OPERATION, 1300); // 0.287 bar above ambient
+    bool jobWhileOpen = true;
+    size_t homedBefore = 0;
+    int warnings = 0;
+    WhenOpen([&](QDialog& dlg) {
+        ASSERT_EQ(dlg.objectName(), QStringLiteral("DlgInnerPressWarning"));
+        jobWhileOpen = jobSTM.IsRunning();
+        homedBefore = WritesTo(srvHomePositions.GetLoc());
+        device.SetPressure(MarloDev::PRESSENS_OPERATION, 1310); // a device change, still unbalanced
+        marloDev.Sweep();
+        QTimer::singleShot(20 * DlgMs, &dlg, [&] {
+            warnings = 0;
+            for (QDialog* d : window->findChildren<QDialog*>())
+                warnings += d->objectName() == QLatin1String("DlgInnerPressWarning") && d->isVisible();
+            device.SetPressure(MarloDev::PRESSENS_OPERATION, 1013);
+            marloDev.Sweep();
+        });
+    });
     Build();
     ASSERT_TRUE(Started());
+    EXPECT_FALSE(jobWhileOpen);
+    EXPECT_GE(homedBefore, 1u); // the warning homes the valves first
+    EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(Logged(Line("System pressure out of limit")));
-    EXPECT_GE(WritesTo(srvHomePositions.GetLoc()), 1u); // the warning homes the valves
-    // The live values, which the connection updates while the second stage
-    // waits for it, leave that check to the second stage.
+    // The live values leave the check to the second stage: while it connects
+    // the device, and while its warning is open.
     EXPECT_FALSE(Logged("System not operational"));
+}
+
+// "Abschalten" homes the valves and closes the window: no readiness job.
+TEST_F(SecondStageTest, AbschaltenAtStartClosesTheWindow)
+{
+    device.SetPressure(MarloDev::PRESSENS_INLET, 700);
+    WhenOpen([](QDialog& dlg) { Click(dlg, "buttonShutDown"); });
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); }));
+    EXPECT_GE(WritesTo(srvHomePositions.GetLoc()), 2u); // the warning's and the window's
+    RunFor(20 * WndMs);
+    EXPECT_FALSE(jobSTM.IsRunning());
+    EXPECT_FALSE(Logged("Job H"));
 }
 
 TEST_F(SecondStageTest, InspectionModeSkipsTheReadinessJob)

@@ -551,6 +551,36 @@ TEST_F(MarloSimDevice, ALeakingCellHoldsNoBackPressure)
     EXPECT_LT(Num(sim->Get("p2")), 0.15);
 }
 
+// A vacuum pump at port 1 empties the inlet line through V1; with V4 open
+// the depot and the back line follow through the stopped compressor, which
+// never lets a built-up inlet line back into the depot.
+TEST_F(MarloSimDevice, AVacuumAtPort1EvacuatesThroughV1AndV4)
+{
+    Start("Orvane", "timescale 20\nset compartment 0");
+    EXPECT_EQ(Ask("W 10000600 01 01"), "w 10000600 01\r\n");
+    EXPECT_LT(Num(Await(*sim, "p1", [](const std::string& v) { return Num(v) < 0.01; })), 0.01);
+    ::poll(nullptr, 0, 200);
+    EXPECT_EQ(sim->Get("p4"), "0.000");
+    EXPECT_EQ(sim->Get("p3"), "1.013");
+    EXPECT_EQ(Ask("W 10000603 01 01"), "w 10000603 01\r\n");
+    EXPECT_LT(Num(Await(*sim, "p4", [](const std::string& v) { return Num(v) <= -0.1; })), -0.099);
+    EXPECT_LT(Num(Await(*sim, "p3", [](const std::string& v) { return Num(v) < 0.5; })), 0.5);
+    EXPECT_EQ(sim->Get("depot"), "0");
+    // V4 closed: the depot keeps its vacuum while the inlet line fills again.
+    EXPECT_EQ(Ask("W 10000603 01 00"), "w 10000603 01\r\n");
+    const double depot = Num(sim->Get("p4"));
+    ASSERT_TRUE(sim->Do("set compartment 1.013"));
+    EXPECT_EQ(Await(*sim, "p1", [](const std::string& v) { return v == "1.013"; }), "1.013");
+    EXPECT_NEAR(Num(sim->Get("p4")), depot, 0.002);
+
+    // An inlet line above the depot keeps its pressure with V4 open.
+    Start("Orvane", "timescale 20\nset compartment none\nset p1 5");
+    EXPECT_EQ(Ask("W 10000603 01 01"), "w 10000603 01\r\n");
+    ::poll(nullptr, 0, 300);
+    EXPECT_EQ(sim->Get("p1"), "5.000");
+    EXPECT_EQ(sim->Get("p4"), "0.000");
+}
+
 // A stuck valve or compressor takes no command: the write goes unanswered
 // and its state reads as failed from then on, the home positions included.
 // A stuck clock takes no setting, a sensor held to its calibration gas no

@@ -1,8 +1,8 @@
-// Pictures of the general dialogs: header images (question, information,
+// Pictures of the dialogs: header images (question, information,
 // error, settings), the Ok and Cancel buttons, the empty battery of the
 // low-battery alert, the background of the shutdown countdown, the editing
-// keys of the on-screen keyboard, the stick of the USB prompt and the sensor
-// symbols of the sensor information.
+// keys of the on-screen keyboard, the stick of the USB prompt, the sensor
+// symbols of the sensor information and the evacuation's vessel.
 #include "Images.h"
 #include "Paint.h"
 
@@ -179,6 +179,29 @@ void Ellipses(QPainter& p, const QSize& s)
         p.fillPath(Circle(QPointF(s.width() / 2.0 + (i - 1) * 6.5, s.height() / 2.0), 2.2), Col::Ink);
 }
 
+// --- The evacuation: a vessel whose gas is drawn off through its top,
+// drawn twice, the dots of gas and the arrow a step further each time, so
+// that the dialog alternates between them.
+
+Image Evacuation(const QString& name, int step)
+{
+    return {
+        name, QSize(60, 60), [step](QPainter& p, const QSize&) {
+            const QPainterPath vessel =
+                Rounded(QRectF(10, 22, 40, 35), 8).united(QPainterPath(Rounded(QRectF(24, 16, 12, 8), 2)));
+            Shadowed(p, vessel, VGrad(16, 57, {{0, QColor(210, 214, 220)}, {1, QColor(130, 136, 146)}}), 1.5);
+            Outline(p, vessel, QColor(40, 44, 52), 1.5);
+            const QPointF dots[] = {{18, 32}, {30, 44}, {41, 31}, {22, 49}, {38, 50}, {30, 30}};
+            for (const QPointF& dot : dots)
+                p.fillPath(Circle(dot - QPointF(0, 3.0 * step), 2.2), QColor(70, 76, 86));
+            const qreal top = 1 + 3.0 * (1 - step);
+            const QPainterPath arrow =
+                Arrowhead(QRectF(21, top, 18, 9), UP)
+                    .united(Line(QPointF(30, top + 8), QPointF(30, 17), 5, Qt::FlatCap));
+            Shadowed(p, arrow, Qt::yellow, 1.0);
+        }};
+}
+
 } // namespace
 
 ImageKind DialogImages()
@@ -203,5 +226,7 @@ ImageKind DialogImages()
     kind.Add(QStringLiteral("SensorPlugged1_A.png"), QSize(22, 24),
              [](QPainter& p, const QSize& s) { SensorCartridge(p, s, true); });
     kind.Add(QStringLiteral("Ellipses_A.png"), QSize(20, 6), Ellipses);
+    kind.images.push_back(Evacuation(QStringLiteral("Evacuation_P1.png"), 0));
+    kind.images.push_back(Evacuation(QStringLiteral("Evacuation_P2.png"), 1));
     return kind;
 }

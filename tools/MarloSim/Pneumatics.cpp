@@ -25,7 +25,12 @@
 //   port 2 (P5): V5 joins the inlet line to it; a container at the pressure
 //     set by "port2" (a reservoir), or without one a closed line of 0.013 l.
 //   The compressor pumps into the inlet line up to 9.5 bar: 0.15 l/s drawn
-//   from the depot and 0.3 l/s from the back line, neither below 0.3 bar.
+//   from the depot and 0.3 l/s from the back line, neither below 0.3 bar;
+//   an empty bag chokes it: the casing, and the back line joined to it by
+//   V4, go down at a twentieth of that.
+// A stopped compressor passes gas from the depot into the inlet line while
+// V4 is open and the depot stands higher, so that a vacuum pump at port 1
+// ("compartment 0") evacuates the depot and the back line through V1 and V4.
 // The gas leaves the inlet line through the ports or through the
 // capillary, so the lines on the inlet side hold little: with the
 // capillary's flow the self-tests vent them from 8 bar within their time,
@@ -95,10 +100,12 @@ const double G_PORT3 = 30;       // back line - container at port 3
 const double G_V6 = 1;           // back line - ambient
 const double G_VL = 0.0001;      // cell - ambient, a bleed
 const double G_V5 = 4;           // inlet - port 2
+const double G_PASS = 1;         // depot - inlet through the stopped compressor
 const double Q_DEPOT = 0.15;     // litres a second the compressor draws from the depot ...
 const double Q_BACK = 0.3;       // ... and from the back line
 const double P_SUCTION = 0.3;    // bar it draws down to
 const double P_COMPRESSOR = 9.5; // bar it delivers up to
+const double DEPOT_CHOKE = 0.05; // share it draws through an empty bag's casing
 const double OPEN_END = 0;       // the inverse capacity of a reservoir
 const double CLEANING = 0.5;     // the share of a cleaning pulse
 
@@ -329,6 +336,12 @@ void Device::Flow(double h)
     }
     link(L_CELL, L_BACK, open(3) ? G_V3 : leak(LEAK_V3));
     link(L_BACK, L_DEPOT, open(4) ? G_V4 : leak(LEAK_V4));
+    // A stopped compressor lets gas pass in its pumping direction while V4 is
+    // open: from the depot into the inlet line, once the depot stands higher
+    // (never back, its check valves hold a built-up inlet). So a vacuum at
+    // port 1 draws the depot and the back line down through V1 and V4.
+    if (!compressor && open(4) && p[L_DEPOT] > p[L_INLET])
+        link(L_DEPOT, L_INLET, G_PASS);
     if (open(3) && p[L_BACK] > p[L_DEPOT] + P_RELIEF) {
         const double f = Moved(p[L_BACK] - P_RELIEF, p[L_DEPOT], G_RELIEF, inv[L_BACK], inv[L_DEPOT], h);
         dn[L_BACK] -= f;
@@ -352,9 +365,15 @@ void Device::Flow(double h)
     if (compressor && p[L_INLET] < P_COMPRESSOR) {
         // Never more than half of what a volume holds above the suction
         // limit in one step.
-        const double fromDepot = std::min(Q_DEPOT * std::max(0.0, p[L_DEPOT] - P_SUCTION) * h,
+        // An empty bag collapses onto its outlet: its casing, and the back
+        // line joined to it by V4, go down slowly, so that a pump-back ends
+        // near its end pressure and leaves the operation pressure balanced.
+        const bool emptyBag = depotGas < ambient * DEPOT_DEAD;
+        const double choke = emptyBag ? DEPOT_CHOKE : 1;
+        const double backChoke = emptyBag && open(4) ? DEPOT_CHOKE : 1;
+        const double fromDepot = std::min(Q_DEPOT * choke * std::max(0.0, p[L_DEPOT] - P_SUCTION) * h,
                                           std::max(0.0, depotGas - P_SUCTION * DEPOT_DEAD) / 2);
-        const double fromBack = std::min(Q_BACK * std::max(0.0, p[L_BACK] - P_SUCTION) * h,
+        const double fromBack = std::min(Q_BACK * backChoke * std::max(0.0, p[L_BACK] - P_SUCTION) * h,
                                          std::max(0.0, p[L_BACK] - P_SUCTION) * VOLUME[L_BACK] / 2);
         dn[L_DEPOT] -= fromDepot;
         dn[L_BACK] -= fromBack;
