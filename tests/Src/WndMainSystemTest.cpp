@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -381,6 +383,18 @@ TEST_F(WndMainSystemTest, SystemEvacuation)
         const size_t shown = Boxes().size();
         if (c.answer != NONE)
             WhenOpen([&c](QDialog& dlg) { Click(dlg, c.answer == YES ? "buttonAccept" : "buttonReject"); });
+        // The evacuation itself, once it runs, is ended by its window's close.
+        std::function<void()> closeEvacuation = [&closeEvacuation] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->inherits("DlgEvacuation")) {
+                    w->close();
+                    return;
+                }
+            }
+            QTimer::singleShot(1, closeEvacuation);
+        };
+        if (c.evacuated)
+            QTimer::singleShot(1, closeEvacuation);
         Find<QPushButton>("sysEvacuation")->click();
         ASSERT_EQ(Boxes().size(), shown + 1);
         EXPECT_EQ(Boxes().back().text, QStringLiteral("System evakuieren?"));
