@@ -14,7 +14,9 @@ namespace {
 
 const char* ValveName(MarloDev::Valve valve)
 {
-    return valve == MarloDev::VALVE_MAIN ? "V1 (main)" : valve == MarloDev::VALVE_DEPOT ? "V4 (depot)" : "???";
+    return valve == MarloDev::VALVE_MAIN    ? "V1 (main)"
+           : valve == MarloDev::VALVE_DEPOT ? "V4 (depot)"
+                                            : "???";
 }
 
 const char* ValveLabel(MarloDev::Valve valve)
@@ -80,6 +82,8 @@ void DlgEvacuation::OnTimeout()
     ui.pressValue->setText(PrintPressure(marloDev.GetPressure(MarloDev::PRESSENS_OPERATION)));
     ui.animStack->setCurrentIndex(1 - ui.animStack->currentIndex());
     ReportFailures();
+    if (homed)
+        close();
 }
 
 void DlgEvacuation::OnBalancedTimeout()
@@ -124,12 +128,15 @@ void DlgEvacuation::Close(MarloDev::Valve valve)
     case CloseOutcome::CLOSED_ON_RETRY:
         break;
     case CloseOutcome::HOMED:
-        std::printf("%sEvacuation: valve %s not closed, home positions sent\n", CFG::LogTag, ValveName(valve));
+        homed = true;
+        std::printf("%sEvacuation: valve %s not closed, home positions sent\n", CFG::LogTag,
+                    ValveName(valve));
         failures << tr("Ventil %1 konnte nicht geschlossen werden.<p>Alle Ventile wurden in Grundstellung "
                        "geschickt.")
                         .arg(QLatin1String(ValveLabel(valve)));
         break;
     case CloseOutcome::UNANSWERED:
+        homed = true;
         std::printf("%sEvacuation: valve %s not closed, home positions not acknowledged\n", CFG::LogTag,
                     ValveName(valve));
         failures << tr("Ventil %1 konnte nicht geschlossen werden.<p>Die Sensoreinheit bestätigt die "

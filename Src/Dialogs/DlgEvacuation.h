@@ -45,5 +45,8 @@ private:
     QTimer pressBalancedTimer;
     // The depot valve that Show opened is still open.
     bool depotValueOpen = false;
+    // A close that sent every valve home, V1 included: nothing is evacuated
+    // any more, so the dialog ends.
+    bool homed = false;
     QStringList failures;
 };

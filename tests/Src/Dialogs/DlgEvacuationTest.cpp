@@ -122,7 +122,8 @@ TEST_F(DlgEvacuationTest, TheDepotIsEvacuatedDownToItsLimit)
     DlgEvacuation::Show();
     EXPECT_EQ(atOpen, (std::vector<std::string>{"V4 open", "V1 open"}));
     EXPECT_EQ(afterTicks, (std::vector<std::string>{"V4 open", "V1 open", "V4 close"}));
-    EXPECT_EQ(Switched(), (std::vector<std::string>{"V4 open", "V1 open", "V4 close", "V1 close", "V4 close"}));
+    EXPECT_EQ(Switched(),
+              (std::vector<std::string>{"V4 open", "V1 open", "V4 close", "V1 close", "V4 close"}));
     EXPECT_EQ(pressure, QStringLiteral("1.013 bar"));
 }
 
@@ -136,7 +137,8 @@ TEST_F(DlgEvacuationTest, ADepotAtOrBelowItsLimitStaysClosed)
             Click(dlg, "closeButton");
         });
         DlgEvacuation::Show();
-        EXPECT_EQ(Switched(), (std::vector<std::string>{"V4 close", "V1 open", "V1 close", "V4 close"})) << p4;
+        EXPECT_EQ(Switched(), (std::vector<std::string>{"V4 close", "V1 open", "V1 close", "V4 close"}))
+            << p4;
     }
 }
 
@@ -232,6 +234,28 @@ TEST_F(DlgEvacuationTest, ARefusedCloseIsRetriedThenTheValvesGoHome)
             EXPECT_TRUE(boxes.isEmpty());
         }
     }
+}
+
+// A depot close refused while the evacuation runs sends every valve home, V1
+// included: the operator is told, and the evacuation, which draws off
+// nothing any more, ends by itself.
+TEST_F(DlgEvacuationTest, ADepotCloseThatSendsTheValvesHomeEndsTheEvacuation)
+{
+    AnswerBoxes("buttonAccept");
+    bool stillOpen = true;
+    WhenOpen([&](QDialog& dlg) {
+        Depot(-200);
+        device.Silent(4);
+        Tick(dlg);
+        stillOpen = dlg.isVisible();
+        if (stillOpen)
+            Click(dlg, "closeButton");
+    });
+    DlgEvacuation::Show();
+    EXPECT_FALSE(stillOpen);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], QStringLiteral("Ventil V4 konnte nicht geschlossen werden.<p>Alle Ventile wurden in "
+                                       "Grundstellung geschickt."));
 }
 
 // A refused open is reported before the dialog opens; the dialog runs and
