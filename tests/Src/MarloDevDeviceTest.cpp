@@ -10,6 +10,7 @@
 #include "SimDevice.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -188,9 +189,12 @@ TEST_F(MarloDevDevice, FaultsMidSweepInvalidateWhatTheyHit)
     for (const char* fault : faults) {
         SCOPED_TRACE(fault);
         // Counted once the fault is on: a request that came before it is
-        // answered as usual.
+        // answered as usual. One that came while the fault was being set
+        // may have taken one of its turns or not: those turns tell nothing.
+        const size_t before = RequestCount();
         ASSERT_TRUE(sim.Do(fault));
         const size_t from = RequestCount();
+        const size_t unsure = std::min<size_t>(from - before, 4);
         ASSERT_TRUE(WaitForRequests(from, 5));
         std::vector<bool> valid;
         std::vector<UInt32> polled = ReadLocations(sim.Requests(), from);
@@ -210,7 +214,7 @@ TEST_F(MarloDevDevice, FaultsMidSweepInvalidateWhatTheyHit)
             bool again = false;
             for (size_t k = 4; k < polled.size(); ++k)
                 again |= polled[k] == polled[i];
-            if (!again) {
+            if (!again && (!hits || i < 4 - unsure)) {
                 EXPECT_EQ(valid[i], !hits) << std::hex << polled[i];
             }
         }
