@@ -281,7 +281,9 @@ void WndMain::OnSetNameList()
     QString word;
     if (!DlgNameList::Show(list, word))
         return;
-    if (!writable) {
+    // An unreadable file loads empty: a list that is not empty now is the
+    // operator's (an import, say) and replaces it.
+    if (!writable && list.isEmpty()) {
         DlgNameList::KeepUnreadable(file);
     } else if (!DlgNameList::SaveNameList(file, list)) {
         std::printf("%sError saving name list file\n", CFG::LogTag);

@@ -18,7 +18,13 @@ DlgKeyboard::DlgKeyboard(const QString& title, const QString& word, int maxLette
     connect(ui.buttonList, &QPushButton::clicked, this, [this] {
         QString picked;
         // Closed without a pick, the editor hands back no word: the typed one stays.
-        if (DlgNameList::Show(nameList, picked) && !picked.isEmpty())
+        if (!DlgNameList::Show(nameList, picked))
+            return;
+        // A list the operator took over from the editor replaces even a
+        // file that could not be read (an unreadable file loads empty).
+        if (!nameList.isEmpty())
+            writable = true;
+        if (!picked.isEmpty())
             ui.lineEdit->setText(picked);
     });
     const QRegularExpression keyName(QStringLiteral("^button[1-5]\\d\\d$"));

@@ -109,8 +109,8 @@ bool DlgNameList::TakeNameList(const QByteArray& content, QStringList& list)
         list.erase(list.begin() + CFG::MeaNameListCap, list.end());
         std::printf("%sNumber of entries in namelist reduced to %d.\n", CFG::LogTag, CFG::MeaNameListCap);
         std::fflush(stdout);
-        Inform(tr("Liste der Namen wurde auf die\nHöchstmenge von %1 Einträgen begrenzt.")
-                   .arg(CFG::MeaNameListCap));
+        Inform(AsRichText(tr("Liste der Namen wurde auf die\nHöchstmenge von %1 Einträgen begrenzt.")
+                              .arg(CFG::MeaNameListCap)));
     }
     return true;
 }
@@ -263,7 +263,7 @@ QString DlgNameList::ImportFromStick(const VZ::String& mntPoint)
     std::vector<StickFile::Entry> files;
     if (!root.OpenRoot(mntPoint) || !root.List(QByteArrayLiteral(".csv"), files)) {
         Log("Directory read error");
-        return tr("Fehler ...\n\nInhalt des USB Wechseldatenträgers\nkann nicht gelesen werden");
+        return AsRichText(tr("Fehler ...\n\nInhalt des USB Wechseldatenträgers\nkann nicht gelesen werden"));
     }
     if (files.empty()) {
         Log("No \"csv\" file found");
