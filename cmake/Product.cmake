@@ -65,6 +65,12 @@ function(orv_add_product product)
     PRODUCT_${upper}=1 PRODUCT_NAME="${product}"
     $<$<BOOL:${ORV_BOARD}>:ORV_BOARD=1>)
   target_link_libraries(${lib} PUBLIC VZx Qt5::Core Qt5::Gui Qt5::Widgets Threads::Threads)
+  if(ORV_PCH)
+    target_precompile_headers(${lib} PRIVATE ${ORV_PCH_HEADERS})
+  endif()
+  if(ORV_UNITY)
+    set_target_properties(${lib} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
 
   if(EXISTS ${PROJECT_SOURCE_DIR}/Src/Main.cpp)
     add_executable(${product} ${PROJECT_SOURCE_DIR}/Src/Main.cpp)
