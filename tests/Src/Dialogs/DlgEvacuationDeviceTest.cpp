@@ -26,7 +26,8 @@ protected:
         std::vector<std::string> out;
         const std::vector<std::string> requests = sim->Requests();
         for (size_t i = from; i < requests.size(); ++i)
-            if (requests[i].compare(0, 10, "W 10000600") == 0 || requests[i].compare(0, 10, "W 10000603") == 0 ||
+            if (requests[i].compare(0, 10, "W 10000600") == 0 ||
+                requests[i].compare(0, 10, "W 10000603") == 0 ||
                 requests[i].compare(0, 10, "W 10000300") == 0)
                 out.push_back(requests[i]);
         return out;
@@ -102,17 +103,18 @@ TEST_F(DlgEvacuationDevice, EvacuatesTheDepotAndReportsARefusedClose)
     EXPECT_EQ(stage, 4);
     EXPECT_EQ(atOpen, (std::vector<std::string>{"W 10000603 01 01", "W 10000600 01 01"}));
     EXPECT_LE(p4AtClose, -0.1);
-    EXPECT_EQ(Switched(mark), (std::vector<std::string>{"W 10000603 01 01", "W 10000600 01 01",
-                                                        "W 10000603 01 00", "W 10000600 01 00",
-                                                        "W 10000600 01 00", "W 10000600 01 00",
-                                                        "W 10000600 01 00", "W 10000300 01 5E",
-                                                        "W 10000603 01 00"}));
+    EXPECT_EQ(Switched(mark),
+              (std::vector<std::string>{"W 10000603 01 01", "W 10000600 01 01", "W 10000603 01 00",
+                                        "W 10000600 01 00", "W 10000600 01 00", "W 10000600 01 00",
+                                        "W 10000600 01 00", "W 10000300 01 5E", "W 10000603 01 00"}));
     ASSERT_EQ(statements.size(), 1);
-    EXPECT_EQ(statements[0],
-              QStringLiteral("Ventil V1 konnte nicht geschlossen werden.<p>Alle Ventile wurden in Grundstellung "
-                             "geschickt."));
+    EXPECT_EQ(
+        statements[0],
+        QStringLiteral("Ventil V1 konnte nicht geschlossen werden.<p>Alle Ventile wurden in Grundstellung "
+                       "geschickt."));
     EXPECT_EQ(Count(std::string(CFG::LogTag) + "Evacuation: close valve V1 (main) failed\n"), 2u);
-    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Evacuation: valve V1 (main) not closed, home positions sent\n"));
+    EXPECT_TRUE(
+        Logged(std::string(CFG::LogTag) + "Evacuation: valve V1 (main) not closed, home positions sent\n"));
     EXPECT_EQ(sim->Get("valve1"), "0");
     EXPECT_EQ(sim->Get("valve4"), "0");
     EXPECT_EQ(Find<QLabel>("statusMessageText")->text(), QStringLiteral("Evakuierung beendet"));

@@ -125,10 +125,8 @@ TEST(DlgPressRulesTest, EvacuationExitButtonAndQuestion)
         const char* button; // seconds 1 to 12
         const char* asks;
     } cases[] = {
-        {"bbub", "BBAAAAABBBBB", "..?????....."},
-        {"b", "BBBBBBBBBBBB", "............"},
-        {"buuub", "BAAAAAAABBBB", ".???????...."},
-        {"u", "AAAAAAAAAAAA", "????????????"},
+        {"bbub", "BBAAAAABBBBB", "..?????....."},     {"b", "BBBBBBBBBBBB", "............"},
+        {"buuub", "BAAAAAAABBBB", ".???????...."},    {"u", "AAAAAAAAAAAA", "????????????"},
         {"bubbbbub", "BAAAAAAAAAAB", ".??????????."},
     };
     for (const auto& c : cases) {
@@ -161,8 +159,8 @@ TEST(DlgPressRulesTest, DepotOpensOnlyAboveTheEvacuationLimit)
         VZ::FixPnt3 p4;
         bool open;
     } cases[] = {
-        {Bar(5.0), true}, {Bar(0.0), true}, {Bar(-0.099), true}, {Bar(-0.1), false}, {Bar(-0.5), false},
-        {Missing, false},
+        {Bar(5.0), true},   {Bar(0.0), true},   {Bar(-0.099), true},
+        {Bar(-0.1), false}, {Bar(-0.5), false}, {Missing, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DepotStaysOpen(c.p4), c.open) << c.p4.Eject();
@@ -184,12 +182,11 @@ TEST(DlgPressRulesTest, ARefusedCloseIsTriedOnceMoreThenTheValvesGoHome)
     };
     for (const auto& c : cases) {
         int closeWrites = 0, homeWrites = 0;
-        const CloseOutcome outcome = CloseWithRetry(
-            [&] { return c.closes[size_t(closeWrites++)]; },
-            [&] {
-                ++homeWrites;
-                return c.home;
-            });
+        const CloseOutcome outcome = CloseWithRetry([&] { return c.closes[size_t(closeWrites++)]; },
+                                                    [&] {
+                                                        ++homeWrites;
+                                                        return c.home;
+                                                    });
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(closeWrites, c.closeWrites);
         EXPECT_EQ(homeWrites, c.homeWrites);
