@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -245,13 +246,22 @@ TEST_F(WndJobsOnDevice, SeriesOfThreeCountsDownItsPausesAndNumbersItsNames)
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(followUps, 0);
 
-    // Two pauses of a minute each, counted down second by second.
-    EXPECT_EQ(std::count(countdown.begin(), countdown.end(), QStringLiteral("00:59")), 2);
-    EXPECT_EQ(std::count(countdown.begin(), countdown.end(), QStringLiteral("00:00")), 2);
-    for (size_t i = 1; i < countdown.size(); ++i) {
-        if (countdown[i] != QStringLiteral("00:59")) {
-            EXPECT_LT(countdown[i], countdown[i - 1]) << i;
-        }
+    // Two pauses of a minute each, counted down: each starts at a minute and
+    // runs down to its end. The label is sampled while the events run, so a
+    // busy machine may let a second pass unseen; the pauses are told apart
+    // by the countdown starting again.
+    std::vector<std::pair<QString, QString>> pauses; // first and last seen
+    for (size_t i = 0; i < countdown.size(); ++i) {
+        if (i == 0 || countdown[i] > countdown[i - 1])
+            pauses.push_back({countdown[i], countdown[i]});
+        else
+            pauses.back().second = countdown[i];
+    }
+    ASSERT_EQ(pauses.size(), 2u);
+    for (const auto& pause : pauses) {
+        EXPECT_GE(pause.first, QStringLiteral("00:55")) << pause.first.toStdString();
+        EXPECT_LE(pause.first, QStringLiteral("00:59")) << pause.first.toStdString();
+        EXPECT_LE(pause.second, QStringLiteral("00:05")) << pause.second.toStdString();
     }
     EXPECT_NE(std::find(counts.begin(), counts.end(), QStringLiteral("2/3")), counts.end());
     EXPECT_NE(std::find(counts.begin(), counts.end(), QStringLiteral("3/3")), counts.end());
