@@ -49,6 +49,22 @@ public:
         return s;
     }
 
+    // One answer line, however long a busy machine keeps the device from it
+    // (at most ms); what came so far when it does not end.
+    std::string Answer(int ms = 10000)
+    {
+        std::string s;
+        char buf[256];
+        pollfd p = {fd, POLLIN, 0};
+        while (s.find("\r\n") == std::string::npos && ::poll(&p, 1, ms) > 0) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            s.append(buf, size_t(n));
+        }
+        return s;
+    }
+
 private:
     int fd;
 };
@@ -663,13 +679,13 @@ TEST(MarloSim, AnAnswerTellsTheStateAtItsRequest)
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         line.Write("W 10000600 01 00\r"); // V1 closed
-        line.Drain(20);
+        EXPECT_EQ(line.Answer(), "w 10000600 01\r\n");
         ASSERT_TRUE(sim.Do("set p1 1.013"));
         line.Write("W 10000600 01 01\r"); // V1 to the compartment
-        EXPECT_EQ(line.Drain(20), "w 10000600 01\r\n");
+        EXPECT_EQ(line.Answer(), "w 10000600 01\r\n");
         // P1 reads absolute hPa in its first four bytes.
         line.Write("R 10000800 04\r");
-        const std::string answer = line.Drain(20);
+        const std::string answer = line.Answer();
         ASSERT_EQ(answer.size(), std::string("r 10000800 04 00 00 03 F5\r\n").size()) << answer;
         const long hPa = std::stol(answer.substr(14, 11).erase(8, 1).erase(5, 1).erase(2, 1), nullptr, 16);
         EXPECT_GT(hPa, 1500) << answer;
