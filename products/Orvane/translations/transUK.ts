@@ -139,6 +139,83 @@
     </message>
 </context>
 <context>
+    <name>DlgEvacuation</name>
+    <message>
+        <source>System Evakuierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Gerät nun bereit zur Evakuierung durch Anschluss 1&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Druck: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Die Druckverhältnisse im Inneren des Gerätes sind noch unausgeglichen.&lt;p&gt;&lt;b&gt;Evakuierung trozdem Abbrechen?&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventil %1 konnte nicht geöffnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Alle Ventile wurden in Grundstellung geschickt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Die Sensoreinheit bestätigt die Grundstellung der Ventile nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgFileList</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInnerPressWarning</name>
+    <message>
+        <source>&lt;i&gt;Betriebsdruck im Inneren des Systems ist unausgeglichen:&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Bitte mittels Anschluss 3 ausgleichen&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ... ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(zu niedrig)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(zu hoch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgKeyboard</name>
     <message>
         <source>1</source>
@@ -352,6 +429,66 @@
     </message>
 </context>
 <context>
+    <name>DlgMeaCopy</name>
+    <message>
+        <source>Daten übertragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Zugriff auf Messdateien
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messungen vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler auf Wechseldatenträger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis kann nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung wird übertragen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Messungen werden übertragen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiervorgang abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiervorgang abgebrochen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechseldatenträger ist voll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei Übertragung der Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaFollowUp</name>
     <message>
         <source>Weitere Aktion ...</source>
@@ -552,6 +689,77 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
         <source>Wechseldatenträger ist voll</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Liste der Messungsnamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag
+
+%1
+
+aus Liste entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Messungsnamen komplett löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Messungsnamen exportieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiervorgang abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiervorgang fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste mit Messungsnamen importieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler ...
+
+Inhalt des USB Wechseldatenträgers
+kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Datei mit Endung &quot;.csv&quot; vorgefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verfügbare Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei &quot;%1&quot; kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Einträge gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Einträge gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DlgPlugUsbDev</name>
@@ -594,6 +802,87 @@ Kein Zugriff auf USB Wechseldatenträger</source>
     </message>
 </context>
 <context>
+    <name>DlgSaveAs</name>
+    <message>
+        <source>Speichern als Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren im Format &quot;CSV&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSelftest</name>
+    <message>
+        <source>System Selbsttest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgSensorInfo</name>
+    <message>
+        <source>Sensor Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feuchte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgShutdown</name>
     <message>
         <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
@@ -608,6 +897,33 @@ Kein Zugriff auf USB Wechseldatenträger</source>
     <name>DlgStatement</name>
     <message>
         <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgViewMea</name>
+    <message>
+        <source>Daten der Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Messung übertragen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertragung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertragung abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -873,6 +1189,14 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>Sektion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahre</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
