@@ -5,257 +5,257 @@
     <name>DlgDateTime</name>
     <message>
         <source>Einstellung Datum &amp; Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de data e hora</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Janeiro</translation>
     </message>
     <message>
         <source>Februar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro</translation>
     </message>
     <message>
         <source>März</source>
-        <translation type="unfinished"></translation>
+        <translation>Março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished"></translation>
+        <translation>Maio</translation>
     </message>
     <message>
         <source>Juni</source>
-        <translation type="unfinished"></translation>
+        <translation>Junho</translation>
     </message>
     <message>
         <source>Juli</source>
-        <translation type="unfinished"></translation>
+        <translation>Julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Setembro</translation>
     </message>
     <message>
         <source>Oktober</source>
-        <translation type="unfinished"></translation>
+        <translation>Outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembro</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezembro</translation>
     </message>
     <message>
         <source>Std</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Stellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DlgEmptyDepot</name>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar depósito</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>pela conexão &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>pela conexão &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Externes Behältnis mit einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir recipiente externo</translation>
     </message>
     <message>
         <source>an Anschluss &lt;b&gt;3&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>na conexão &lt;b&gt;3&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(drucklos)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem pressão)</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(máx. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgError</name>
     <message>
         <source>Nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DlgEvacuation</name>
     <message>
         <source>System Evakuierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuação do sistema</translation>
     </message>
     <message>
         <source>&lt;i&gt;Gerät nun bereit zur Evakuierung durch Anschluss 1&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Equipamento pronto para evacuação pela conexão 1&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Aktueller Druck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão atual: </translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Die Druckverhältnisse im Inneren des Gerätes sind noch unausgeglichen.&lt;p&gt;&lt;b&gt;Evakuierung trozdem Abbrechen?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>As pressões no interior do equipamento ainda não estão equilibradas.&lt;p&gt;&lt;b&gt;Cancelar a evacuação mesmo assim?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a válvula %1.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Alle Ventile wurden in Grundstellung geschickt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fechar a válvula %1.&lt;p&gt;Todas as válvulas foram levadas à posição inicial.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Die Sensoreinheit bestätigt die Grundstellung der Ventile nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fechar a válvula %1.&lt;p&gt;A unidade de sensores não confirma a posição inicial das válvulas.</translation>
     </message>
 </context>
 <context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DlgInnerPressWarning</name>
     <message>
         <source>&lt;i&gt;Betriebsdruck im Inneren des Systems ist unausgeglichen:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Pressão de operação interna do sistema desequilibrada:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;Bitte mittels Anschluss 3 ausgleichen&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Equilibre pela conexão 3&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source> ... ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation> ... inválido</translation>
     </message>
     <message>
         <source>(zu niedrig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(muito baixa)</translation>
     </message>
     <message>
         <source>(zu hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(muito alta)</translation>
     </message>
 </context>
 <context>
     <name>DlgKeyboard</name>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ß</source>
@@ -263,23 +263,23 @@
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Z</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ü</source>
@@ -311,39 +311,39 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Ö</source>
@@ -363,27 +363,27 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>_</source>
@@ -410,272 +410,274 @@
     <name>DlgLanguage</name>
     <message>
         <source>Sprachauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de idioma</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DlgLowBatt</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir dados</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Fehler ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ...</translation>
     </message>
     <message>
         <source>Kein Zugriff auf Messdateien
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso aos arquivos de medição
+</translation>
     </message>
     <message>
         <source>Keine Messungen vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma medição disponível</translation>
     </message>
     <message>
         <source>Fehler auf Wechseldatenträger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na mídia removível:</translation>
     </message>
     <message>
         <source>Zielverzeichnis kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta de destino</translation>
     </message>
     <message>
         <source>Messung wird übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferindo medição ...</translation>
     </message>
     <message>
         <source>%1 Messungen werden übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferindo %1 medições ...</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia concluída</translation>
     </message>
     <message>
         <source>Kopiervorgang abgebrochen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia cancelada ...</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia removível cheia</translation>
     </message>
     <message>
         <source>Fehler bei Übertragung der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao transferir a medição</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaFollowUp</name>
     <message>
         <source>Weitere Aktion ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra ação ...</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição</translation>
     </message>
     <message>
         <source>Weitere Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar outra medição ...</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar depósito</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>pela conexão &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>pela conexão &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Keine weitere Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma outra ação</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(máx. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaResult</name>
     <message>
         <source>Messung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição concluída</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Feuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade:</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Nicht Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovado</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovado</translation>
     </message>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished">n.d.</translation>
+        <translation>n.d.</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaStart</name>
     <message>
         <source>Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar medição ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem SF&lt;sub&gt;6&lt;/sub&gt;-Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Medição com depósito interno de SF&lt;sub&gt;6&lt;/sub&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Depotinhalt im Anschluss
 sofort zurückpumpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retornar o gás do depósito
+logo em seguida</translation>
     </message>
     <message>
         <source>Mehrfach-Messungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medições múltiplas</translation>
     </message>
     <message>
         <source>Anzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade:</translation>
     </message>
     <message>
         <source>Zeitintervall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem SF&lt;sub&gt;6&lt;/sub&gt;-Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Medição com recipiente externo de SF&lt;sub&gt;6&lt;/sub&gt;&lt;/b&gt;&lt;i&gt;&lt;br&gt;na conexão &lt;b&gt;3&lt;/b&gt; (sem pressão)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Medição com depósito interno&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Medição com recipiente externo&lt;/b&gt;&lt;i&gt;&lt;br&gt;na conexão &lt;b&gt;3&lt;/b&gt; (sem pressão)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45 min</source>
-        <translation type="unfinished"></translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1:30 h</translation>
     </message>
     <message>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>2:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2:30 h</translation>
     </message>
     <message>
         <source>3 h</source>
-        <translation type="unfinished"></translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>4 h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>5 h</source>
-        <translation type="unfinished"></translation>
+        <translation>5 h</translation>
     </message>
     <message>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9 h</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
 </context>
 <context>
@@ -683,27 +685,28 @@ sofort zurückpumpen</source>
     <message>
         <source>Liste der Namen wurde auf die
 Höchstmenge von %1 Einträgen begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de nomes foi limitada
+ao máximo de %1 entradas.</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia removível cheia</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de nomes de medição</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Eintrag
@@ -711,334 +714,344 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
 %1
 
 aus Liste entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a entrada
+
+%1
+
+da lista?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen komplett löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar toda a lista de nomes de medição?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen exportieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a lista de nomes de medição?</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia concluída</translation>
     </message>
     <message>
         <source>Kopiervorgang fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na cópia</translation>
     </message>
     <message>
         <source>Liste mit Messungsnamen importieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar uma lista de nomes de medição?</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Inhalt des USB Wechseldatenträgers
 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ...
+
+Não é possível ler o conteúdo
+da mídia removível USB</translation>
     </message>
     <message>
         <source>Keine Datei mit Endung &quot;.csv&quot; vorgefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo &quot;.csv&quot; encontrado</translation>
     </message>
     <message>
         <source>Verfügbare Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos disponíveis</translation>
     </message>
     <message>
         <source>Datei &quot;%1&quot; kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma entrada encontrada</translation>
     </message>
     <message>
         <source>%1 Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entradas encontradas</translation>
     </message>
 </context>
 <context>
     <name>DlgPlugUsbDev</name>
     <message>
         <source>Bitte Wechseldatenträger anschliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte uma mídia removível</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Kein USB Wechseldatenträger gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma mídia removível USB encontrada</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Kein Zugriff auf USB Wechseldatenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ...
+
+Sem acesso à mídia removível USB</translation>
     </message>
 </context>
 <context>
     <name>DlgQuestion</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DlgSaveAs</name>
     <message>
         <source>Speichern als Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como medição</translation>
     </message>
     <message>
         <source>Exportieren im Format &quot;CSV&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar no formato &quot;CSV&quot;</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DlgSelftest</name>
     <message>
         <source>System Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoteste do sistema</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovado</translation>
     </message>
 </context>
 <context>
     <name>DlgSensorInfo</name>
     <message>
         <source>Sensor Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações dos sensores</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de calibração</translation>
     </message>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DlgShutdown</name>
     <message>
         <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamento desligando&lt;p&gt;em</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DlgStatement</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DlgViewMea</name>
     <message>
         <source>Daten der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da medição</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Diese Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir esta medição?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência concluída</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência cancelada</translation>
     </message>
 </context>
 <context>
     <name>JobStateMachine</name>
     <message>
         <source>Messwertaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquisição de dados</translation>
     </message>
     <message>
         <source>Ventil-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de válvula</translation>
     </message>
     <message>
         <source>Kompressor-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do compressor</translation>
     </message>
     <message>
         <source>Drucksensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de pressão com defeito</translation>
     </message>
     <message>
         <source>Fehler in Depot-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na unidade do depósito</translation>
     </message>
     <message>
         <source>Gasdepot zu voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito cheio demais</translation>
     </message>
     <message>
         <source>Eingangsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de entrada muito baixa</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de entrada muito alta</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch für Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de entrada muito alta para o retorno do gás</translation>
     </message>
     <message>
         <source>Gegendruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrapressão muito baixa</translation>
     </message>
     <message>
         <source>Gegendruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrapressão muito alta</translation>
     </message>
     <message>
         <source>Betriebsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de operação muito baixa</translation>
     </message>
     <message>
         <source>Betriebsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de operação muito alta</translation>
     </message>
     <message>
         <source>Depotdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do depósito muito baixa</translation>
     </message>
     <message>
         <source>Depotdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão do depósito muito alta</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado no retorno do gás</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado na equalização de pressão</translation>
     </message>
     <message>
         <source>k.a.</source>
-        <translation type="unfinished"></translation>
+        <translation>n.d.</translation>
     </message>
     <message>
         <source>Feuchtesensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de umidade com defeito</translation>
     </message>
     <message>
         <source>Bereitstellung ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na preparação</translation>
     </message>
     <message>
         <source>Gas stark kontaminiert
 Selbstreinigung wurde eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gás altamente contaminado
+Autolimpeza iniciada</translation>
     </message>
     <message>
         <source>Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalização de pressão</translation>
     </message>
 </context>
 <context>
     <name>MeaTable</name>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>hoje</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; Analisador de SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
 </context>
 <context>
@@ -1049,747 +1062,776 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>MESSUNG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIÇÃO %1</translation>
     </message>
     <message>
         <source>&gt; Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Máx.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>&lt; Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Mín.</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovado</translation>
     </message>
     <message>
         <source>Nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovado</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Luftfeuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade amb.</translation>
     </message>
     <message>
         <source>Luftdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão amb.</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de fluxo</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliação</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Sens.werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Val. sensores</translation>
     </message>
     <message>
         <source>Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores sensores</translation>
     </message>
     <message>
         <source>Max. Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade máx.</translation>
     </message>
     <message>
         <source>Grenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Compart.</translation>
     </message>
     <message>
         <source>Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Gegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrapr.</translation>
     </message>
     <message>
         <source>Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito</translation>
     </message>
     <message>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>HMI-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apl. IHM</translation>
     </message>
     <message>
         <source>HMI-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa IHM</translation>
     </message>
     <message>
         <source>MDev-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apl. MDev</translation>
     </message>
     <message>
         <source>MDev-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa MDev</translation>
     </message>
     <message>
         <source>Sektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>anos</translation>
     </message>
 </context>
 <context>
     <name>WndMain</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; Analisador de SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão em &lt;b&gt;1&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;sub&gt;Abs.&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sub&gt;abs.&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar depósito</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Messungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medições:</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Einheiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades:</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade</translation>
     </message>
     <message>
         <source>SF&lt;sub&gt;6&lt;/sub&gt;-Vol% in</source>
-        <translation type="unfinished"></translation>
+        <translation>SF&lt;sub&gt;6&lt;/sub&gt; % vol em</translation>
     </message>
     <message>
         <source>Liste der
 Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de nomes
+de medição</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>System
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info do
+sistema</translation>
     </message>
     <message>
         <source>Datum &amp; 
 Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e 
+hora</translation>
     </message>
     <message>
         <source>Automatische Dimmung</source>
-        <translation type="unfinished"></translation>
+        <translation>Escurecimento automático</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Sensor
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info dos
+sensores</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System
 Evakuierung </source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuação do
+sistema </translation>
     </message>
     <message>
         <source>Werks-
 einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Config.
+de fábrica</translation>
     </message>
     <message>
         <source>Inspektions-
 betriebsart</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de
+inspeção</translation>
     </message>
     <message>
         <source>Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoteste</translation>
     </message>
     <message>
         <source>Minimaler Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de entrada mín.</translation>
     </message>
     <message>
         <source>Untergrenze SF&lt;sub&gt;6&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferior SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de fluxo</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Maximaler Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de entrada máx.</translation>
     </message>
     <message>
         <source>Obergrenze SO&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superior SO&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Anzeige der Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir valores dos sensores</translation>
     </message>
     <message>
         <source>nach</source>
-        <translation type="unfinished"></translation>
+        <translation>após</translation>
     </message>
     <message>
         <source>Obergrenze HF</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superior HF</translation>
     </message>
     <message>
         <source>Obergrenze Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superior umidade</translation>
     </message>
     <message>
         <source>Maximaler Gegendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrapressão máx.</translation>
     </message>
     <message>
         <source>Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno do gás</translation>
     </message>
     <message>
         <source>Depotleerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar depósito</translation>
     </message>
     <message>
         <source>Bereitstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação</translation>
     </message>
     <message>
         <source>Interne Speicherkarte fehlt oder ist fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão de memória interno ausente ou com defeito</translation>
     </message>
     <message>
         <source>Interne Speicherkarte: Zugriffsfehler&lt;p&gt;&lt;i&gt;(System bitte neu starten)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão de memória interno: erro de acesso&lt;p&gt;&lt;i&gt;(Reinicie o sistema)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>hoje</translation>
     </message>
     <message>
         <source>Gerät nicht betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamento não operacional</translation>
     </message>
     <message>
         <source>Keine Sensoreinheit gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma unidade de sensores encontrada</translation>
     </message>
     <message>
         <source>Sensoreinheit ausgefallen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha da unidade de sensores</translation>
     </message>
     <message>
         <source>Sensoreinheit wieder in Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de sensores novamente em operação</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Bitte Akku laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregue a bateria</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung
 SF&lt;sub&gt;6&lt;/sub&gt; in %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de calibração
+SF&lt;sub&gt;6&lt;/sub&gt; em %1
+não suportado.</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung für
 %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de calibração para
+%1
+não suportado.</translation>
     </message>
     <message>
         <source>Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!&lt;p&gt;&lt;i&gt;Gerät wird abgeschaltet.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura interna do gabinete excede o limite permitido de %1!&lt;p&gt;&lt;i&gt;O equipamento será desligado.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Gerät wieder betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamento novamente operacional</translation>
     </message>
     <message>
         <source>Keine Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem sensores</translation>
     </message>
     <message>
         <source>Nur bestückte Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir apenas sensores instalados</translation>
     </message>
     <message>
         <source>Alle unterstützten Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir todos os sensores suportados</translation>
     </message>
     <message>
         <source>Hauptventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula principal</translation>
     </message>
     <message>
         <source>Einlassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de entrada</translation>
     </message>
     <message>
         <source>Druckausgangsventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula saída de pressão</translation>
     </message>
     <message>
         <source>Auslassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de saída</translation>
     </message>
     <message>
         <source>Depot Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula depósito</translation>
     </message>
     <message>
         <source>Freilauf Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Válvula de bypass</translation>
     </message>
     <message>
         <source> geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation> aberta</translation>
     </message>
     <message>
         <source> geschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation> fechada</translation>
     </message>
     <message>
         <source>Kompressor ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor ligado</translation>
     </message>
     <message>
         <source>Kompressor aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor desligado</translation>
     </message>
     <message>
         <source>Anzeige Flussplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição do fluxograma</translation>
     </message>
     <message>
         <source>Anzeige Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição dos valores</translation>
     </message>
     <message>
         <source>Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor %1</translation>
     </message>
     <message>
         <source> (%1 Tage überfällig)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vencido há %1 dias)</translation>
     </message>
     <message>
         <source> (läuft in %1 Tagen ab)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vence em %1 dias)</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgenden Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção recomendada para o seguinte sensor:</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgende Sensoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção recomendada para os seguintes sensores:</translation>
     </message>
     <message>
         <source>Messung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição concluída</translation>
     </message>
     <message>
         <source>Messung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição cancelada</translation>
     </message>
     <message>
         <source>Messung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Medição cancelada!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno do gás concluído</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno do gás cancelado!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno do gás cancelado</translation>
     </message>
     <message>
         <source>Depotleerung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziamento do depósito concluído</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziamento do depósito cancelado!
+
+</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziamento do depósito cancelado</translation>
     </message>
     <message>
         <source>Bereitstellung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação cancelada!
+
+</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação cancelada</translation>
     </message>
     <message>
         <source>%1 Messungen durchgeführt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 medições realizadas.
+</translation>
     </message>
     <message>
         <source>Gerät Betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamento pronto</translation>
     </message>
     <message>
         <source>Nächste Messung in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima medição em ...</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Operação cancelada!
+
+</translation>
     </message>
     <message>
         <source>Gerät betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamento pronto</translation>
     </message>
     <message>
         <source>Gerät nur eingeschränkt betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamento pronto com restrições</translation>
     </message>
     <message>
         <source>Warnung!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção!
+
+</translation>
     </message>
     <message>
         <source>Messung %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição %1 de %2 iniciada</translation>
     </message>
     <message>
         <source>Messung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição iniciada</translation>
     </message>
     <message>
         <source>Rückpumpvorgang %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno do gás %1 de %2 iniciado</translation>
     </message>
     <message>
         <source>Rückpumpvorgang gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno do gás iniciado</translation>
     </message>
     <message>
         <source>Depotleerung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziamento do depósito iniciado</translation>
     </message>
     <message>
         <source>Bereitschaft herstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando equipamento</translation>
     </message>
     <message>
         <source>Laufende Messung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a medição em andamento?</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o retorno do gás?</translation>
     </message>
     <message>
         <source>Depotleerung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o esvaziamento do depósito?</translation>
     </message>
     <message>
         <source>Bereitstellung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a preparação?</translation>
     </message>
     <message>
         <source>Vorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a operação?</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen ist erreicht.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A capacidade de memória de %1 medições foi atingida.&lt;p&gt;&lt;i&gt;Apague medições ou ative a opção&lt;br&gt;&lt;b&gt;Exclusão automática&lt;/b&gt;&lt;br&gt;(apagar as mais antigas).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 Messungen überschritten.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A capacidade de memória de %1 medições será excedida com as %2 medições planejadas.&lt;p&gt;&lt;i&gt;Apague medições ou ative a opção&lt;br&gt;&lt;b&gt;Exclusão automática&lt;/b&gt;&lt;br&gt;(apagar as mais antigas).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Mehrfachmessung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a série de medições?</translation>
     </message>
     <message>
         <source>Mehrfachmessung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de medições cancelada</translation>
     </message>
     <message>
         <source>UNBENANNT</source>
-        <translation type="unfinished"></translation>
+        <translation>SEM NOME</translation>
     </message>
     <message>
         <source>Name der Messung oder Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da medição ou ponto de medição</translation>
     </message>
     <message>
         <source>Messung gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição salva</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erro ...&lt;/b&gt;&lt;br&gt;Não foi possível salvar a medição.</translation>
     </message>
     <message>
         <source>Zeit gestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora ajustada</translation>
     </message>
     <message>
         <source>Zeit konnte nicht gestellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ajustar a hora</translation>
     </message>
     <message>
         <source>Sprache geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma alterado</translation>
     </message>
     <message>
         <source>System evakuieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuar o sistema?</translation>
     </message>
     <message>
         <source>Evakuierung eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuação iniciada</translation>
     </message>
     <message>
         <source>Evakuierung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuação concluída</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inspeção desativado</translation>
     </message>
     <message>
         <source>Zur Aktivierung der Inspektionsbetriebsart&lt;br&gt;bitte USB Schlüssel anschliessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ativar o modo de inspeção&lt;br&gt;conecte a chave USB.</translation>
     </message>
     <message>
         <source>Keine Schlüsseldatei gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de chave encontrado</translation>
     </message>
     <message>
         <source>Falscher Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave incorreta</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inspeção ativado</translation>
     </message>
     <message>
         <source>Bei mehr als %1
 Messungen:
 Älteste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Com mais de %1
+medições:
+apagar as mais antigas</translation>
     </message>
     <message>
         <source>Druckeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de pressão alterada</translation>
     </message>
     <message>
         <source>Feuchteeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de umidade alterada</translation>
     </message>
     <message>
         <source>Temperatureinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de temperatura alterada</translation>
     </message>
     <message>
         <source>Kalibrierungsauswahl geändert auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração alterada para %1</translation>
     </message>
     <message>
         <source>Ausgewählte Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir a medição selecionada?</translation>
     </message>
     <message>
         <source>Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir a medição?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir todas as %1 medições existentes?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência concluída</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência cancelada</translation>
     </message>
     <message>
         <source>Ausgewählte Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar a medição selecionada?</translation>
     </message>
     <message>
         <source>Messung gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição apagada</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erro ...&lt;/b&gt;&lt;br&gt;Não foi possível apagar a medição.</translation>
     </message>
     <message>
         <source>Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar a medição?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar todas as %1 medições existentes?</translation>
     </message>
     <message>
         <source>Das Löschen der Messungen kann nicht rückgängig gemacht werden.
 
 Messungen wirklich löschen?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>A exclusão de medições não pode ser desfeita.
+
+Apagar mesmo as medições?
+</translation>
     </message>
     <message>
         <source>Alle Messungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as medições apagadas</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erro ...&lt;/b&gt;&lt;br&gt;Não foi possível apagar %1 medições.</translation>
     </message>
 </context>
 </TS>

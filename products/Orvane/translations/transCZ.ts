@@ -5,257 +5,257 @@
     <name>DlgDateTime</name>
     <message>
         <source>Einstellung Datum &amp; Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení data a času</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Den</translation>
     </message>
     <message>
         <source>Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc</translation>
     </message>
     <message>
         <source>Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Leden</translation>
     </message>
     <message>
         <source>Februar</source>
-        <translation type="unfinished"></translation>
+        <translation>Únor</translation>
     </message>
     <message>
         <source>März</source>
-        <translation type="unfinished"></translation>
+        <translation>Březen</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Duben</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished"></translation>
+        <translation>Květen</translation>
     </message>
     <message>
         <source>Juni</source>
-        <translation type="unfinished"></translation>
+        <translation>Červen</translation>
     </message>
     <message>
         <source>Juli</source>
-        <translation type="unfinished"></translation>
+        <translation>Červenec</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Srpen</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Září</translation>
     </message>
     <message>
         <source>Oktober</source>
-        <translation type="unfinished"></translation>
+        <translation>Říjen</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Listopad</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosinec</translation>
     </message>
     <message>
         <source>Std</source>
-        <translation type="unfinished"></translation>
+        <translation>Hod</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek</translation>
     </message>
     <message>
         <source>Stellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
 </context>
 <context>
     <name>DlgEmptyDepot</name>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásobník</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnit zásobník</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>přes přípojku &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>přes přípojku &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Externes Behältnis mit einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Včetně externí nádoby</translation>
     </message>
     <message>
         <source>an Anschluss &lt;b&gt;3&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>na přípojce &lt;b&gt;3&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(drucklos)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez tlaku)</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgError</name>
     <message>
         <source>Nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>DlgEvacuation</name>
     <message>
         <source>System Evakuierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evakuace systému</translation>
     </message>
     <message>
         <source>&lt;i&gt;Gerät nun bereit zur Evakuierung durch Anschluss 1&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Přístroj je připraven k evakuaci přes přípojku 1&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Aktueller Druck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální tlak: </translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Die Druckverhältnisse im Inneren des Gerätes sind noch unausgeglichen.&lt;p&gt;&lt;b&gt;Evakuierung trozdem Abbrechen?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlakové poměry uvnitř přístroje ještě nejsou vyrovnané.&lt;p&gt;&lt;b&gt;Přesto evakuaci přerušit?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil %1 nelze otevřít.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Alle Ventile wurden in Grundstellung geschickt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil %1 nelze zavřít.&lt;p&gt;Všechny ventily byly uvedeny do výchozí polohy.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Die Sensoreinheit bestätigt die Grundstellung der Ventile nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil %1 nelze zavřít.&lt;p&gt;Senzorová jednotka nepotvrzuje výchozí polohu ventilů.</translation>
     </message>
 </context>
 <context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
 </context>
 <context>
     <name>DlgInnerPressWarning</name>
     <message>
         <source>&lt;i&gt;Betriebsdruck im Inneren des Systems ist unausgeglichen:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Provozní tlak uvnitř systému není vyrovnaný:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;Bitte mittels Anschluss 3 ausgleichen&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Vyrovnejte prosím přes přípojku 3&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source> ... ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation> ... neplatné</translation>
     </message>
     <message>
         <source>(zu niedrig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(příliš nízký)</translation>
     </message>
     <message>
         <source>(zu hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(příliš vysoký)</translation>
     </message>
 </context>
 <context>
     <name>DlgKeyboard</name>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ß</source>
@@ -263,23 +263,23 @@
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Z</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ü</source>
@@ -311,39 +311,39 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Ö</source>
@@ -363,27 +363,27 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>_</source>
@@ -410,272 +410,274 @@
     <name>DlgLanguage</name>
     <message>
         <source>Sprachauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr jazyka</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
 </context>
 <context>
     <name>DlgLowBatt</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos dat</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Fehler ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ...</translation>
     </message>
     <message>
         <source>Kein Zugriff auf Messdateien
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný přístup k souborům měření
+</translation>
     </message>
     <message>
         <source>Keine Messungen vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná měření</translation>
     </message>
     <message>
         <source>Fehler auf Wechseldatenträger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba výměnného média:</translation>
     </message>
     <message>
         <source>Zielverzeichnis kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílový adresář nelze vytvořit</translation>
     </message>
     <message>
         <source>Messung wird übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenáší se měření ...</translation>
     </message>
     <message>
         <source>%1 Messungen werden übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenáší se %1 měření ...</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování dokončeno</translation>
     </message>
     <message>
         <source>Kopiervorgang abgebrochen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování přerušeno ...</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Výměnné médium je plné</translation>
     </message>
     <message>
         <source>Fehler bei Übertragung der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při přenosu měření</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaFollowUp</name>
     <message>
         <source>Weitere Aktion ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Další akce ...</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Weitere Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit další měření ...</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnit zásobník</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>přes přípojku &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>přes přípojku &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Keine weitere Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná další akce</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaResult</name>
     <message>
         <source>Messung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření ukončeno</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Feuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost:</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek:</translation>
     </message>
     <message>
         <source>Nicht Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevyhovuje</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhovuje</translation>
     </message>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished">n/a</translation>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaStart</name>
     <message>
         <source>Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit měření ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem SF&lt;sub&gt;6&lt;/sub&gt;-Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Měření s interním zásobníkem SF&lt;sub&gt;6&lt;/sub&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Depotinhalt im Anschluss
 sofort zurückpumpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah zásobníku poté
+ihned přečerpat zpět</translation>
     </message>
     <message>
         <source>Mehrfach-Messungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakované měření</translation>
     </message>
     <message>
         <source>Anzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet:</translation>
     </message>
     <message>
         <source>Zeitintervall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem SF&lt;sub&gt;6&lt;/sub&gt;-Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Měření s externí nádobou SF&lt;sub&gt;6&lt;/sub&gt;&lt;/b&gt;&lt;i&gt;&lt;br&gt;na přípojce &lt;b&gt;3&lt;/b&gt; (bez tlaku)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Měření s interním zásobníkem&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Měření s externí nádobou&lt;/b&gt;&lt;i&gt;&lt;br&gt;na přípojce &lt;b&gt;3&lt;/b&gt; (bez tlaku)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45 min</source>
-        <translation type="unfinished"></translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1:30 h</translation>
     </message>
     <message>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>2:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2:30 h</translation>
     </message>
     <message>
         <source>3 h</source>
-        <translation type="unfinished"></translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>4 h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>5 h</source>
-        <translation type="unfinished"></translation>
+        <translation>5 h</translation>
     </message>
     <message>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9 h</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
 </context>
 <context>
@@ -683,27 +685,28 @@ sofort zurückpumpen</source>
     <message>
         <source>Liste der Namen wurde auf die
 Höchstmenge von %1 Einträgen begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam názvů byl omezen na
+maximálně %1 položek.</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Výměnné médium je plné</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam názvů měření</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Eintrag
@@ -711,334 +714,344 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
 %1
 
 aus Liste entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit položku
+
+%1
+
+ze seznamu?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen komplett löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat celý seznam názvů měření?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen exportieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat seznam názvů měření?</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování dokončeno</translation>
     </message>
     <message>
         <source>Kopiervorgang fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování selhalo</translation>
     </message>
     <message>
         <source>Liste mit Messungsnamen importieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat seznam názvů měření?</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Inhalt des USB Wechseldatenträgers
 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ...
+
+Obsah USB výměnného média
+nelze přečíst</translation>
     </message>
     <message>
         <source>Keine Datei mit Endung &quot;.csv&quot; vorgefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezen žádný soubor s příponou &quot;.csv&quot;</translation>
     </message>
     <message>
         <source>Verfügbare Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné soubory</translation>
     </message>
     <message>
         <source>Datei &quot;%1&quot; kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor &quot;%1&quot; nelze přečíst</translation>
     </message>
     <message>
         <source>Keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeny žádné položky</translation>
     </message>
     <message>
         <source>%1 Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno položek: %1</translation>
     </message>
 </context>
 <context>
     <name>DlgPlugUsbDev</name>
     <message>
         <source>Bitte Wechseldatenträger anschliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte prosím výměnné médium</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Kein USB Wechseldatenträger gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>USB výměnné médium nenalezeno</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Kein Zugriff auf USB Wechseldatenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ...
+
+Žádný přístup k USB výměnnému médiu</translation>
     </message>
 </context>
 <context>
     <name>DlgQuestion</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
 </context>
 <context>
     <name>DlgSaveAs</name>
     <message>
         <source>Speichern als Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako měření</translation>
     </message>
     <message>
         <source>Exportieren im Format &quot;CSV&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat ve formátu &quot;CSV&quot;</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
 </context>
 <context>
     <name>DlgSelftest</name>
     <message>
         <source>System Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest systému</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhovuje</translation>
     </message>
 </context>
 <context>
     <name>DlgSensorInfo</name>
     <message>
         <source>Sensor Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o senzorech</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobní číslo</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum kalibrace</translation>
     </message>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající doba</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>DlgShutdown</name>
     <message>
         <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj se vypne&lt;p&gt;za</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
 </context>
 <context>
     <name>DlgStatement</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>DlgViewMea</name>
     <message>
         <source>Daten der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Data měření</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru</translation>
     </message>
     <message>
         <source>Diese Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenést toto měření?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos dokončen</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos přerušen</translation>
     </message>
 </context>
 <context>
     <name>JobStateMachine</name>
     <message>
         <source>Messwertaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam hodnot</translation>
     </message>
     <message>
         <source>Ventil-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ventilu</translation>
     </message>
     <message>
         <source>Kompressor-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba kompresoru</translation>
     </message>
     <message>
         <source>Drucksensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vadný snímač tlaku</translation>
     </message>
     <message>
         <source>Fehler in Depot-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba jednotky zásobníku</translation>
     </message>
     <message>
         <source>Gasdepot zu voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásobník přeplněn</translation>
     </message>
     <message>
         <source>Eingangsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký vstupní tlak</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoký vstupní tlak</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch für Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní tlak příliš vysoký pro zpětné čerpání</translation>
     </message>
     <message>
         <source>Gegendruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký protitlak</translation>
     </message>
     <message>
         <source>Gegendruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoký protitlak</translation>
     </message>
     <message>
         <source>Betriebsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký provozní tlak</translation>
     </message>
     <message>
         <source>Betriebsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoký provozní tlak</translation>
     </message>
     <message>
         <source>Depotdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký tlak zásobníku</translation>
     </message>
     <message>
         <source>Depotdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoký tlak zásobníku</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročen čas zpětného čerpání</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročen čas vyrovnání tlaku</translation>
     </message>
     <message>
         <source>k.a.</source>
-        <translation type="unfinished"></translation>
+        <translation>neuv.</translation>
     </message>
     <message>
         <source>Feuchtesensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vadný snímač vlhkosti</translation>
     </message>
     <message>
         <source>Bereitstellung ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava selhala</translation>
     </message>
     <message>
         <source>Gas stark kontaminiert
 Selbstreinigung wurde eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Plyn silně kontaminován
+Zahájeno samočištění</translation>
     </message>
     <message>
         <source>Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnání tlaku</translation>
     </message>
 </context>
 <context>
     <name>MeaTable</name>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>dnes</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; analyzátor</translation>
     </message>
 </context>
 <context>
@@ -1049,747 +1062,776 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>MESSUNG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MĚŘENÍ %1</translation>
     </message>
     <message>
         <source>&gt; Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Max.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>&lt; Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Min.</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhovuje</translation>
     </message>
     <message>
         <source>Nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevyhovuje</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Luftfeuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost vzduchu</translation>
     </message>
     <message>
         <source>Luftdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak vzduchu</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba průtoku</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnocení</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Sens.werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodn. senz.</translation>
     </message>
     <message>
         <source>Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty senzorů</translation>
     </message>
     <message>
         <source>Max. Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. vlhkost</translation>
     </message>
     <message>
         <source>Grenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Plyn. oddíl</translation>
     </message>
     <message>
         <source>Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup</translation>
     </message>
     <message>
         <source>Gegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Protitlak</translation>
     </message>
     <message>
         <source>Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Provoz</translation>
     </message>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásobník</translation>
     </message>
     <message>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>HMI-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI apl.</translation>
     </message>
     <message>
         <source>HMI-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI deska</translation>
     </message>
     <message>
         <source>MDev-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>MDev apl.</translation>
     </message>
     <message>
         <source>MDev-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>MDev deska</translation>
     </message>
     <message>
         <source>Sektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekce</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>dní</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>let</translation>
     </message>
 </context>
 <context>
     <name>WndMain</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; analyzátor</translation>
     </message>
     <message>
         <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak na &lt;b&gt;1&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;sub&gt;Abs.&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sub&gt;abs.&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnit zásobník</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Storno</translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Messungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření:</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Einheiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky:</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost</translation>
     </message>
     <message>
         <source>SF&lt;sub&gt;6&lt;/sub&gt;-Vol% in</source>
-        <translation type="unfinished"></translation>
+        <translation>SF&lt;sub&gt;6&lt;/sub&gt;-obj.% v</translation>
     </message>
     <message>
         <source>Liste der
 Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam názvů
+měření</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>System
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém
+info</translation>
     </message>
     <message>
         <source>Datum &amp; 
 Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum a 
+čas</translation>
     </message>
     <message>
         <source>Automatische Dimmung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické stmívání</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Sensor
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory
+info</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>System
 Evakuierung </source>
-        <translation type="unfinished"></translation>
+        <translation>Evakuace
+systému </translation>
     </message>
     <message>
         <source>Werks-
 einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovární
+nastavení</translation>
     </message>
     <message>
         <source>Inspektions-
 betriebsart</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspekční
+režim</translation>
     </message>
     <message>
         <source>Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <source>Minimaler Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vstupní tlak</translation>
     </message>
     <message>
         <source>Untergrenze SF&lt;sub&gt;6&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní mez SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba průtoku</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Maximaler Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. vstupní tlak</translation>
     </message>
     <message>
         <source>Obergrenze SO&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní mez SO&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Anzeige der Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení hodnot senzorů</translation>
     </message>
     <message>
         <source>nach</source>
-        <translation type="unfinished"></translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>Obergrenze HF</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní mez HF</translation>
     </message>
     <message>
         <source>Obergrenze Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní mez vlhkosti</translation>
     </message>
     <message>
         <source>Maximaler Gegendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. protitlak</translation>
     </message>
     <message>
         <source>Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětné čerpání</translation>
     </message>
     <message>
         <source>Depotleerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnění zásobníku</translation>
     </message>
     <message>
         <source>Bereitstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Interne Speicherkarte fehlt oder ist fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní paměťová karta chybí nebo je vadná</translation>
     </message>
     <message>
         <source>Interne Speicherkarte: Zugriffsfehler&lt;p&gt;&lt;i&gt;(System bitte neu starten)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní paměťová karta: chyba přístupu&lt;p&gt;&lt;i&gt;(restartujte prosím systém)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>dnes</translation>
     </message>
     <message>
         <source>Gerät nicht betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj není připraven</translation>
     </message>
     <message>
         <source>Keine Sensoreinheit gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezena senzorová jednotka</translation>
     </message>
     <message>
         <source>Sensoreinheit ausgefallen</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpadek senzorové jednotky</translation>
     </message>
     <message>
         <source>Sensoreinheit wieder in Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorová jednotka opět v provozu</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Bitte Akku laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabijte akumulátor</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung
 SF&lt;sub&gt;6&lt;/sub&gt; in %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení kalibrace
+SF&lt;sub&gt;6&lt;/sub&gt; v %1
+není podporováno.</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung für
 %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení kalibrace pro
+%1
+není podporováno.</translation>
     </message>
     <message>
         <source>Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!&lt;p&gt;&lt;i&gt;Gerät wird abgeschaltet.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní teplota skříně překračuje přípustnou mez %1!&lt;p&gt;&lt;i&gt;Přístroj se vypíná.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Gerät wieder betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj opět připraven</translation>
     </message>
     <message>
         <source>Keine Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné senzory</translation>
     </message>
     <message>
         <source>Nur bestückte Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jen osazené senzory</translation>
     </message>
     <message>
         <source>Alle unterstützten Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit všechny podporované senzory</translation>
     </message>
     <message>
         <source>Hauptventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní ventil</translation>
     </message>
     <message>
         <source>Einlassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní ventil</translation>
     </message>
     <message>
         <source>Druckausgangsventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil tlak. výstupu</translation>
     </message>
     <message>
         <source>Auslassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní ventil</translation>
     </message>
     <message>
         <source>Depot Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil zásobníku</translation>
     </message>
     <message>
         <source>Freilauf Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtokový ventil</translation>
     </message>
     <message>
         <source> geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation> otevřen</translation>
     </message>
     <message>
         <source> geschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation> zavřen</translation>
     </message>
     <message>
         <source>Kompressor ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresor zap.</translation>
     </message>
     <message>
         <source>Kompressor aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresor vyp.</translation>
     </message>
     <message>
         <source>Anzeige Flussplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit schéma toku</translation>
     </message>
     <message>
         <source>Anzeige Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit hodnoty senzorů</translation>
     </message>
     <message>
         <source>Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor %1</translation>
     </message>
     <message>
         <source> (%1 Tage überfällig)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 dní po termínu)</translation>
     </message>
     <message>
         <source> (läuft in %1 Tagen ab)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vyprší za %1 dní)</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgenden Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučena údržba tohoto senzoru:</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgende Sensoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučena údržba těchto senzorů:</translation>
     </message>
     <message>
         <source>Messung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření dokončeno</translation>
     </message>
     <message>
         <source>Messung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření přerušeno</translation>
     </message>
     <message>
         <source>Messung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Měření přerušeno!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětné čerpání dokončeno</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětné čerpání přerušeno!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětné čerpání přerušeno</translation>
     </message>
     <message>
         <source>Depotleerung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnění zásobníku dokončeno</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnění zásobníku přerušeno!
+
+</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnění zásobníku přerušeno</translation>
     </message>
     <message>
         <source>Bereitstellung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava přerušena!
+
+</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace přerušena</translation>
     </message>
     <message>
         <source>%1 Messungen durchgeführt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Provedeno měření: %1.
+</translation>
     </message>
     <message>
         <source>Gerät Betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj připraven</translation>
     </message>
     <message>
         <source>Nächste Messung in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Další měření za ...</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Operace přerušena!
+
+</translation>
     </message>
     <message>
         <source>Gerät betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj připraven</translation>
     </message>
     <message>
         <source>Gerät nur eingeschränkt betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj připraven jen omezeně</translation>
     </message>
     <message>
         <source>Warnung!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Varování!
+
+</translation>
     </message>
     <message>
         <source>Messung %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření %1 z %2 spuštěno</translation>
     </message>
     <message>
         <source>Messung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření spuštěno</translation>
     </message>
     <message>
         <source>Rückpumpvorgang %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětné čerpání %1 z %2 spuštěno</translation>
     </message>
     <message>
         <source>Rückpumpvorgang gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětné čerpání spuštěno</translation>
     </message>
     <message>
         <source>Depotleerung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnění zásobníku spuštěno</translation>
     </message>
     <message>
         <source>Bereitschaft herstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava k provozu</translation>
     </message>
     <message>
         <source>Laufende Messung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit probíhající měření?</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit zpětné čerpání?</translation>
     </message>
     <message>
         <source>Depotleerung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit vyprázdnění zásobníku?</translation>
     </message>
     <message>
         <source>Bereitstellung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit přípravu?</translation>
     </message>
     <message>
         <source>Vorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit operaci?</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen ist erreicht.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita paměti %1 měření je vyčerpána.&lt;p&gt;&lt;i&gt;Smažte prosím měření nebo volbu&lt;br&gt;&lt;b&gt;Automatické mazání&lt;/b&gt;&lt;br&gt;aktivujte.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 Messungen überschritten.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedením plánovaných %2 měření bude překročena kapacita paměti %1 měření.&lt;p&gt;&lt;i&gt;Smažte prosím měření nebo volbu&lt;br&gt;&lt;b&gt;Automatické mazání&lt;/b&gt;&lt;br&gt;aktivujte.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Mehrfachmessung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit opakované měření?</translation>
     </message>
     <message>
         <source>Mehrfachmessung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakované měření přerušeno</translation>
     </message>
     <message>
         <source>UNBENANNT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEZ NÁZVU</translation>
     </message>
     <message>
         <source>Name der Messung oder Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Název měření nebo měřicího místa</translation>
     </message>
     <message>
         <source>Messung gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření uloženo</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Chyba ...&lt;/b&gt;&lt;br&gt;Měření nelze uložit.</translation>
     </message>
     <message>
         <source>Zeit gestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas nastaven</translation>
     </message>
     <message>
         <source>Zeit konnte nicht gestellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas nelze nastavit</translation>
     </message>
     <message>
         <source>Sprache geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk změněn</translation>
     </message>
     <message>
         <source>System evakuieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Evakuovat systém?</translation>
     </message>
     <message>
         <source>Evakuierung eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evakuace zahájena</translation>
     </message>
     <message>
         <source>Evakuierung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evakuace ukončena</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspekční režim deaktivován</translation>
     </message>
     <message>
         <source>Zur Aktivierung der Inspektionsbetriebsart&lt;br&gt;bitte USB Schlüssel anschliessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>K aktivaci inspekčního režimu&lt;br&gt;připojte prosím USB klíč.</translation>
     </message>
     <message>
         <source>Keine Schlüsseldatei gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor klíče nenalezen</translation>
     </message>
     <message>
         <source>Falscher Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávný klíč</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspekční režim aktivován</translation>
     </message>
     <message>
         <source>Bei mehr als %1
 Messungen:
 Älteste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Při více než %1
+měřeních:
+smazat nejstarší</translation>
     </message>
     <message>
         <source>Druckeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka tlaku změněna</translation>
     </message>
     <message>
         <source>Feuchteeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka vlhkosti změněna</translation>
     </message>
     <message>
         <source>Temperatureinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka teploty změněna</translation>
     </message>
     <message>
         <source>Kalibrierungsauswahl geändert auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volba kalibrace změněna na %1</translation>
     </message>
     <message>
         <source>Ausgewählte Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenést vybrané měření?</translation>
     </message>
     <message>
         <source>Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenést měření?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenést všech %1 měření?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos dokončen</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos přerušen</translation>
     </message>
     <message>
         <source>Ausgewählte Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vybrané měření?</translation>
     </message>
     <message>
         <source>Messung gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření smazáno</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Chyba ...&lt;/b&gt;&lt;br&gt;Měření nelze smazat.</translation>
     </message>
     <message>
         <source>Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat měření?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat všech %1 měření?</translation>
     </message>
     <message>
         <source>Das Löschen der Messungen kann nicht rückgängig gemacht werden.
 
 Messungen wirklich löschen?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Smazání měření nelze vrátit zpět.
+
+Opravdu smazat měření?
+</translation>
     </message>
     <message>
         <source>Alle Messungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna měření smazána</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Chyba ...&lt;/b&gt;&lt;br&gt;%1 měření nelze smazat.</translation>
     </message>
 </context>
 </TS>

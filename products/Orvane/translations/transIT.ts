@@ -5,257 +5,257 @@
     <name>DlgDateTime</name>
     <message>
         <source>Einstellung Datum &amp; Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione data e ora</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennaio</translation>
     </message>
     <message>
         <source>Februar</source>
-        <translation type="unfinished"></translation>
+        <translation>Febbraio</translation>
     </message>
     <message>
         <source>März</source>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprile</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggio</translation>
     </message>
     <message>
         <source>Juni</source>
-        <translation type="unfinished"></translation>
+        <translation>Giugno</translation>
     </message>
     <message>
         <source>Juli</source>
-        <translation type="unfinished"></translation>
+        <translation>Luglio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Settembre</translation>
     </message>
     <message>
         <source>Oktober</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicembre</translation>
     </message>
     <message>
         <source>Std</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <source>Stellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DlgEmptyDepot</name>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbatoio</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota serbatoio</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>tramite attacco &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>tramite attacco &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Externes Behältnis mit einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi contenitore esterno</translation>
     </message>
     <message>
         <source>an Anschluss &lt;b&gt;3&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;attacco &lt;b&gt;3&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(drucklos)</source>
-        <translation type="unfinished"></translation>
+        <translation>(senza pressione)</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 ass.)</translation>
     </message>
 </context>
 <context>
     <name>DlgError</name>
     <message>
         <source>Nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>DlgEvacuation</name>
     <message>
         <source>System Evakuierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuazione sistema</translation>
     </message>
     <message>
         <source>&lt;i&gt;Gerät nun bereit zur Evakuierung durch Anschluss 1&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Strumento pronto per l&apos;evacuazione tramite attacco 1&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Aktueller Druck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione attuale: </translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Die Druckverhältnisse im Inneren des Gerätes sind noch unausgeglichen.&lt;p&gt;&lt;b&gt;Evakuierung trozdem Abbrechen?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pressioni all&apos;interno dello strumento non sono ancora bilanciate.&lt;p&gt;&lt;b&gt;Annullare comunque l&apos;evacuazione?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la valvola %1.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Alle Ventile wurden in Grundstellung geschickt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiudere la valvola %1.&lt;p&gt;Tutte le valvole sono state riportate in posizione iniziale.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Die Sensoreinheit bestätigt die Grundstellung der Ventile nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiudere la valvola %1.&lt;p&gt;L&apos;unità sensori non conferma la posizione iniziale delle valvole.</translation>
     </message>
 </context>
 <context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DlgInnerPressWarning</name>
     <message>
         <source>&lt;i&gt;Betriebsdruck im Inneren des Systems ist unausgeglichen:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Pressione di esercizio interna del sistema sbilanciata:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;Bitte mittels Anschluss 3 ausgleichen&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Bilanciare tramite l&apos;attacco 3&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni</translation>
     </message>
     <message>
         <source> ... ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation> ... non valido</translation>
     </message>
     <message>
         <source>(zu niedrig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(troppo bassa)</translation>
     </message>
     <message>
         <source>(zu hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(troppo alta)</translation>
     </message>
 </context>
 <context>
     <name>DlgKeyboard</name>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ß</source>
@@ -263,23 +263,23 @@
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Z</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ü</source>
@@ -311,39 +311,39 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Ö</source>
@@ -363,27 +363,27 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>_</source>
@@ -410,272 +410,274 @@
     <name>DlgLanguage</name>
     <message>
         <source>Sprachauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione lingua</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DlgLowBatt</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento dati</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Fehler ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ...</translation>
     </message>
     <message>
         <source>Kein Zugriff auf Messdateien
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso ai file di misura
+</translation>
     </message>
     <message>
         <source>Keine Messungen vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misura presente</translation>
     </message>
     <message>
         <source>Fehler auf Wechseldatenträger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sul supporto rimovibile:</translation>
     </message>
     <message>
         <source>Zielverzeichnis kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di destinazione</translation>
     </message>
     <message>
         <source>Messung wird übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento misura ...</translation>
     </message>
     <message>
         <source>%1 Messungen werden übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento di %1 misure ...</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia completata</translation>
     </message>
     <message>
         <source>Kopiervorgang abgebrochen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia annullata ...</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto rimovibile pieno</translation>
     </message>
     <message>
         <source>Fehler bei Übertragung der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel trasferimento della misura</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaFollowUp</name>
     <message>
         <source>Weitere Aktion ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra azione ...</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Weitere Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia un&apos;altra misura ...</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota serbatoio</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>tramite attacco &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>tramite attacco &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina</translation>
     </message>
     <message>
         <source>Keine weitere Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun&apos;altra azione</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 ass.)</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaResult</name>
     <message>
         <source>Messung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura terminata</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Feuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità:</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato:</translation>
     </message>
     <message>
         <source>Nicht Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished">n.d.</translation>
+        <translation>n.d.</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaStart</name>
     <message>
         <source>Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia misura ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem SF&lt;sub&gt;6&lt;/sub&gt;-Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Misura con serbatoio SF&lt;sub&gt;6&lt;/sub&gt; interno&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Depotinhalt im Anschluss
 sofort zurückpumpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmettere subito dopo il
+contenuto del serbatoio</translation>
     </message>
     <message>
         <source>Mehrfach-Messungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure multiple</translation>
     </message>
     <message>
         <source>Anzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero:</translation>
     </message>
     <message>
         <source>Zeitintervall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem SF&lt;sub&gt;6&lt;/sub&gt;-Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Misura con contenitore SF&lt;sub&gt;6&lt;/sub&gt; esterno&lt;/b&gt;&lt;i&gt;&lt;br&gt;all&apos;attacco &lt;b&gt;3&lt;/b&gt; (senza pressione)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Misura con serbatoio interno&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Misura con contenitore esterno&lt;/b&gt;&lt;i&gt;&lt;br&gt;all&apos;attacco &lt;b&gt;3&lt;/b&gt; (senza pressione)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45 min</source>
-        <translation type="unfinished"></translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1:30 h</translation>
     </message>
     <message>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>2:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2:30 h</translation>
     </message>
     <message>
         <source>3 h</source>
-        <translation type="unfinished"></translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>4 h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>5 h</source>
-        <translation type="unfinished"></translation>
+        <translation>5 h</translation>
     </message>
     <message>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9 h</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
 </context>
 <context>
@@ -683,27 +685,28 @@ sofort zurückpumpen</source>
     <message>
         <source>Liste der Namen wurde auf die
 Höchstmenge von %1 Einträgen begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei nomi è stato limitato
+al massimo di %1 voci.</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto rimovibile pieno</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco nomi misure</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Eintrag
@@ -711,334 +714,344 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
 %1
 
 aus Liste entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la voce
+
+%1
+
+dall&apos;elenco?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen komplett löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare l&apos;intero elenco dei nomi misure?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen exportieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare l&apos;elenco dei nomi misure?</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia completata</translation>
     </message>
     <message>
         <source>Kopiervorgang fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia non riuscita</translation>
     </message>
     <message>
         <source>Liste mit Messungsnamen importieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare un elenco di nomi misure?</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Inhalt des USB Wechseldatenträgers
 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ...
+
+Impossibile leggere il contenuto
+del supporto rimovibile USB</translation>
     </message>
     <message>
         <source>Keine Datei mit Endung &quot;.csv&quot; vorgefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file con estensione &quot;.csv&quot; trovato</translation>
     </message>
     <message>
         <source>Verfügbare Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>File disponibili</translation>
     </message>
     <message>
         <source>Datei &quot;%1&quot; kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce trovata</translation>
     </message>
     <message>
         <source>%1 Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci trovate</translation>
     </message>
 </context>
 <context>
     <name>DlgPlugUsbDev</name>
     <message>
         <source>Bitte Wechseldatenträger anschliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare un supporto rimovibile</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Kein USB Wechseldatenträger gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun supporto rimovibile USB trovato</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Kein Zugriff auf USB Wechseldatenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ...
+
+Nessun accesso al supporto rimovibile USB</translation>
     </message>
 </context>
 <context>
     <name>DlgQuestion</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DlgSaveAs</name>
     <message>
         <source>Speichern als Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come misura</translation>
     </message>
     <message>
         <source>Exportieren im Format &quot;CSV&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in formato &quot;CSV&quot;</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DlgSelftest</name>
     <message>
         <source>System Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest del sistema</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato</translation>
     </message>
 </context>
 <context>
     <name>DlgSensorInfo</name>
     <message>
         <source>Sensor Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sensori</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di taratura</translation>
     </message>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo residuo</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>DlgShutdown</name>
     <message>
         <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento strumento&lt;p&gt;tra</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DlgStatement</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>DlgViewMea</name>
     <message>
         <source>Daten der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati della misura</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Diese Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferire questa misura?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento completato</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento annullato</translation>
     </message>
 </context>
 <context>
     <name>JobStateMachine</name>
     <message>
         <source>Messwertaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione dati</translation>
     </message>
     <message>
         <source>Ventil-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore valvola</translation>
     </message>
     <message>
         <source>Kompressor-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore compressore</translation>
     </message>
     <message>
         <source>Drucksensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore di pressione guasto</translation>
     </message>
     <message>
         <source>Fehler in Depot-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;unità serbatoio</translation>
     </message>
     <message>
         <source>Gasdepot zu voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbatoio troppo pieno</translation>
     </message>
     <message>
         <source>Eingangsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione ingresso troppo bassa</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione ingresso troppo alta</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch für Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione ingresso troppo alta per la reimmissione</translation>
     </message>
     <message>
         <source>Gegendruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Contropressione troppo bassa</translation>
     </message>
     <message>
         <source>Gegendruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contropressione troppo alta</translation>
     </message>
     <message>
         <source>Betriebsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione esercizio troppo bassa</translation>
     </message>
     <message>
         <source>Betriebsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione esercizio troppo alta</translation>
     </message>
     <message>
         <source>Depotdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione serbatoio troppo bassa</translation>
     </message>
     <message>
         <source>Depotdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione serbatoio troppo alta</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante la reimmissione</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante la compensazione di pressione</translation>
     </message>
     <message>
         <source>k.a.</source>
-        <translation type="unfinished"></translation>
+        <translation>n.d.</translation>
     </message>
     <message>
         <source>Feuchtesensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore di umidità guasto</translation>
     </message>
     <message>
         <source>Bereitstellung ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione non riuscita</translation>
     </message>
     <message>
         <source>Gas stark kontaminiert
 Selbstreinigung wurde eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas fortemente contaminato
+Autopulizia avviata</translation>
     </message>
     <message>
         <source>Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione pressione</translation>
     </message>
 </context>
 <context>
     <name>MeaTable</name>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>oggi</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; Analizzatore SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
 </context>
 <context>
@@ -1049,747 +1062,776 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>MESSUNG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA %1</translation>
     </message>
     <message>
         <source>&gt; Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Max.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>&lt; Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Min.</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Luftfeuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità amb.</translation>
     </message>
     <message>
         <source>Luftdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione amb.</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di flusso</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Sens.werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Val. sensori</translation>
     </message>
     <message>
         <source>Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori sensori</translation>
     </message>
     <message>
         <source>Max. Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità max.</translation>
     </message>
     <message>
         <source>Grenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Compart.</translation>
     </message>
     <message>
         <source>Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Gegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contropr.</translation>
     </message>
     <message>
         <source>Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Esercizio</translation>
     </message>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbatoio</translation>
     </message>
     <message>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>HMI-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>App. HMI</translation>
     </message>
     <message>
         <source>HMI-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda HMI</translation>
     </message>
     <message>
         <source>MDev-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>App. MDev</translation>
     </message>
     <message>
         <source>MDev-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda MDev</translation>
     </message>
     <message>
         <source>Sektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>giorni</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>anni</translation>
     </message>
 </context>
 <context>
     <name>WndMain</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; Analizzatore SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a &lt;b&gt;1&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;sub&gt;Abs.&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sub&gt;ass.&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota serbatoio</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Messungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure:</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Einheiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità:</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità</translation>
     </message>
     <message>
         <source>SF&lt;sub&gt;6&lt;/sub&gt;-Vol% in</source>
-        <translation type="unfinished"></translation>
+        <translation>SF&lt;sub&gt;6&lt;/sub&gt; % vol in</translation>
     </message>
     <message>
         <source>Liste der
 Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco
+nomi misure</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>System
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info
+sistema</translation>
     </message>
     <message>
         <source>Datum &amp; 
 Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e 
+ora</translation>
     </message>
     <message>
         <source>Automatische Dimmung</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenuazione automatica</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Sensor
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info
+sensori</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>System
 Evakuierung </source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuazione
+sistema </translation>
     </message>
     <message>
         <source>Werks-
 einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni
+fabbrica</translation>
     </message>
     <message>
         <source>Inspektions-
 betriebsart</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità
+ispezione</translation>
     </message>
     <message>
         <source>Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <source>Minimaler Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione ingresso min.</translation>
     </message>
     <message>
         <source>Untergrenze SF&lt;sub&gt;6&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inf. SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di flusso</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Maximaler Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione ingresso max.</translation>
     </message>
     <message>
         <source>Obergrenze SO&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite sup. SO&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Anzeige der Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione valori sensori</translation>
     </message>
     <message>
         <source>nach</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo</translation>
     </message>
     <message>
         <source>Obergrenze HF</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite sup. HF</translation>
     </message>
     <message>
         <source>Obergrenze Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite sup. umidità</translation>
     </message>
     <message>
         <source>Maximaler Gegendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Contropressione max.</translation>
     </message>
     <message>
         <source>Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmissione</translation>
     </message>
     <message>
         <source>Depotleerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento serbatoio</translation>
     </message>
     <message>
         <source>Bereitstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Interne Speicherkarte fehlt oder ist fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di memoria interna mancante o guasta</translation>
     </message>
     <message>
         <source>Interne Speicherkarte: Zugriffsfehler&lt;p&gt;&lt;i&gt;(System bitte neu starten)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di memoria interna: errore di accesso&lt;p&gt;&lt;i&gt;(Riavviare il sistema)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>oggi</translation>
     </message>
     <message>
         <source>Gerät nicht betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento non pronto</translation>
     </message>
     <message>
         <source>Keine Sensoreinheit gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna unità sensori trovata</translation>
     </message>
     <message>
         <source>Sensoreinheit ausgefallen</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasto unità sensori</translation>
     </message>
     <message>
         <source>Sensoreinheit wieder in Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità sensori di nuovo in funzione</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Bitte Akku laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare la batteria</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung
 SF&lt;sub&gt;6&lt;/sub&gt; in %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di taratura
+SF&lt;sub&gt;6&lt;/sub&gt; in %1
+non supportata.</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung für
 %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di taratura per
+%1
+non supportata.</translation>
     </message>
     <message>
         <source>Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!&lt;p&gt;&lt;i&gt;Gerät wird abgeschaltet.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura interna supera il limite ammesso di %1!&lt;p&gt;&lt;i&gt;Spegnimento dello strumento.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Gerät wieder betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di nuovo pronto</translation>
     </message>
     <message>
         <source>Keine Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sensore</translation>
     </message>
     <message>
         <source>Nur bestückte Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i sensori installati</translation>
     </message>
     <message>
         <source>Alle unterstützten Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutti i sensori supportati</translation>
     </message>
     <message>
         <source>Hauptventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola principale</translation>
     </message>
     <message>
         <source>Einlassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola di ingresso</translation>
     </message>
     <message>
         <source>Druckausgangsventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola uscita pressione</translation>
     </message>
     <message>
         <source>Auslassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola di uscita</translation>
     </message>
     <message>
         <source>Depot Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola serbatoio</translation>
     </message>
     <message>
         <source>Freilauf Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola di bypass</translation>
     </message>
     <message>
         <source> geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation> aperta</translation>
     </message>
     <message>
         <source> geschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation> chiusa</translation>
     </message>
     <message>
         <source>Kompressor ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressore acceso</translation>
     </message>
     <message>
         <source>Kompressor aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressore spento</translation>
     </message>
     <message>
         <source>Anzeige Flussplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista schema di flusso</translation>
     </message>
     <message>
         <source>Anzeige Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista valori sensori</translation>
     </message>
     <message>
         <source>Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore %1</translation>
     </message>
     <message>
         <source> (%1 Tage überfällig)</source>
-        <translation type="unfinished"></translation>
+        <translation> (scaduto da %1 giorni)</translation>
     </message>
     <message>
         <source> (läuft in %1 Tagen ab)</source>
-        <translation type="unfinished"></translation>
+        <translation> (scade tra %1 giorni)</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgenden Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenzione consigliata per il sensore seguente:</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgende Sensoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenzione consigliata per i sensori seguenti:</translation>
     </message>
     <message>
         <source>Messung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura completata</translation>
     </message>
     <message>
         <source>Messung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura interrotta</translation>
     </message>
     <message>
         <source>Messung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Misura interrotta!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmissione completata</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmissione interrotta!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmissione interrotta</translation>
     </message>
     <message>
         <source>Depotleerung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento serbatoio completato</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento serbatoio interrotto!
+
+</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento serbatoio interrotto</translation>
     </message>
     <message>
         <source>Bereitstellung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione interrotta!
+
+</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione interrotta</translation>
     </message>
     <message>
         <source>%1 Messungen durchgeführt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 misure eseguite.
+</translation>
     </message>
     <message>
         <source>Gerät Betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento pronto</translation>
     </message>
     <message>
         <source>Nächste Messung in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima misura tra ...</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione interrotta!
+
+</translation>
     </message>
     <message>
         <source>Gerät betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento pronto</translation>
     </message>
     <message>
         <source>Gerät nur eingeschränkt betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento pronto con limitazioni</translation>
     </message>
     <message>
         <source>Warnung!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avvertenza!
+
+</translation>
     </message>
     <message>
         <source>Messung %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura %1 di %2 avviata</translation>
     </message>
     <message>
         <source>Messung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura avviata</translation>
     </message>
     <message>
         <source>Rückpumpvorgang %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmissione %1 di %2 avviata</translation>
     </message>
     <message>
         <source>Rückpumpvorgang gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimmissione avviata</translation>
     </message>
     <message>
         <source>Depotleerung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento serbatoio avviato</translation>
     </message>
     <message>
         <source>Bereitschaft herstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione in corso</translation>
     </message>
     <message>
         <source>Laufende Messung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la misura in corso?</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la reimmissione?</translation>
     </message>
     <message>
         <source>Depotleerung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere lo svuotamento del serbatoio?</translation>
     </message>
     <message>
         <source>Bereitstellung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la preparazione?</translation>
     </message>
     <message>
         <source>Vorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere l&apos;operazione?</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen ist erreicht.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata raggiunta la capacità di memoria di %1 misure.&lt;p&gt;&lt;i&gt;Cancellare delle misure o attivare l&apos;opzione&lt;br&gt;&lt;b&gt;Cancellazione automatica&lt;/b&gt;&lt;br&gt;(cancella le più vecchie).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 Messungen überschritten.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacità di memoria di %1 misure verrà superata con le %2 misure pianificate.&lt;p&gt;&lt;i&gt;Cancellare delle misure o attivare l&apos;opzione&lt;br&gt;&lt;b&gt;Cancellazione automatica&lt;/b&gt;&lt;br&gt;(cancella le più vecchie).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Mehrfachmessung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la serie di misure?</translation>
     </message>
     <message>
         <source>Mehrfachmessung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di misure interrotta</translation>
     </message>
     <message>
         <source>UNBENANNT</source>
-        <translation type="unfinished"></translation>
+        <translation>SENZA NOME</translation>
     </message>
     <message>
         <source>Name der Messung oder Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della misura o del punto di misura</translation>
     </message>
     <message>
         <source>Messung gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura salvata</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Errore ...&lt;/b&gt;&lt;br&gt;Impossibile salvare la misura.</translation>
     </message>
     <message>
         <source>Zeit gestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora impostata</translation>
     </message>
     <message>
         <source>Zeit konnte nicht gestellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare l&apos;ora</translation>
     </message>
     <message>
         <source>Sprache geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua modificata</translation>
     </message>
     <message>
         <source>System evakuieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuare il sistema?</translation>
     </message>
     <message>
         <source>Evakuierung eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuazione avviata</translation>
     </message>
     <message>
         <source>Evakuierung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuazione terminata</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ispezione disattivata</translation>
     </message>
     <message>
         <source>Zur Aktivierung der Inspektionsbetriebsart&lt;br&gt;bitte USB Schlüssel anschliessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per attivare la modalità ispezione&lt;br&gt;collegare la chiave USB.</translation>
     </message>
     <message>
         <source>Keine Schlüsseldatei gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file chiave trovato</translation>
     </message>
     <message>
         <source>Falscher Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave errata</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ispezione attivata</translation>
     </message>
     <message>
         <source>Bei mehr als %1
 Messungen:
 Älteste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oltre %1
+misure:
+cancella le più vecchie</translation>
     </message>
     <message>
         <source>Druckeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di pressione modificata</translation>
     </message>
     <message>
         <source>Feuchteeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di umidità modificata</translation>
     </message>
     <message>
         <source>Temperatureinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di temperatura modificata</translation>
     </message>
     <message>
         <source>Kalibrierungsauswahl geändert auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura selezionata: %1</translation>
     </message>
     <message>
         <source>Ausgewählte Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferire la misura selezionata?</translation>
     </message>
     <message>
         <source>Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferire la misura?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferire tutte le %1 misure presenti?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento completato</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento annullato</translation>
     </message>
     <message>
         <source>Ausgewählte Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare la misura selezionata?</translation>
     </message>
     <message>
         <source>Messung gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura cancellata</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Errore ...&lt;/b&gt;&lt;br&gt;Impossibile cancellare la misura.</translation>
     </message>
     <message>
         <source>Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare la misura?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare tutte le %1 misure presenti?</translation>
     </message>
     <message>
         <source>Das Löschen der Messungen kann nicht rückgängig gemacht werden.
 
 Messungen wirklich löschen?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione delle misure è irreversibile.
+
+Cancellare davvero le misure?
+</translation>
     </message>
     <message>
         <source>Alle Messungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le misure cancellate</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Errore ...&lt;/b&gt;&lt;br&gt;Impossibile cancellare %1 misure.</translation>
     </message>
 </context>
 </TS>

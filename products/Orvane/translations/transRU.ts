@@ -1038,7 +1038,7 @@ Selbstreinigung wurde eingeleitet</source>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1204,7 @@ Selbstreinigung wurde eingeleitet</source>
     <name>WndMain</name>
     <message>
         <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</translation>
     </message>
     <message>
         <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>

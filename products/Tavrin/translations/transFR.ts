@@ -5,257 +5,257 @@
     <name>DlgDateTime</name>
     <message>
         <source>Einstellung Datum &amp; Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage date &amp; heure</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <source>Februar</source>
-        <translation type="unfinished"></translation>
+        <translation>Février</translation>
     </message>
     <message>
         <source>März</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Avril</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Juni</source>
-        <translation type="unfinished"></translation>
+        <translation>Juin</translation>
     </message>
     <message>
         <source>Juli</source>
-        <translation type="unfinished"></translation>
+        <translation>Juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septembre</translation>
     </message>
     <message>
         <source>Oktober</source>
-        <translation type="unfinished"></translation>
+        <translation>Octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
     <message>
         <source>Std</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Stellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgEmptyDepot</name>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservoir</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider réservoir</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>par raccord &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>par raccord &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Externes Behältnis mit einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le récipient externe</translation>
     </message>
     <message>
         <source>an Anschluss &lt;b&gt;3&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>au raccord &lt;b&gt;3&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(drucklos)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans pression)</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgError</name>
     <message>
         <source>Nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° :</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DlgEvacuation</name>
     <message>
         <source>System Evakuierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous vide du système</translation>
     </message>
     <message>
         <source>&lt;i&gt;Gerät nun bereit zur Evakuierung durch Anschluss 1&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Appareil prêt pour la mise sous vide par le raccord 1&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Aktueller Druck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pression actuelle : </translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Die Druckverhältnisse im Inneren des Gerätes sind noch unausgeglichen.&lt;p&gt;&lt;b&gt;Evakuierung trozdem Abbrechen?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La pression à l&apos;intérieur de l&apos;appareil n&apos;est pas encore équilibrée.&lt;p&gt;&lt;b&gt;Annuler quand même la mise sous vide ?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la vanne %1.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Alle Ventile wurden in Grundstellung geschickt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de fermer la vanne %1.&lt;p&gt;Toutes les vannes ont été remises en position initiale.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Die Sensoreinheit bestätigt die Grundstellung der Ventile nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de fermer la vanne %1.&lt;p&gt;L&apos;unité capteurs ne confirme pas la position initiale des vannes.</translation>
     </message>
 </context>
 <context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgInnerPressWarning</name>
     <message>
         <source>&lt;i&gt;Betriebsdruck im Inneren des Systems ist unausgeglichen:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Pression de service interne du système déséquilibrée :&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;Bitte mittels Anschluss 3 ausgleichen&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Veuillez équilibrer par le raccord 3&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source> ... ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation> ... invalide</translation>
     </message>
     <message>
         <source>(zu niedrig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trop basse)</translation>
     </message>
     <message>
         <source>(zu hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trop haute)</translation>
     </message>
 </context>
 <context>
     <name>DlgKeyboard</name>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ß</source>
@@ -263,23 +263,23 @@
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Z</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ü</source>
@@ -311,39 +311,39 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Ö</source>
@@ -363,27 +363,27 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>_</source>
@@ -410,264 +410,266 @@
     <name>DlgLanguage</name>
     <message>
         <source>Sprachauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgLowBatt</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert des données</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Fehler ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur ...</translation>
     </message>
     <message>
         <source>Kein Zugriff auf Messdateien
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;accès aux fichiers de mesure
+</translation>
     </message>
     <message>
         <source>Keine Messungen vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure disponible</translation>
     </message>
     <message>
         <source>Fehler auf Wechseldatenträger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur sur le support amovible :</translation>
     </message>
     <message>
         <source>Zielverzeichnis kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire cible</translation>
     </message>
     <message>
         <source>Messung wird übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de la mesure ...</translation>
     </message>
     <message>
         <source>%1 Messungen werden übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de %1 mesures ...</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie terminée</translation>
     </message>
     <message>
         <source>Kopiervorgang abgebrochen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie annulée ...</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Support amovible plein</translation>
     </message>
     <message>
         <source>Fehler bei Übertragung der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du transfert de la mesure</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaFollowUp</name>
     <message>
         <source>Weitere Aktion ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre action ...</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Weitere Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une autre mesure ...</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider réservoir</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>par raccord &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>par raccord &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Keine weitere Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autre action</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaResult</name>
     <message>
         <source>Messung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure terminée</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Feuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité :</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat :</translation>
     </message>
     <message>
         <source>Nicht Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished">n.d.</translation>
+        <translation>n.d.</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaStart</name>
     <message>
         <source>Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la mesure ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Depotinhalt im Anschluss
 sofort zurückpumpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjecter le contenu du
+réservoir aussitôt après</translation>
     </message>
     <message>
         <source>Mehrfach-Messungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures multiples</translation>
     </message>
     <message>
         <source>Anzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre :</translation>
     </message>
     <message>
         <source>Zeitintervall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mesure avec réservoir interne&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mesure avec récipient externe&lt;/b&gt;&lt;i&gt;&lt;br&gt;au raccord &lt;b&gt;3&lt;/b&gt; (sans pression)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45 min</source>
-        <translation type="unfinished"></translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1:30 h</translation>
     </message>
     <message>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>2:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2:30 h</translation>
     </message>
     <message>
         <source>3 h</source>
-        <translation type="unfinished"></translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>4 h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>5 h</source>
-        <translation type="unfinished"></translation>
+        <translation>5 h</translation>
     </message>
     <message>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9 h</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
 </context>
 <context>
@@ -675,27 +677,28 @@ sofort zurückpumpen</source>
     <message>
         <source>Liste der Namen wurde auf die
 Höchstmenge von %1 Einträgen begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des noms limitée au
+maximum de %1 entrées.</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Support amovible plein</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des noms de mesure</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeter</translation>
     </message>
     <message>
         <source>Eintrag
@@ -703,334 +706,344 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
 %1
 
 aus Liste entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;entrée
+
+%1
+
+de la liste ?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen komplett löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toute la liste des noms de mesure ?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen exportieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste des noms de mesure ?</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie terminée</translation>
     </message>
     <message>
         <source>Kopiervorgang fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie</translation>
     </message>
     <message>
         <source>Liste mit Messungsnamen importieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une liste de noms de mesure ?</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Inhalt des USB Wechseldatenträgers
 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur ...
+
+Impossible de lire le contenu
+du support amovible USB</translation>
     </message>
     <message>
         <source>Keine Datei mit Endung &quot;.csv&quot; vorgefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier avec l&apos;extension &quot;.csv&quot; trouvé</translation>
     </message>
     <message>
         <source>Verfügbare Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers disponibles</translation>
     </message>
     <message>
         <source>Datei &quot;%1&quot; kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée trouvée</translation>
     </message>
     <message>
         <source>%1 Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées trouvées</translation>
     </message>
 </context>
 <context>
     <name>DlgPlugUsbDev</name>
     <message>
         <source>Bitte Wechseldatenträger anschliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez connecter un support amovible</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Kein USB Wechseldatenträger gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun support amovible USB trouvé</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Kein Zugriff auf USB Wechseldatenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur ...
+
+Pas d&apos;accès au support amovible USB</translation>
     </message>
 </context>
 <context>
     <name>DlgQuestion</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgSaveAs</name>
     <message>
         <source>Speichern als Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme mesure</translation>
     </message>
     <message>
         <source>Exportieren im Format &quot;CSV&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter au format &quot;CSV&quot;</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgSelftest</name>
     <message>
         <source>System Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest du système</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
 </context>
 <context>
     <name>DlgSensorInfo</name>
     <message>
         <source>Sensor Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations capteurs</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DlgShutdown</name>
     <message>
         <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de l&apos;appareil&lt;p&gt;dans</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgStatement</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DlgViewMea</name>
     <message>
         <source>Daten der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de la mesure</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom fichier</translation>
     </message>
     <message>
         <source>Diese Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer cette mesure ?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert annulé</translation>
     </message>
 </context>
 <context>
     <name>JobStateMachine</name>
     <message>
         <source>Messwertaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition des mesures</translation>
     </message>
     <message>
         <source>Ventil-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de vanne</translation>
     </message>
     <message>
         <source>Kompressor-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du compresseur</translation>
     </message>
     <message>
         <source>Drucksensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression défectueux</translation>
     </message>
     <message>
         <source>Fehler in Depot-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;unité réservoir</translation>
     </message>
     <message>
         <source>Gasdepot zu voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservoir trop plein</translation>
     </message>
     <message>
         <source>Eingangsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression d&apos;entrée trop basse</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression d&apos;entrée trop haute</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch für Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression d&apos;entrée trop haute pour la réinjection</translation>
     </message>
     <message>
         <source>Gegendruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre-pression trop basse</translation>
     </message>
     <message>
         <source>Gegendruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre-pression trop haute</translation>
     </message>
     <message>
         <source>Betriebsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression de service trop basse</translation>
     </message>
     <message>
         <source>Betriebsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression de service trop haute</translation>
     </message>
     <message>
         <source>Depotdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression réservoir trop basse</translation>
     </message>
     <message>
         <source>Depotdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression réservoir trop haute</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de la réinjection</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;équilibrage</translation>
     </message>
     <message>
         <source>k.a.</source>
-        <translation type="unfinished"></translation>
+        <translation>n.c.</translation>
     </message>
     <message>
         <source>Feuchtesensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur d&apos;humidité défectueux</translation>
     </message>
     <message>
         <source>Bereitstellung ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la préparation</translation>
     </message>
     <message>
         <source>Gas stark kontaminiert
 Selbstreinigung wurde eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz fortement contaminé
+Autonettoyage lancé</translation>
     </message>
     <message>
         <source>Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrage pression</translation>
     </message>
 </context>
 <context>
     <name>MeaTable</name>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Tavrin&lt;/b&gt; N&lt;sub&gt;2&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tavrin&lt;/b&gt; Analyseur N&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
 </context>
 <context>
@@ -1041,743 +1054,772 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>MESSUNG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MESURE %1</translation>
     </message>
     <message>
         <source>&gt; Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Max.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>&lt; Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Min.</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Luftfeuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. ambiante</translation>
     </message>
     <message>
         <source>Luftdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atm.</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de passage</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Sens.werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Val. capteurs</translation>
     </message>
     <message>
         <source>Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs capteurs</translation>
     </message>
     <message>
         <source>Max. Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité max.</translation>
     </message>
     <message>
         <source>Grenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartiment</translation>
     </message>
     <message>
         <source>Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Gegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre-pr.</translation>
     </message>
     <message>
         <source>Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservoir</translation>
     </message>
     <message>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>HMI-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appli IHM</translation>
     </message>
     <message>
         <source>HMI-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte IHM</translation>
     </message>
     <message>
         <source>MDev-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appli MDev</translation>
     </message>
     <message>
         <source>MDev-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte MDev</translation>
     </message>
     <message>
         <source>Sektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>ans</translation>
     </message>
 </context>
 <context>
     <name>WndMain</name>
     <message>
         <source>&lt;b&gt;Tavrin&lt;/b&gt; N&lt;sub&gt;2&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tavrin&lt;/b&gt; Analyseur N&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression en &lt;b&gt;1&lt;/b&gt; :</translation>
     </message>
     <message>
         <source>&lt;sub&gt;Abs.&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sub&gt;abs.&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider réservoir</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Messungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures :</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Einheiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités :</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Perc. Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur % :</translation>
     </message>
     <message>
         <source>Liste der
 Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des noms
+de mesure</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>System
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info
+système</translation>
     </message>
     <message>
         <source>Datum &amp; 
 Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; 
+heure</translation>
     </message>
     <message>
         <source>System
 Evakuierung </source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous
+vide </translation>
     </message>
     <message>
         <source>Sensor
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info
+capteurs</translation>
     </message>
     <message>
         <source>Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <source>Werks-
 einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages
+d&apos;usine</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Inspektions-
 betriebsart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode
+inspection</translation>
     </message>
     <message>
         <source>Minimum Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression d&apos;entrée min.</translation>
     </message>
     <message>
         <source>Maximum SF&lt;sub&gt;6&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de passage</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Maximum Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression d&apos;entrée max.</translation>
     </message>
     <message>
         <source>Maximum He</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum He</translation>
     </message>
     <message>
         <source>Anzeige der Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des valeurs capteurs</translation>
     </message>
     <message>
         <source>nach</source>
-        <translation type="unfinished"></translation>
+        <translation>après</translation>
     </message>
     <message>
         <source>Maximum O&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum O&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Maximum Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité max.</translation>
     </message>
     <message>
         <source>Maximum Gegendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre-pression max.</translation>
     </message>
     <message>
         <source>Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjection</translation>
     </message>
     <message>
         <source>Depotleerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidange réservoir</translation>
     </message>
     <message>
         <source>Bereitstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Selbstkalibrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-étalonnage</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause :</translation>
     </message>
     <message>
         <source>Interne Speicherkarte fehlt oder ist fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mémoire interne absente ou défectueuse</translation>
     </message>
     <message>
         <source>Interne Speicherkarte: Zugriffsfehler&lt;p&gt;&lt;i&gt;(System bitte neu starten)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mémoire interne : erreur d&apos;accès&lt;p&gt;&lt;i&gt;(Veuillez redémarrer le système)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Gerät nicht betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil non opérationnel</translation>
     </message>
     <message>
         <source>Keine Sensoreinheit gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune unité capteurs trouvée</translation>
     </message>
     <message>
         <source>Sensoreinheit ausgefallen</source>
-        <translation type="unfinished"></translation>
+        <translation>Panne de l&apos;unité capteurs</translation>
     </message>
     <message>
         <source>Sensoreinheit wieder in Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité capteurs de nouveau en service</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Bitte Akku laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la batterie</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung
 SF&lt;sub&gt;6&lt;/sub&gt; in %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d&apos;étalonnage
+SF&lt;sub&gt;6&lt;/sub&gt; dans %1
+non pris en charge.</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung für
 %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d&apos;étalonnage pour
+%1
+non pris en charge.</translation>
     </message>
     <message>
         <source>Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!&lt;p&gt;&lt;i&gt;Gerät wird abgeschaltet.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La température interne du boîtier dépasse la limite admissible de %1 !&lt;p&gt;&lt;i&gt;Arrêt de l&apos;appareil.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Gerät wieder betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil de nouveau opérationnel</translation>
     </message>
     <message>
         <source>Keine Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun capteur</translation>
     </message>
     <message>
         <source>Nur bestückte Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les capteurs montés</translation>
     </message>
     <message>
         <source>Alle unterstützten Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les capteurs pris en charge</translation>
     </message>
     <message>
         <source>Hauptventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne principale</translation>
     </message>
     <message>
         <source>Einlassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne d&apos;entrée</translation>
     </message>
     <message>
         <source>Druckausgangsventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne de sortie pression</translation>
     </message>
     <message>
         <source>Auslassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne de sortie</translation>
     </message>
     <message>
         <source>Depot Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne réservoir</translation>
     </message>
     <message>
         <source>Freilauf Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanne de dérivation</translation>
     </message>
     <message>
         <source> geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation> ouverte</translation>
     </message>
     <message>
         <source> geschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation> fermée</translation>
     </message>
     <message>
         <source>Kompressor ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresseur marche</translation>
     </message>
     <message>
         <source>Kompressor aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresseur arrêt</translation>
     </message>
     <message>
         <source>Anzeige Flussplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage schéma fluidique</translation>
     </message>
     <message>
         <source>Anzeige Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage valeurs capteurs</translation>
     </message>
     <message>
         <source>Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur %1</translation>
     </message>
     <message>
         <source> (%1 Tage überfällig)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 jours de retard)</translation>
     </message>
     <message>
         <source> (läuft in %1 Tagen ab)</source>
-        <translation type="unfinished"></translation>
+        <translation> (expire dans %1 jours)</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgenden Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance recommandée pour le capteur suivant :</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgende Sensoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance recommandée pour les capteurs suivants :</translation>
     </message>
     <message>
         <source>Messung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure terminée</translation>
     </message>
     <message>
         <source>Messung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure annulée</translation>
     </message>
     <message>
         <source>Messung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure annulée !
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjection terminée</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjection annulée !
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjection annulée</translation>
     </message>
     <message>
         <source>Depotleerung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidange du réservoir terminée</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vidange du réservoir annulée !
+
+</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidange du réservoir annulée</translation>
     </message>
     <message>
         <source>Bereitstellung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation annulée !
+
+</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération annulée</translation>
     </message>
     <message>
         <source>%1 Messungen durchgeführt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesures effectuées.
+</translation>
     </message>
     <message>
         <source>Gerät Betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil opérationnel</translation>
     </message>
     <message>
         <source>Nächste Messung in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine mesure dans ...</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opération annulée !
+
+</translation>
     </message>
     <message>
         <source>Gerät betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil opérationnel</translation>
     </message>
     <message>
         <source>Gerät nur eingeschränkt betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil opérationnel avec restrictions</translation>
     </message>
     <message>
         <source>Warnung!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement !
+
+</translation>
     </message>
     <message>
         <source>Messung %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1 sur %2 lancée</translation>
     </message>
     <message>
         <source>Messung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure lancée</translation>
     </message>
     <message>
         <source>Rückpumpvorgang %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjection %1 sur %2 lancée</translation>
     </message>
     <message>
         <source>Rückpumpvorgang gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjection lancée</translation>
     </message>
     <message>
         <source>Depotleerung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidange du réservoir lancée</translation>
     </message>
     <message>
         <source>Bereitschaft herstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation en cours</translation>
     </message>
     <message>
         <source>Laufende Messung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la mesure en cours ?</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la réinjection ?</translation>
     </message>
     <message>
         <source>Depotleerung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la vidange du réservoir ?</translation>
     </message>
     <message>
         <source>Bereitstellung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la préparation ?</translation>
     </message>
     <message>
         <source>Vorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;opération ?</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen ist erreicht.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacité de stockage de %1 mesures est atteinte.&lt;p&gt;&lt;i&gt;Veuillez supprimer des mesures ou activer l&apos;option&lt;br&gt;&lt;b&gt;Suppression automatique&lt;/b&gt;&lt;br&gt;(effacer les plus anciennes).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 Messungen überschritten.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La capacité de stockage de %1 mesures sera dépassée par les %2 mesures prévues.&lt;p&gt;&lt;i&gt;Veuillez supprimer des mesures ou activer l&apos;option&lt;br&gt;&lt;b&gt;Suppression automatique&lt;/b&gt;&lt;br&gt;(effacer les plus anciennes).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Mehrfachmessung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la série de mesures ?</translation>
     </message>
     <message>
         <source>Mehrfachmessung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de mesures annulée</translation>
     </message>
     <message>
         <source>UNBENANNT</source>
-        <translation type="unfinished"></translation>
+        <translation>SANS NOM</translation>
     </message>
     <message>
         <source>Name der Messung oder Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la mesure ou du point de mesure</translation>
     </message>
     <message>
         <source>Messung gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure enregistrée</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur ...&lt;/b&gt;&lt;br&gt;Impossible d&apos;enregistrer la mesure.</translation>
     </message>
     <message>
         <source>Zeit gestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure réglée</translation>
     </message>
     <message>
         <source>Zeit konnte nicht gestellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler l&apos;heure</translation>
     </message>
     <message>
         <source>Sprache geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue modifiée</translation>
     </message>
     <message>
         <source>System evakuieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le système sous vide ?</translation>
     </message>
     <message>
         <source>Evakuierung eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous vide lancée</translation>
     </message>
     <message>
         <source>Evakuierung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sous vide terminée</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode inspection désactivé</translation>
     </message>
     <message>
         <source>Zur Aktivierung der Inspektionsbetriebsart&lt;br&gt;bitte USB Schlüssel anschliessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour activer le mode inspection,&lt;br&gt;veuillez connecter la clé USB.</translation>
     </message>
     <message>
         <source>Keine Schlüsseldatei gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier clé trouvé</translation>
     </message>
     <message>
         <source>Falscher Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé incorrecte</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode inspection activé</translation>
     </message>
     <message>
         <source>Bei mehr als %1
 Messungen:
 Älteste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-delà de %1
+mesures :
+effacer les anciennes</translation>
     </message>
     <message>
         <source>Druckeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de pression modifiée</translation>
     </message>
     <message>
         <source>Feuchteeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;humidité modifiée</translation>
     </message>
     <message>
         <source>Temperatureinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température modifiée</translation>
     </message>
     <message>
         <source>Kalibrierungsauswahl geändert auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage changé en %1</translation>
     </message>
     <message>
         <source>Ausgewählte Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer la mesure sélectionnée ?</translation>
     </message>
     <message>
         <source>Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer la mesure ?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer les %1 mesures existantes ?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert annulé</translation>
     </message>
     <message>
         <source>Ausgewählte Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure sélectionnée ?</translation>
     </message>
     <message>
         <source>Messung gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure supprimée</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur ...&lt;/b&gt;&lt;br&gt;Impossible de supprimer la mesure.</translation>
     </message>
     <message>
         <source>Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure ?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les %1 mesures existantes ?</translation>
     </message>
     <message>
         <source>Das Löschen der Messungen kann nicht rückgängig gemacht werden.
 
 Messungen wirklich löschen?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression des mesures est irréversible.
+
+Vraiment supprimer les mesures ?
+</translation>
     </message>
     <message>
         <source>Alle Messungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures supprimées</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur ...&lt;/b&gt;&lt;br&gt;Impossible de supprimer %1 mesures.</translation>
     </message>
 </context>
 </TS>

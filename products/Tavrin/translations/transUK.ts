@@ -5,257 +5,257 @@
     <name>DlgDateTime</name>
     <message>
         <source>Einstellung Datum &amp; Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Set date &amp; time</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>January</translation>
     </message>
     <message>
         <source>Februar</source>
-        <translation type="unfinished"></translation>
+        <translation>February</translation>
     </message>
     <message>
         <source>März</source>
-        <translation type="unfinished"></translation>
+        <translation>March</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished"></translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Juni</source>
-        <translation type="unfinished"></translation>
+        <translation>June</translation>
     </message>
     <message>
         <source>Juli</source>
-        <translation type="unfinished"></translation>
+        <translation>July</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>Oktober</source>
-        <translation type="unfinished"></translation>
+        <translation>October</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>Std</source>
-        <translation type="unfinished"></translation>
+        <translation>Hr</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Sek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <source>Stellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgEmptyDepot</name>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty storage</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>via port &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>via port &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Externes Behältnis mit einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Include external container</translation>
     </message>
     <message>
         <source>an Anschluss &lt;b&gt;3&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>at port &lt;b&gt;3&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(drucklos)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unpressurised)</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgError</name>
     <message>
         <source>Nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>No:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>DlgEvacuation</name>
     <message>
         <source>System Evakuierung</source>
-        <translation type="unfinished"></translation>
+        <translation>System evacuation</translation>
     </message>
     <message>
         <source>&lt;i&gt;Gerät nun bereit zur Evakuierung durch Anschluss 1&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Instrument now ready for evacuation via port 1&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Aktueller Druck: </source>
-        <translation type="unfinished"></translation>
+        <translation>Current pressure: </translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Die Druckverhältnisse im Inneren des Gerätes sind noch unausgeglichen.&lt;p&gt;&lt;b&gt;Evakuierung trozdem Abbrechen?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>The pressures inside the instrument are not yet balanced.&lt;p&gt;&lt;b&gt;Cancel evacuation anyway?&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve %1 could not be opened.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Alle Ventile wurden in Grundstellung geschickt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve %1 could not be closed.&lt;p&gt;All valves have been set to home position.</translation>
     </message>
     <message>
         <source>Ventil %1 konnte nicht geschlossen werden.&lt;p&gt;Die Sensoreinheit bestätigt die Grundstellung der Ventile nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve %1 could not be closed.&lt;p&gt;The sensor unit does not confirm the home position of the valves.</translation>
     </message>
 </context>
 <context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgInnerPressWarning</name>
     <message>
         <source>&lt;i&gt;Betriebsdruck im Inneren des Systems ist unausgeglichen:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Operating pressure inside the system is unbalanced:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;Bitte mittels Anschluss 3 ausgleichen&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Please equalise via port 3&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off</translation>
     </message>
     <message>
         <source> ... ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation> ... invalid</translation>
     </message>
     <message>
         <source>(zu niedrig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(too low)</translation>
     </message>
     <message>
         <source>(zu hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(too high)</translation>
     </message>
 </context>
 <context>
     <name>DlgKeyboard</name>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ß</source>
@@ -263,23 +263,23 @@
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Z</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ü</source>
@@ -311,39 +311,39 @@
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Ö</source>
@@ -363,27 +363,27 @@
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>_</source>
@@ -410,264 +410,266 @@
     <name>DlgLanguage</name>
     <message>
         <source>Sprachauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Language selection</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgLowBatt</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer data</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Fehler ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Error ...</translation>
     </message>
     <message>
         <source>Kein Zugriff auf Messdateien
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No access to measurement files
+</translation>
     </message>
     <message>
         <source>Keine Messungen vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>No measurements available</translation>
     </message>
     <message>
         <source>Fehler auf Wechseldatenträger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error on removable drive:</translation>
     </message>
     <message>
         <source>Zielverzeichnis kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Target folder cannot be created</translation>
     </message>
     <message>
         <source>Messung wird übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferring measurement ...</translation>
     </message>
     <message>
         <source>%1 Messungen werden übertragen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferring %1 measurements ...</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying completed</translation>
     </message>
     <message>
         <source>Kopiervorgang abgebrochen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying aborted ...</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Removable drive is full</translation>
     </message>
     <message>
         <source>Fehler bei Übertragung der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Error transferring measurement</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaFollowUp</name>
     <message>
         <source>Weitere Aktion ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Next action ...</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement</translation>
     </message>
     <message>
         <source>Weitere Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Start another measurement ...</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty storage</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>via port &lt;b&gt;1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>durch Anschluss &lt;b&gt;2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>via port &lt;b&gt;2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Keine weitere Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>No further action</translation>
     </message>
     <message>
         <source>(max. %1 %2 abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. %1 %2 abs.)</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaResult</name>
     <message>
         <source>Messung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement finished</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Feuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity:</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Result:</translation>
     </message>
     <message>
         <source>Nicht Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Passed</translation>
     </message>
     <message>
         <source>n.v.</source>
-        <translation type="unfinished">n/a</translation>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>
     <name>DlgMeaStart</name>
     <message>
         <source>Messung starten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Start measurement ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Depotinhalt im Anschluss
 sofort zurückpumpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump back storage contents
+immediately afterwards</translation>
     </message>
     <message>
         <source>Mehrfach-Messungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple measurements</translation>
     </message>
     <message>
         <source>Anzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Count:</translation>
     </message>
     <message>
         <source>Zeitintervall:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit internem Depot&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Measurement with internal storage&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Messung mit externem Behälter&lt;/b&gt;&lt;i&gt;&lt;br&gt;an Anschluss &lt;b&gt;3&lt;/b&gt; (drucklos)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Measurement with external container&lt;/b&gt;&lt;i&gt;&lt;br&gt;at port &lt;b&gt;3&lt;/b&gt; (unpressurised)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45 min</source>
-        <translation type="unfinished"></translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1:30 h</translation>
     </message>
     <message>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>2:30 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2:30 h</translation>
     </message>
     <message>
         <source>3 h</source>
-        <translation type="unfinished"></translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>4 h</source>
-        <translation type="unfinished"></translation>
+        <translation>4 h</translation>
     </message>
     <message>
         <source>5 h</source>
-        <translation type="unfinished"></translation>
+        <translation>5 h</translation>
     </message>
     <message>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9 h</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
 </context>
 <context>
@@ -675,27 +677,28 @@ sofort zurückpumpen</source>
     <message>
         <source>Liste der Namen wurde auf die
 Höchstmenge von %1 Einträgen begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list of names has been limited
+to the maximum of %1 entries.</translation>
     </message>
     <message>
         <source>Wechseldatenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Removable drive is full</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>List of measurement names</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Eintrag
@@ -703,334 +706,344 @@ Höchstmenge von %1 Einträgen begrenzt.</source>
 %1
 
 aus Liste entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove entry
+
+%1
+
+from list?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen komplett löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the entire list of measurement names?</translation>
     </message>
     <message>
         <source>Liste der Messungsnamen exportieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Export list of measurement names?</translation>
     </message>
     <message>
         <source>Kopiervorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying completed</translation>
     </message>
     <message>
         <source>Kopiervorgang fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying failed</translation>
     </message>
     <message>
         <source>Liste mit Messungsnamen importieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Import list of measurement names?</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Inhalt des USB Wechseldatenträgers
 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Error ...
+
+Contents of USB removable drive
+cannot be read</translation>
     </message>
     <message>
         <source>Keine Datei mit Endung &quot;.csv&quot; vorgefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No file with extension &quot;.csv&quot; found</translation>
     </message>
     <message>
         <source>Verfügbare Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Available files</translation>
     </message>
     <message>
         <source>Datei &quot;%1&quot; kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>File &quot;%1&quot; cannot be read</translation>
     </message>
     <message>
         <source>Keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No entries found</translation>
     </message>
     <message>
         <source>%1 Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entries found</translation>
     </message>
 </context>
 <context>
     <name>DlgPlugUsbDev</name>
     <message>
         <source>Bitte Wechseldatenträger anschliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Please connect removable drive</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Kein USB Wechseldatenträger gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No USB removable drive found</translation>
     </message>
     <message>
         <source>Fehler ...
 
 Kein Zugriff auf USB Wechseldatenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>Error ...
+
+No access to USB removable drive</translation>
     </message>
 </context>
 <context>
     <name>DlgQuestion</name>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgSaveAs</name>
     <message>
         <source>Speichern als Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as measurement</translation>
     </message>
     <message>
         <source>Exportieren im Format &quot;CSV&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Export in &quot;CSV&quot; format</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgSelftest</name>
     <message>
         <source>System Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>System self-test</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Passed</translation>
     </message>
 </context>
 <context>
     <name>DlgSensorInfo</name>
     <message>
         <source>Sensor Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor information</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration date</translation>
     </message>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time left</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>DlgShutdown</name>
     <message>
         <source>Gerät wird abgeschaltet&lt;p&gt;in</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument switching off&lt;p&gt;in</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgStatement</name>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>DlgViewMea</name>
     <message>
         <source>Daten der Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement data</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>Diese Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer this measurement?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer completed</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer aborted</translation>
     </message>
 </context>
 <context>
     <name>JobStateMachine</name>
     <message>
         <source>Messwertaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Data acquisition</translation>
     </message>
     <message>
         <source>Ventil-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve error</translation>
     </message>
     <message>
         <source>Kompressor-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor error</translation>
     </message>
     <message>
         <source>Drucksensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure sensor faulty</translation>
     </message>
     <message>
         <source>Fehler in Depot-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in storage unit</translation>
     </message>
     <message>
         <source>Gasdepot zu voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas storage too full</translation>
     </message>
     <message>
         <source>Eingangsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet pressure too low</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet pressure too high</translation>
     </message>
     <message>
         <source>Eingangsdruck zu hoch für Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet pressure too high for pump-back</translation>
     </message>
     <message>
         <source>Gegendruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Back pressure too low</translation>
     </message>
     <message>
         <source>Gegendruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Back pressure too high</translation>
     </message>
     <message>
         <source>Betriebsdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating pressure too low</translation>
     </message>
     <message>
         <source>Betriebsdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating pressure too high</translation>
     </message>
     <message>
         <source>Depotdruck zu niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage pressure too low</translation>
     </message>
     <message>
         <source>Depotdruck zu hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage pressure too high</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout during pump-back</translation>
     </message>
     <message>
         <source>Zeitüberschreitung bei Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout during pressure equalisation</translation>
     </message>
     <message>
         <source>k.a.</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Feuchtesensor fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity sensor faulty</translation>
     </message>
     <message>
         <source>Bereitstellung ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparation failed</translation>
     </message>
     <message>
         <source>Gas stark kontaminiert
 Selbstreinigung wurde eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas heavily contaminated
+Self-cleaning started</translation>
     </message>
     <message>
         <source>Druckausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure equalisation</translation>
     </message>
 </context>
 <context>
     <name>MeaTable</name>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>today</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>&lt;b&gt;Tavrin&lt;/b&gt; N&lt;sub&gt;2&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tavrin&lt;/b&gt; N&lt;sub&gt;2&lt;/sub&gt; Analyser</translation>
     </message>
 </context>
 <context>
@@ -1041,743 +1054,772 @@ Selbstreinigung wurde eingeleitet</source>
     </message>
     <message>
         <source>MESSUNG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MEASUREMENT %1</translation>
     </message>
     <message>
         <source>&gt; Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; Max.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>&lt; Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Min.</translation>
     </message>
     <message>
         <source>Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Passed</translation>
     </message>
     <message>
         <source>Nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Luftfeuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity</translation>
     </message>
     <message>
         <source>Luftdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient pressure</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow time</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluation</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Sens.werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens. values</translation>
     </message>
     <message>
         <source>Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor values</translation>
     </message>
     <message>
         <source>Max. Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. humidity</translation>
     </message>
     <message>
         <source>Grenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limits</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas comp.</translation>
     </message>
     <message>
         <source>Einlass</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet</translation>
     </message>
     <message>
         <source>Gegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating</translation>
     </message>
     <message>
         <source>Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage</translation>
     </message>
     <message>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>HMI-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI appl.</translation>
     </message>
     <message>
         <source>HMI-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI board</translation>
     </message>
     <message>
         <source>MDev-Anw.</source>
-        <translation type="unfinished"></translation>
+        <translation>MDev appl.</translation>
     </message>
     <message>
         <source>MDev-Board</source>
-        <translation type="unfinished"></translation>
+        <translation>MDev board</translation>
     </message>
     <message>
         <source>Sektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>years</translation>
     </message>
 </context>
 <context>
     <name>WndMain</name>
     <message>
         <source>&lt;b&gt;Tavrin&lt;/b&gt; N&lt;sub&gt;2&lt;/sub&gt; Analysator</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tavrin&lt;/b&gt; N&lt;sub&gt;2&lt;/sub&gt; Analyser</translation>
     </message>
     <message>
         <source>Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>Druck an &lt;b&gt;1&lt;/b&gt;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure at &lt;b&gt;1&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;sub&gt;Abs.&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sub&gt;abs.&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement</translation>
     </message>
     <message>
         <source>Depot leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty storage</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Messungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurements:</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Einheiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Units:</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Perc. Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perc. sensor:</translation>
     </message>
     <message>
         <source>Liste der
 Messungsnamen</source>
-        <translation type="unfinished"></translation>
+        <translation>List of
+measurement names</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>System
+info</translation>
     </message>
     <message>
         <source>Datum &amp; 
 Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; 
+time</translation>
     </message>
     <message>
         <source>System
 Evakuierung </source>
-        <translation type="unfinished"></translation>
+        <translation>System
+evacuation </translation>
     </message>
     <message>
         <source>Sensor
 Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor
+info</translation>
     </message>
     <message>
         <source>Selbsttest</source>
-        <translation type="unfinished"></translation>
+        <translation>Self-test</translation>
     </message>
     <message>
         <source>Werks-
 einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory
+settings</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Inspektions-
 betriebsart</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection
+mode</translation>
     </message>
     <message>
         <source>Minimum Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum inlet pressure</translation>
     </message>
     <message>
         <source>Maximum SF&lt;sub&gt;6&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum SF&lt;sub&gt;6&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Durchflussdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow time</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Maximum Einlassdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum inlet pressure</translation>
     </message>
     <message>
         <source>Maximum He</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum He</translation>
     </message>
     <message>
         <source>Anzeige der Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Display of sensor values</translation>
     </message>
     <message>
         <source>nach</source>
-        <translation type="unfinished"></translation>
+        <translation>after</translation>
     </message>
     <message>
         <source>Maximum O&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum O&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Maximum Feuchte</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum humidity</translation>
     </message>
     <message>
         <source>Maximum Gegendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum back pressure</translation>
     </message>
     <message>
         <source>Rückpumpvorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-back</translation>
     </message>
     <message>
         <source>Depotleerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage emptying</translation>
     </message>
     <message>
         <source>Bereitstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparation</translation>
     </message>
     <message>
         <source>Selbstkalibrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Self-calibration</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause:</translation>
     </message>
     <message>
         <source>Interne Speicherkarte fehlt oder ist fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal memory card missing or faulty</translation>
     </message>
     <message>
         <source>Interne Speicherkarte: Zugriffsfehler&lt;p&gt;&lt;i&gt;(System bitte neu starten)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal memory card: access error&lt;p&gt;&lt;i&gt;(Please restart the system)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>today</translation>
     </message>
     <message>
         <source>Gerät nicht betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument not ready</translation>
     </message>
     <message>
         <source>Keine Sensoreinheit gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No sensor unit found</translation>
     </message>
     <message>
         <source>Sensoreinheit ausgefallen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor unit failed</translation>
     </message>
     <message>
         <source>Sensoreinheit wieder in Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor unit back in operation</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Bitte Akku laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Please charge battery</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung
 SF&lt;sub&gt;6&lt;/sub&gt; in %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration setting
+SF&lt;sub&gt;6&lt;/sub&gt; in %1
+is not supported.</translation>
     </message>
     <message>
         <source>Kalibrierungseinstellung für
 %1
 wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration setting for
+%1
+is not supported.</translation>
     </message>
     <message>
         <source>Gehäuseinnentemperatur übersteigt die zulässige Grenze von %1!&lt;p&gt;&lt;i&gt;Gerät wird abgeschaltet.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal housing temperature exceeds the permitted limit of %1!&lt;p&gt;&lt;i&gt;Instrument is switching off.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Gerät wieder betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument ready again</translation>
     </message>
     <message>
         <source>Keine Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>No sensors</translation>
     </message>
     <message>
         <source>Nur bestückte Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show fitted sensors only</translation>
     </message>
     <message>
         <source>Alle unterstützten Sensoren anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all supported sensors</translation>
     </message>
     <message>
         <source>Hauptventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Main valve</translation>
     </message>
     <message>
         <source>Einlassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlet valve</translation>
     </message>
     <message>
         <source>Druckausgangsventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure outlet valve</translation>
     </message>
     <message>
         <source>Auslassventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet valve</translation>
     </message>
     <message>
         <source>Depot Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage valve</translation>
     </message>
     <message>
         <source>Freilauf Ventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass valve</translation>
     </message>
     <message>
         <source> geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation> open</translation>
     </message>
     <message>
         <source> geschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation> closed</translation>
     </message>
     <message>
         <source>Kompressor ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor on</translation>
     </message>
     <message>
         <source>Kompressor aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor off</translation>
     </message>
     <message>
         <source>Anzeige Flussplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow diagram view</translation>
     </message>
     <message>
         <source>Anzeige Sensorwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor values view</translation>
     </message>
     <message>
         <source>Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor %1</translation>
     </message>
     <message>
         <source> (%1 Tage überfällig)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 days overdue)</translation>
     </message>
     <message>
         <source> (läuft in %1 Tagen ab)</source>
-        <translation type="unfinished"></translation>
+        <translation> (expires in %1 days)</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgenden Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance recommended for the following sensor:</translation>
     </message>
     <message>
         <source>Wartung empfohlen für folgende Sensoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance recommended for the following sensors:</translation>
     </message>
     <message>
         <source>Messung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement completed</translation>
     </message>
     <message>
         <source>Messung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement aborted</translation>
     </message>
     <message>
         <source>Messung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement aborted!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-back completed</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-back aborted!
+
+</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-back aborted</translation>
     </message>
     <message>
         <source>Depotleerung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage emptying completed</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Storage emptying aborted!
+
+</translation>
     </message>
     <message>
         <source>Depotleerung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage emptying aborted</translation>
     </message>
     <message>
         <source>Bereitstellung abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Preparation aborted!
+
+</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation aborted</translation>
     </message>
     <message>
         <source>%1 Messungen durchgeführt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 measurements carried out.
+</translation>
     </message>
     <message>
         <source>Gerät Betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument ready</translation>
     </message>
     <message>
         <source>Nächste Messung in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Next measurement in ...</translation>
     </message>
     <message>
         <source>Vorgang abgebrochen!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Operation aborted!
+
+</translation>
     </message>
     <message>
         <source>Gerät betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument ready</translation>
     </message>
     <message>
         <source>Gerät nur eingeschränkt betriebsbereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument only partially ready</translation>
     </message>
     <message>
         <source>Warnung!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warning!
+
+</translation>
     </message>
     <message>
         <source>Messung %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement %1 of %2 started</translation>
     </message>
     <message>
         <source>Messung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement started</translation>
     </message>
     <message>
         <source>Rückpumpvorgang %1 von %2 gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-back %1 of %2 started</translation>
     </message>
     <message>
         <source>Rückpumpvorgang gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-back started</translation>
     </message>
     <message>
         <source>Depotleerung gestartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage emptying started</translation>
     </message>
     <message>
         <source>Bereitschaft herstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Getting ready</translation>
     </message>
     <message>
         <source>Laufende Messung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel current measurement?</translation>
     </message>
     <message>
         <source>Rückpumpvorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel pump-back?</translation>
     </message>
     <message>
         <source>Depotleerung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel storage emptying?</translation>
     </message>
     <message>
         <source>Bereitstellung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel preparation?</translation>
     </message>
     <message>
         <source>Vorgang abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel operation?</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen ist erreicht.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>The storage capacity of %1 measurements has been reached.&lt;p&gt;&lt;i&gt;Please delete measurements or activate the option&lt;br&gt;&lt;b&gt;Automatic deletion&lt;/b&gt;&lt;br&gt;(delete oldest).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Die Speicherkapazität von %1 Messungen wird bei Durchführung der geplanten %2 Messungen überschritten.&lt;p&gt;&lt;i&gt;Bitte Messungen löschen oder Option&lt;br&gt;&lt;b&gt;Automatischen Löschung&lt;/b&gt;&lt;br&gt;aktivieren.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>The storage capacity of %1 measurements will be exceeded by the %2 planned measurements.&lt;p&gt;&lt;i&gt;Please delete measurements or activate the option&lt;br&gt;&lt;b&gt;Automatic deletion&lt;/b&gt;&lt;br&gt;(delete oldest).&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Mehrfachmessung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel measurement series?</translation>
     </message>
     <message>
         <source>Mehrfachmessung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement series aborted</translation>
     </message>
     <message>
         <source>UNBENANNT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNAMED</translation>
     </message>
     <message>
         <source>Name der Messung oder Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Name of measurement or measuring point</translation>
     </message>
     <message>
         <source>Messung gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement saved</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error ...&lt;/b&gt;&lt;br&gt;Measurement could not be saved.</translation>
     </message>
     <message>
         <source>Zeit gestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Time set</translation>
     </message>
     <message>
         <source>Zeit konnte nicht gestellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Time could not be set</translation>
     </message>
     <message>
         <source>Sprache geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Language changed</translation>
     </message>
     <message>
         <source>System evakuieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuate system?</translation>
     </message>
     <message>
         <source>Evakuierung eingeleitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuation started</translation>
     </message>
     <message>
         <source>Evakuierung beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuation finished</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection mode deactivated</translation>
     </message>
     <message>
         <source>Zur Aktivierung der Inspektionsbetriebsart&lt;br&gt;bitte USB Schlüssel anschliessen.</source>
-        <translation type="unfinished"></translation>
+        <translation>To activate inspection mode&lt;br&gt;please connect the USB key.</translation>
     </message>
     <message>
         <source>Keine Schlüsseldatei gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No key file found</translation>
     </message>
     <message>
         <source>Falscher Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong key</translation>
     </message>
     <message>
         <source>Inspektionsbetriebsart aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspection mode activated</translation>
     </message>
     <message>
         <source>Bei mehr als %1
 Messungen:
 Älteste löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>With more than %1
+measurements:
+delete oldest</translation>
     </message>
     <message>
         <source>Druckeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure unit changed</translation>
     </message>
     <message>
         <source>Feuchteeinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity unit changed</translation>
     </message>
     <message>
         <source>Temperatureinheit geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature unit changed</translation>
     </message>
     <message>
         <source>Kalibrierungsauswahl geändert auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration selection changed to %1</translation>
     </message>
     <message>
         <source>Ausgewählte Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer selected measurement?</translation>
     </message>
     <message>
         <source>Messung übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer measurement?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen übertragen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer all %1 existing measurements?</translation>
     </message>
     <message>
         <source>Übertragung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer completed</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer aborted</translation>
     </message>
     <message>
         <source>Ausgewählte Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected measurement?</translation>
     </message>
     <message>
         <source>Messung gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement deleted</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;Messung konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error ...&lt;/b&gt;&lt;br&gt;Measurement could not be deleted.</translation>
     </message>
     <message>
         <source>Messung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete measurement?</translation>
     </message>
     <message>
         <source>Alle vorhandenen %1 Messungen löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all %1 existing measurements?</translation>
     </message>
     <message>
         <source>Das Löschen der Messungen kann nicht rückgängig gemacht werden.
 
 Messungen wirklich löschen?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting measurements cannot be undone.
+
+Really delete the measurements?
+</translation>
     </message>
     <message>
         <source>Alle Messungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>All measurements deleted</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error ...&lt;/b&gt;&lt;br&gt;%1 measurements could not be deleted.</translation>
     </message>
 </context>
 </TS>
