@@ -19,7 +19,8 @@ namespace {
 class WndMainGridDevice : public SimWindowFixture
 {
 protected:
-    // The Novec 4710 content as the device tab shows it now.
+    // The Novec 4710 content as the device tab shows it now (live values:
+    // inspection mode).
     QString NovecShown()
     {
         return Find<QLabel>("chartNovecValue")->text() + Find<QLabel>("sensorNovecValue")->text();
@@ -40,6 +41,7 @@ TEST_F(WndMainGridDevice, AnImportedGridCorrectsTheNovecReadingAndIsLoadedAgain)
     // 5.000 % of Novec 4710 at 850 hPa; without a grid file the factory table
     // takes 0.469 % off.
     Start("set air 850\nset sensor.10.value 5\n", false);
+    inspectionMode = true;
     EXPECT_TRUE(Reads("4.5", 45)) << NovecShown().toStdString();
 
     // A site's grid: 2 % off everywhere.
@@ -66,7 +68,7 @@ TEST_F(WndMainGridDevice, AnImportedGridCorrectsTheNovecReadingAndIsLoadedAgain)
     EXPECT_EQ(Find<QLabel>("statusMessageText")->text(),
               QStringLiteral("Umgebungsdruckkorrektur aktualisiert"));
     EXPECT_EQ(marloDev.AirPressureCorrection().tag(), QStringLiteral("Standort"));
-    EXPECT_TRUE(Reads("3.0", 30)) << NovecShown().toStdString();
+    EXPECT_TRUE(Reads("3.0", 30)) << NovecShown().toStdString() << " " << marloDev.GetAmountNovec().Eject();
     const std::string file = root.ReadFile(std::string(CFG::SettFileFolder) + "/" + CFG::GridPointFile1);
     EXPECT_EQ(file, marloDev.AirPressureCorrection().toString().toStdString());
 
@@ -75,6 +77,7 @@ TEST_F(WndMainGridDevice, AnImportedGridCorrectsTheNovecReadingAndIsLoadedAgain)
     window.reset();
     marloDev.AirPressureCorrection().clear();
     Build();
+    inspectionMode = true;
     EXPECT_EQ(marloDev.AirPressureCorrection().tag(), QStringLiteral("Standort"));
-    EXPECT_TRUE(Reads("3.0", 30)) << NovecShown().toStdString();
+    EXPECT_TRUE(Reads("3.0", 30)) << NovecShown().toStdString() << " " << marloDev.GetAmountNovec().Eject();
 }
