@@ -50,6 +50,18 @@ TEST_F(WndMainGridDevice, AnImportedGridCorrectsTheNovecReadingAndIsLoadedAgain)
     root.WriteFile(std::string("dev/sda1/") + CFG::GridPointFile1,
                    "tag: \"Standort\"\r\n 1500 | 2 | 2\r\n 500 | 2 | 2\r\n | 0 | 100\r\n");
     clocks.Dialogs(0);
+    const std::string factory = marloDev.AirPressureCorrection().toString().toStdString();
+    {
+        // Cancelled: no line, no status text, the grid in use stays.
+        ModalScript cancel;
+        cancel.On(QStringLiteral("DlgGridPointArray2D"), [](QDialog& dlg) { Click(dlg, "buttonCancel"); });
+        Find<QPushButton>("setAirPressureCorrection")->click();
+    }
+    EXPECT_FALSE(Logged("Altitude correction applied")) << Log();
+    EXPECT_NE(Find<QLabel>("statusMessageText")->text(),
+              QStringLiteral("Umgebungsdruckkorrektur aktualisiert"));
+    EXPECT_EQ(marloDev.AirPressureCorrection().toString().toStdString(), factory);
+
     QStringList statements;
     ModalScript script;
     script.On(QStringLiteral("DlgQuestion"), [](QDialog& dlg) { Click(dlg, "buttonAccept"); });
