@@ -18,6 +18,10 @@
 
 #include <cstdio>
 
+#if PRODUCT_PELLIX
+#include "DlgGridPointArray2D.h"
+#endif
+
 // Inspection mode from a key on a stick plugged in at start. It never talks
 // to the operator; the stick is unmounted again whatever it holds.
 void WndMain::CheckForInspectionMode()
@@ -292,7 +296,14 @@ void WndMain::OnSetNameList()
 }
 
 #if PRODUCT_PELLIX
-void WndMain::OnSetAirPressureCorrection() {}
+void WndMain::OnSetAirPressureCorrection()
+{
+    if (!DlgGridPointArray2D::Show(marloDev.AirPressureCorrection()))
+        return;
+    std::printf("%sAltitude correction applied\n", CFG::LogTag);
+    std::fflush(stdout);
+    ShowStatusBarMsg(tr("Umgebungsdruckkorrektur aktualisiert"), 5);
+}
 #elif PRODUCT_TAVRIN
 void WndMain::OnSelectPercTable(int index)
 {

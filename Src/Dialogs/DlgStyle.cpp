@@ -138,6 +138,18 @@ const char View[] = DIALOG(STANDARD_BACKGROUND, "")
     "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
     STYLE_SCROLL_BARS;
 
+// The correction grid's editor (Pellix): 16 px labels, the tag in italics,
+// the grid table transparent with dark grid lines, tool buttons in the
+// button look.
+const char GridEditor[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
+    "QLabel#gridPointTag { font-style: italic; }\n"
+    "QTableWidget { font-size: 16px; color: black; background: transparent; "
+    "gridline-color: rgb(46, 52, 54); }\n"
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
+    "padding: 6px; }\n"
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
+    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n";
+
 const char LanguageFramed[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_FRAMED LANGUAGE_ITEMS;
 
 const char LanguagePlain[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_PLAIN LANGUAGE_ITEMS;

@@ -39,6 +39,10 @@ extern const char Selftest[];
 // table in a 16 px dark grey font on a light ground with grey grid lines,
 // finger-wide scroll bars and tool buttons in the button look.
 extern const char View[];
+// Correction grid editor (Pellix): the standard background, 16 px labels,
+// the tag in italics, a transparent table with dark grid lines, tool buttons
+// in the button look.
+extern const char GridEditor[];
 // Language choice: the standard background and the list of languages, in
 // the framed and in the plain look (LanguageStyle() picks the product's).
 extern const char LanguageFramed[];

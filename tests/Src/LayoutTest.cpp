@@ -11,6 +11,9 @@
 #include "DlgError.h"
 #include "DlgEvacuation.h"
 #include "DlgFileList.h"
+#if PRODUCT_PELLIX
+#include "DlgGridPointArray2D.h"
+#endif
 #include "DlgInnerPressWarning.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
@@ -82,7 +85,7 @@ void OpenMeaCopy(const std::string& inStick)
 std::vector<Opener> Dialogs()
 {
     static const VZ::DateTime late(28, 9, 2099, 23, 58, 30);
-    return {
+    std::vector<Opener> dialogs = {
         {"DlgQuestion",
          [] {
              DlgQuestion::Show(Tr("WndMain", "Ausgewählte Messung löschen?"), DlgQuestion::YES_NO,
@@ -210,6 +213,20 @@ std::vector<Opener> Dialogs()
              dlg.Run();
          }},
     };
+#if PRODUCT_PELLIX
+    dialogs.push_back({"DlgGridPointArray2D", [] {
+                           // The largest grid, with the widest numbers and a long tag.
+                           Function2D grid;
+                           grid.setAxisGridPoints({0, 12.345, 33.333, 55.555, 77.777, 100},
+                                                  {500, 777.777, 999.999, 1111.111, 1333.333, 1500});
+                           for (int iy = 0; iy < 6; ++iy)
+                               for (int ix = 0; ix < 6; ++ix)
+                                   grid.gridPointValue(ix, iy) = -9.999;
+                           grid.tag() = QStringLiteral("Werkseinstellung Standort Hochalpen");
+                           DlgGridPointArray2D::Show(grid);
+                       }});
+#endif
+    return dialogs;
 }
 
 class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<const char*>

@@ -2,7 +2,8 @@
 // error, settings), the Ok and Cancel buttons, the empty battery of the
 // low-battery alert, the background of the shutdown countdown, the editing
 // keys of the on-screen keyboard, the stick of the USB prompt, the sensor
-// symbols of the sensor information and the evacuation's vessel.
+// symbols of the sensor information, the evacuation's vessel and the name tag
+// of the correction grid's editor.
 #include "Images.h"
 #include "Paint.h"
 
@@ -202,6 +203,21 @@ Image Evacuation(const QString& name, int step)
         }};
 }
 
+// The name tag of the correction grid's editor: a label tag, its hole at the
+// pointed end, lying across the header.
+void NameTag(QPainter& p, const QSize&)
+{
+    QPainterPath tag = Polygon({{3, 13}, {10, 5}, {23, 5}, {23, 21}, {10, 21}});
+    tag = Stroke(tag, 2.0).united(tag).subtracted(Circle(QPointF(10, 13), 2.2));
+    QTransform turn;
+    turn.translate(13, 13);
+    turn.rotate(-30);
+    turn.translate(-13, -13);
+    tag = turn.map(tag);
+    Shadowed(p, tag, VGrad(2, 24, {{0, QColor(255, 245, 170)}, {1, QColor(230, 190, 60)}}));
+    Outline(p, tag, QColor(110, 80, 10), 1.0);
+}
+
 } // namespace
 
 ImageKind DialogImages()
@@ -211,6 +227,7 @@ ImageKind DialogImages()
     kind.Add(QStringLiteral("DlgInfoI.png"), QSize(22, 34), InfoLetter);
     kind.Add(QStringLiteral("DlgError.png"), QSize(40, 34), ErrorHeader);
     kind.Add(QStringLiteral("DlgSetting.png"), QSize(34, 34), Gears);
+    kind.Add(QStringLiteral("Tag_A.png"), QSize(26, 26), NameTag);
     kind.Add(QStringLiteral("ButtonOk_A.png"), QSize(31, 31), OkButton);
     kind.Add(QStringLiteral("ButtonCancel_A.png"), QSize(31, 31), CancelButton);
     kind.Add(QStringLiteral("BattEmptyB.png"), QSize(150, 75), BatteryEmpty);
