@@ -10,8 +10,10 @@
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
 #include "DlgEvacuation.h"
+#include "DlgFactorySettings.h"
 #include "DlgFileList.h"
 #include "DlgInnerPressWarning.h"
+#include "DlgInspJobStart.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
@@ -209,6 +211,8 @@ std::vector<Opener> Dialogs()
              dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("-14.69 psi"));
              dlg.Run();
          }},
+        {"DlgFactorySettings", [] { DlgFactorySettings::Show(); }},
+        {"DlgInspJobStart", [] { DlgInspJobStart::Show(); }},
     };
 }
 
