@@ -373,7 +373,7 @@ TEST_F(WndJobsOnDevice, InspectionSequenceBDOfTwoPassesRunsThroughTheWindow)
         Click(dlg, "chooseInspJobBE");
         Click(dlg, "chooseInspJobBD");
         dlg.findChild<QSpinBox*>(QStringLiteral("setInspJobPasses"))->setValue(2);
-        dlg.findChild<QFixP3SpinBox*>(QStringLiteral("setSensPassageTime"))->setValue(40);
+        dlg.findChild<QFixP3SpinBox*>(QStringLiteral("setSensPassageTime"))->setValue(50);
         Click(dlg, "buttonStart");
     });
     const auto ready = [&] {
@@ -393,7 +393,7 @@ TEST_F(WndJobsOnDevice, InspectionSequenceBDOfTwoPassesRunsThroughTheWindow)
         EXPECT_EQ(table[row]->GetMeaName(), QStringLiteral("Test BD 2 2TRAFO"));
         Mea mea;
         ASSERT_EQ(mea.Load(VZ::String(table[row]->GetFileName())), Mea::ACCEPTED);
-        EXPECT_EQ(mea.sensPassageTime, 40);
+        EXPECT_EQ(mea.sensPassageTime, 50);
     }
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(followUps, 0);
@@ -402,5 +402,5 @@ TEST_F(WndJobsOnDevice, InspectionSequenceBDOfTwoPassesRunsThroughTheWindow)
     // The choice is kept for the next opening.
     EXPECT_EQ(settings.inspJobNo, IJ_BD);
     EXPECT_EQ(settings.inspJobPasses, 2);
-    EXPECT_EQ(settings.inspJobPassTime, 40);
+    EXPECT_EQ(settings.inspJobPassTime, 50);
 }
