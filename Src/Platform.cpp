@@ -2,6 +2,7 @@
 
 #include "ShellCommand.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/reboot.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -176,6 +178,12 @@ bool SetSystemTime(std::uint32_t secs)
     // No time zone: the kernel's zone is obsolete, and current C libraries
     // refuse a call that passes both.
     return ::settimeofday(&tv, nullptr) == 0;
+}
+
+bool Reboot()
+{
+    ::sync();
+    return ::reboot(RB_AUTOBOOT) == 0;
 }
 
 bool RunCommand(const QString& program, const QStringList& args)
@@ -569,6 +577,19 @@ bool SetSystemTime(std::uint32_t secs)
 {
     const std::string action = "settimeofday " + std::to_string(secs);
     return RecordErr(action, FailureRequested(action) ? EPERM : 0) == 0;
+}
+
+bool Reboot()
+{
+    const std::string action = "reboot";
+    if (RecordErr(action, FailureRequested(action) ? EPERM : 0) != 0) {
+        errno = EPERM;
+        return false;
+    }
+    // The board would stop the program now; here it ends its event loop, and
+    // the program comes to its orderly end.
+    QCoreApplication::exit(0);
+    return true;
 }
 
 bool RunCommand(const QString& program, const QStringList& args)

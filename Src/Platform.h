@@ -171,10 +171,11 @@ inline bool Halt()
 {
     return RunCommand(QStringLiteral("halt"), QStringList());
 }
-inline bool Reboot()
-{
-    return RunCommand(QStringLiteral("reboot"), QStringList());
-}
+// Restarts the board: the file systems synchronised, then the kernel's
+// restart, with no program of the path in between. Returns only when the
+// restart was refused (false, errno set). The host records "reboot" and ends
+// the program's event loop, as the restart would end the program.
+bool Reboot();
 
 // State of the file system that holds path (a board path): ready for use, and
 // mounted read-only. On the host an existing folder stands for a ready file

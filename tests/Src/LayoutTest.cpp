@@ -10,11 +10,13 @@
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
 #include "DlgEvacuation.h"
+#include "DlgFactorySettings.h"
 #include "DlgFileList.h"
 #if PRODUCT_PELLIX
 #include "DlgGridPointArray2D.h"
 #endif
 #include "DlgInnerPressWarning.h"
+#include "DlgInspJobStart.h"
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
@@ -212,6 +214,8 @@ std::vector<Opener> Dialogs()
              dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("-14.69 psi"));
              dlg.Run();
          }},
+        {"DlgFactorySettings", [] { DlgFactorySettings::Show(); }},
+        {"DlgInspJobStart", [] { DlgInspJobStart::Show(); }},
     };
 #if PRODUCT_PELLIX
     dialogs.push_back({"DlgGridPointArray2D", [] {

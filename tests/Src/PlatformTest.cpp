@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include "BoardRoot.h"
+#include "RunEvents.h"
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -292,7 +293,32 @@ TEST(PlatformCommands, HaltAndRebootAreRecordedOnly)
     BoardRoot root;
     EXPECT_TRUE(Platform::Halt());
     EXPECT_TRUE(Platform::Reboot());
-    EXPECT_EQ(Record(root), (std::vector<std::string>{"run halt", "run reboot"}));
+    ResumeEventLoops();
+    EXPECT_EQ(Record(root), (std::vector<std::string>{"run halt", "reboot"}));
+}
+
+// The host's reboot ends the event loop, as the board's would end the
+// program; a refused one reports it and leaves the loop running.
+TEST(PlatformCommands, ARebootEndsTheEventLoopUnlessRefused)
+{
+    BoardRoot root;
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "made");
+        if (refused)
+            root.WriteFile("platform.fail", "reboot\n");
+        QEventLoop loop;
+        bool made = !refused;
+        QTimer::singleShot(0, &loop, [&] {
+            made = Platform::Reboot();
+            // Only a loop that is still running gets here.
+            QTimer::singleShot(0, &loop, [&] { loop.exit(7); });
+        });
+        EXPECT_EQ(loop.exec(), refused ? 7 : 0);
+        EXPECT_EQ(made, !refused);
+        ResumeEventLoops();
+    }
+    EXPECT_EQ(Record(root),
+              (std::vector<std::string>{"reboot", "reboot -> failed: Operation not permitted"}));
 }
 
 TEST(PlatformCommands, TimedCommandsAreActedOutLikeTheOthers)

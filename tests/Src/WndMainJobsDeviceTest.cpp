@@ -7,8 +7,10 @@
 #include "MarloDev.h"
 #include "Mea.h"
 #include "MeaTable.h"
+#include "ModalScript.h"
 #include "OpenDialog.h"
 #include "PrintIt.h"
+#include "QFixP3SpinBox.h"
 #include "Settings.h"
 #include "WndOnDeviceFixture.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -356,4 +359,48 @@ TEST_F(WndJobsOnDevice, InletOverPressureAbortsTheMeasurementAndFreezesTheReadin
     EXPECT_FALSE(Logged("Measurement saved as"));
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(StoredTable().GetSize(), 0);
+}
+
+// An inspection sequence chosen in its dialog: two passes, each a
+// measurement with the sequence's flow time, stored under the sequence's
+// name, pumped back through port 1 and balanced; neither result nor
+// follow-up choice interrupts it, and the flow time of the settings page
+// stays as it was.
+TEST_F(WndJobsOnDevice, InspectionSequenceBDOfTwoPassesRunsThroughTheWindow)
+{
+    ModalScript script;
+    script.On(QStringLiteral("DlgInspJobStart"), [](QDialog& dlg) {
+        Click(dlg, "chooseInspJobBE");
+        Click(dlg, "chooseInspJobBD");
+        dlg.findChild<QSpinBox*>(QStringLiteral("setInspJobPasses"))->setValue(2);
+        dlg.findChild<QFixP3SpinBox*>(QStringLiteral("setSensPassageTime"))->setValue(50);
+        Click(dlg, "buttonStart");
+    });
+    const auto ready = [&] {
+        return std::count(statuses.begin(), statuses.end(), QStringLiteral("Gerät Betriebsbereit"));
+    };
+    window->findChild<QAbstractButton*>(QStringLiteral("startInspJob"))->click();
+    ASSERT_TRUE(RunUntil(
+        [&] { return Logged("Testsequence BD  (2 of 2) started") && ready() >= 2 && !jobSTM.IsRunning(); },
+        180000));
+
+    EXPECT_TRUE(Logged("Testsequence BD  (1 of 2) started"));
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), QStringLiteral("Rückpumpvorgang abgeschlossen")),
+              2);
+    const MeaTable& table = StoredTable();
+    ASSERT_EQ(table.GetSize(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(table[row]->GetMeaName(), QStringLiteral("Test BD 2 2TRAFO"));
+        Mea mea;
+        ASSERT_EQ(mea.Load(VZ::String(table[row]->GetFileName())), Mea::ACCEPTED);
+        EXPECT_EQ(mea.sensPassageTime, 50);
+    }
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(followUps, 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(settings.sensPassageTime, 30);
+    // The choice is kept for the next opening.
+    EXPECT_EQ(settings.inspJobNo, IJ_BD);
+    EXPECT_EQ(settings.inspJobPasses, 2);
+    EXPECT_EQ(settings.inspJobPassTime, 50);
 }
