@@ -126,11 +126,11 @@ protected:
 
 TEST_F(DlgSystemInfoTest, DeviceFieldsWaitForTheFirstRefresh)
 {
-    Connect();
     SetStorings(17, 87000);
     dev.Set(srvReadBoardClimate.GetLoc() + MDLayout::CLIMATE_REL_HUMIDITY, {45});
     dev.SetU16(srvReadSupplyInfo.GetLoc() + MDLayout::SUPPLY_VOLTAGE, 243);
-    marloDev.Sweep();
+    // Read as the device connects: not every product polls each entry.
+    Connect();
 
     DlgSystemInfo dlg;
     EXPECT_EQ(Text(dlg, "hmiAppl"), QLatin1String(hmiAppl));
@@ -160,7 +160,6 @@ TEST_F(DlgSystemInfoTest, DeviceFieldsWaitForTheFirstRefresh)
 
 TEST_F(DlgSystemInfoTest, ValuesOutOfTheirRangeShowTheirDashes)
 {
-    Connect();
     const struct
     {
         VZ::SInt32 pumpBacks, compSeconds;
@@ -178,7 +177,7 @@ TEST_F(DlgSystemInfoTest, ValuesOutOfTheirRangeShowTheirDashes)
         dev.Set(srvReadBoardClimate.GetLoc() + MDLayout::CLIMATE_REL_HUMIDITY, {101});
         dev.SetU16(srvReadBoardClimate.GetLoc() + MDLayout::CLIMATE_AIR_PRESSURE, 1101);
         dev.SetU16(srvReadSupplyInfo.GetLoc() + MDLayout::SUPPLY_VOLTAGE, 0x8000);
-        marloDev.Sweep();
+        Connect();
         DlgSystemInfo dlg;
         Tick(dlg);
         EXPECT_EQ(Text(dlg, "pumpBackValue").toStdString(), c.pumpBackText);
@@ -244,7 +243,6 @@ TEST_F(DlgSystemInfoTest, ServiceControlsOnlyInInspectionMode)
 // Each question is answered as the case says: yes, no, or left to its time-out.
 TEST_F(DlgSystemInfoTest, CounterResetsOnlyOnYes)
 {
-    Connect();
     inspectionMode = true;
     const VZ::UInt32 pumpBacks = srvAccStorings.GetLoc() + MDLayout::STORINGS_PUMP_BACKS;
     const VZ::UInt32 compTime = srvAccStorings.GetLoc() + MDLayout::STORINGS_COMPRESSOR_TIME;
@@ -268,7 +266,7 @@ TEST_F(DlgSystemInfoTest, CounterResetsOnlyOnYes)
         // question to be answered keeps its full minute.
         SetDlgSecond(c.answer ? 0 : 1);
         SetStorings(17, 87000);
-        marloDev.Sweep();
+        Connect();
         dev.ClearLog();
         DlgSystemInfo dlg;
         QString asked;
