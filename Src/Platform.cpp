@@ -197,6 +197,11 @@ ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& 
     return RunChildProcess(program, args, output, timeoutMs);
 }
 
+bool SetInterfaceAddress(const QString& interface, const QString& address)
+{
+    return RunCommand(QString::fromLatin1(IfconfigProgram), {interface, address});
+}
+
 bool StorageIsReady(const QString& path)
 {
     return QStorageInfo(path).isReady();
@@ -601,6 +606,11 @@ ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& 
 {
     output.clear();
     return HostRun(program, args) ? ProgramEnd::Succeeded : ProgramEnd::Failed;
+}
+
+bool SetInterfaceAddress(const QString& interface, const QString& address)
+{
+    return HostRun(QStringLiteral("ifconfig"), {interface, address});
 }
 
 bool StorageIsReady(const QString& path)

@@ -167,6 +167,16 @@ private:
 // device cannot be opened; a refused write is not reported.
 bool SetBacklight(const char* device, int level);
 
+// Sets the IPv4 address of a network interface: the board's own ifconfig,
+// by its absolute path (IfconfigProgram), with the interface and the address
+// as its two arguments, never through a shell, so that no text of the caller
+// is taken for a command and no search path decides which program runs.
+// True when it ran and exited with 0; one that never started has failed. On
+// the host recorded as "run ifconfig <interface> <address>" and acted out on
+// the interface's folder.
+constexpr char IfconfigProgram[] = "/sbin/ifconfig";
+bool SetInterfaceAddress(const QString& interface, const QString& address);
+
 inline bool Halt()
 {
     return RunCommand(QStringLiteral("halt"), QStringList());

@@ -249,11 +249,9 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
             address += ".";
         address += VZ::String::Print(v);
     }
-    const QString qInterface = QString::fromLatin1(interface);
-    const QString qAddress = QString::fromLatin1(address);
     // Stored only once the interface took it: the board applies the stored
-    // line at every start.
-    if (!Platform::RunCommand(QStringLiteral("ifconfig"), {qInterface, qAddress}))
+    // line at every start. The address goes to the interface once.
+    if (!Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(address)))
         return false;
     const VZ::String line = VZ::String("ifconfig ") + interface + " " + address + "\n";
     if constexpr (!CFG::RootFsReadOnly)
@@ -263,8 +261,6 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
     if (!Platform::RunCommand(QStringLiteral("mount"), {"-w", "-o", "remount", "/"}, timeout))
         return false;
     const bool written = VZ::FILE_Write(Platform::BoardPath(NetConfigFile), line);
-    if (written)
-        Platform::RunCommand(QStringLiteral("ifconfig"), {qInterface, qAddress}, timeout);
     if (!Platform::RunCommand(QStringLiteral("mount"), {"-r", "-o", "remount", "/"}, timeout)) {
         std::printf("%sRoot file system stays writable: remount read-only failed\n", CFG::LogTag);
         std::fflush(stdout);

@@ -80,6 +80,15 @@ const char PickList[] = DIALOG(STANDARD_BACKGROUND, "")
     "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n";
 // clang-format on
 
+// clang-format off
+const char SystemInfo[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
+    "padding: 6px; }\n"
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
+    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n"
+    "QStackedWidget, QStackedWidget > QWidget { background: transparent; }\n";
+// clang-format on
+
 const char Error[] =
     DIALOG("qlineargradient(spread:pad, x1:0, y1:0, x2:0.005, y2:1, stop:0 rgba(255, 144, 87, 255), "
            "stop:1 rgba(255, 167, 148, 255))",

@@ -20,6 +20,9 @@ extern const char Keypad[];
 // list in an 18 px font whose picked entry shows pale yellow, finger-wide
 // scroll bars, tool buttons in the button face.
 extern const char PickList[];
+// System information: the standard background, 16 px labels, tool buttons
+// in the button face, stacked widgets without a background of their own.
+extern const char SystemInfo[];
 // Error box: orange.
 extern const char Error[];
 // Low-battery alert: red.

@@ -15,6 +15,7 @@
 #if PRODUCT_PELLIX
 #include "DlgGridPointArray2D.h"
 #endif
+#include "DlgIPAdr.h"
 #include "DlgInnerPressWarning.h"
 #include "DlgInspJobStart.h"
 #include "DlgKeyboard.h"
@@ -33,6 +34,7 @@
 #include "DlgSensorProfile.h"
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
+#include "DlgSystemInfo.h"
 #include "DlgViewMea.h"
 #include "Language.h"
 #include "LayoutCheck.h"
@@ -206,6 +208,29 @@ std::vector<Opener> Dialogs()
              dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("101.3 kPa"));
              dlg.findChild<QLabel*>(QStringLiteral("pressDiagnosis"))
                  ->setText(Tr("DlgInnerPressWarning", "(zu niedrig)"));
+             dlg.Run();
+         }},
+        {"DlgIPAdr",
+         [] {
+             VZ::String ip("010.000.000.001");
+             DlgIPAdr::Show(ip);
+         }},
+        {"DlgSystemInfo", [] { DlgSystemInfo::Show(); }},
+        {"DlgSystemInfo",
+         [] {
+             // The service controls, and every field at its widest.
+             inspectionMode = true;
+             DlgSystemInfo dlg;
+             inspectionMode = false;
+             const char* const widest[][2] = {
+                 {"marloAppl", "0xff (V-.-)"},        {"marloBoard", "0xff (V-.-)"},
+                 {"macAdr", "--.--.--.--.--.--"},     {"ipAdr", "255.255.255.255"},
+                 {"relHumidityValue", "100 %"},       {"airPressureValue", "1100 hPa"},
+                 {"supplyVoltageValue", "-3276.8 V"}, {"compOpTimeValue", "99999:59"},
+                 {"pumpBackValue", "30000"},
+             };
+             for (const auto& field : widest)
+                 dlg.findChild<QLabel*>(QLatin1String(field[0]))->setText(QLatin1String(field[1]));
              dlg.Run();
          }},
         {"DlgEvacuation",

@@ -332,6 +332,23 @@ TEST(PlatformCommands, TimedCommandsAreActedOutLikeTheOthers)
     EXPECT_EQ(root.ReadFile("sys/class/net/eth0/inet"), "10.0.0.2\n");
 }
 
+TEST(PlatformNetwork, AnInterfaceAddressIsSetByTheBoardsOwnProgramAndActedOutHere)
+{
+    // By its path on the board: no search path picks the program.
+    EXPECT_EQ(Platform::IfconfigProgram[0], '/');
+    BoardRoot root;
+    root.MakeDir("sys/class/net/eth0");
+    EXPECT_TRUE(Platform::SetInterfaceAddress("eth0", "10.0.0.3"));
+    EXPECT_FALSE(Platform::SetInterfaceAddress("eth9", "10.0.0.4"));
+    root.WriteFile("platform.fail", "run ifconfig\n");
+    EXPECT_FALSE(Platform::SetInterfaceAddress("eth0", "10.0.0.5"));
+    EXPECT_EQ(Record(root),
+              (std::vector<std::string>{"run ifconfig eth0 10.0.0.3",
+                                        "run ifconfig eth9 10.0.0.4 -> failed: no such interface",
+                                        "run ifconfig eth0 10.0.0.5 -> failed: exit code 1"}));
+    EXPECT_EQ(root.ReadFile("sys/class/net/eth0/inet"), "10.0.0.3\n");
+}
+
 TEST(PlatformClock, TheTimeIsRecordedOnlyWhenTheClockDeviceTakesIt)
 {
     BoardRoot root;

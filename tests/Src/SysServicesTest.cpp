@@ -339,8 +339,10 @@ TEST(SetIpAdr, AppliesTheNormalisedAddressAndStoresItForTheNextStart)
 #if PRODUCT_ORVANE
     const std::vector<std::string> expected = {"run ifconfig eth0 10.0.0.1"};
 #else
+    // The address goes to the interface once, before the root file system
+    // is opened for the line.
     const std::vector<std::string> expected = {"run ifconfig eth0 10.0.0.1", "run mount -w -o remount /",
-                                               "run ifconfig eth0 10.0.0.1", "run mount -r -o remount /"};
+                                               "run mount -r -o remount /"};
 #endif
     EXPECT_EQ(Record(root), expected);
 }

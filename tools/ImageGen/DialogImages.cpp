@@ -2,8 +2,9 @@
 // error, settings), the Ok and Cancel buttons, the empty battery of the
 // low-battery alert, the background of the shutdown countdown, the editing
 // keys of the on-screen keyboard, the stick of the USB prompt, the sensor
-// symbols of the sensor information, the evacuation's vessel and the name tag
-// of the correction grid's editor.
+// symbols of the sensor information, the evacuation's vessel, the name tag
+// of the correction grid's editor and the service buttons of the system
+// information.
 #include "Images.h"
 #include "Paint.h"
 
@@ -218,6 +219,21 @@ void NameTag(QPainter& p, const QSize&)
     Outline(p, tag, QColor(110, 80, 10), 1.0);
 }
 
+// --- The service buttons of the system information (firmware upgrade,
+// counter resets): a chip with a green arrow pointing up into it.
+
+void Upgrade(QPainter& p, const QSize&)
+{
+    const QPainterPath chip = Rounded(QRectF(3, 14, 20, 10), 2);
+    Emboss(p, chip, Col::Ink);
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRectF(5.5 + 4.5 * i, 24, 2, 2), Col::Ink);
+    const QPainterPath arrow =
+        Arrowhead(QRectF(6, 1, 14, 9), UP).united(Line(QPointF(13, 9), QPointF(13, 19), 5, Qt::FlatCap));
+    Emboss(p, arrow, VGrad(1, 19, {{0, QColor(80, 210, 90)}, {1, QColor(10, 130, 40)}}));
+    Outline(p, arrow, QColor(0, 80, 20, 160), 0.8);
+}
+
 } // namespace
 
 ImageKind DialogImages()
@@ -245,5 +261,6 @@ ImageKind DialogImages()
     kind.Add(QStringLiteral("Ellipses_A.png"), QSize(20, 6), Ellipses);
     kind.images.push_back(Evacuation(QStringLiteral("Evacuation_P1.png"), 0));
     kind.images.push_back(Evacuation(QStringLiteral("Evacuation_P2.png"), 1));
+    kind.Add(QStringLiteral("Upgrade_A.png"), QSize(26, 26), Upgrade);
     return kind;
 }
