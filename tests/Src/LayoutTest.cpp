@@ -29,6 +29,9 @@
 #include "DlgShutdown.h"
 #include "DlgStatement.h"
 #include "DlgViewMea.h"
+#if PRODUCT_PELLIX
+#include "DlgInfluenceO2Novec.h"
+#endif
 #include "Language.h"
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
@@ -82,7 +85,7 @@ void OpenMeaCopy(const std::string& inStick)
 std::vector<Opener> Dialogs()
 {
     static const VZ::DateTime late(28, 9, 2099, 23, 58, 30);
-    return {
+    std::vector<Opener> dialogs = {
         {"DlgQuestion",
          [] {
              DlgQuestion::Show(Tr("WndMain", "Ausgewählte Messung löschen?"), DlgQuestion::YES_NO,
@@ -210,6 +213,18 @@ std::vector<Opener> Dialogs()
              dlg.Run();
          }},
     };
+#if PRODUCT_PELLIX
+    dialogs.push_back({"DlgInfluenceO2Novec", [] {
+                           // The widest numbers: two-digit points, negative
+                           // corrections, the last one at its limit.
+                           const auto v = [](double d) { return VZ::FixPnt3(d, VZ::ROUND); };
+                           settings.influenceO2Novec =
+                               InfluenceMatrix(v(-10), v(-3), v(18.88), v(-2.8), v(19.38), v(3), v(19.88),
+                                               v(-3), v(25), v(0));
+                           DlgInfluenceO2Novec::Show();
+                       }});
+#endif
+    return dialogs;
 }
 
 class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<const char*>
