@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +60,20 @@ protected:
             Click(dlg, close);
         });
         auto* button = Find<QPushButton>("setInfluenceO2Novec");
+        // The operator goes to the button's page.
+        for (QWidget* w = button; w && w != window.get(); w = w->parentWidget()) {
+            auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+            if (!stack)
+                continue;
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(w);
+            else
+                stack->setCurrentWidget(w);
+        }
         ASSERT_TRUE(button->isVisible());
         button->click();
+        // And back to the readings.
+        Find<QTabWidget>("mainTabWidget")->setCurrentIndex(0);
     }
     QString Status() { return Find<QLabel>("statusMessageText")->text(); }
 };
@@ -84,6 +97,7 @@ TEST_F(DlgInfluenceO2NovecDevice, AppliedTableMovesTheNovecReadingByItsCorrectio
 
     // Cancelled: the table and so the reading stay; less oxygen then moves
     // the reading along the applied table (5.7 + 0.9).
+    Log();
     ClearLog();
     Edit(3, 3, 3, "buttonCancel");
     EXPECT_FALSE(Logged("Quereinfluss angepasst"));
