@@ -384,7 +384,7 @@ public:
         return airPressureCorrection;
     }
     // Tells the device which calibration table the percentage sensor uses;
-    // the outcome is not reported.
+    // a write the device does not take is logged.
     void SelectPercCalibrTable(int table);
 #elif PRODUCT_TAVRIN
     // Percent, each only while its calibration table is active.

@@ -205,9 +205,9 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(&statusMessageTimer, &QTimer::timeout, this, &WndMain::OnStatusMessageTimeout);
 
 #if PRODUCT_PELLIX
-    // The Novec reading needs the percentage sensor on its Novec table and
-    // the ambient-pressure correction: the stored grid, else the factory one.
-    marloDev.SelectPercCalibrTable(1);
+    // The Novec reading needs the ambient-pressure correction: the stored
+    // grid, else the factory one. (The sensor's table is chosen once the
+    // device is connected.)
     LoadAirPressureCorrection();
 #endif
 

@@ -26,6 +26,15 @@ namespace {
 // considered: one lost answer must not send a healthy device into its loader.
 constexpr int ApplConnectAttempts = 3;
 
+// Pellix reads Novec 4710 from the percentage sensor's table 1. Told on every
+// connection, since a device plugged in or restarted later has not heard it.
+void SelectNovecTable()
+{
+#if PRODUCT_PELLIX
+    marloDev.SelectPercCalibrTable(1);
+#endif
+}
+
 } // namespace
 
 void WndMain::On2ndStage()
@@ -40,6 +49,8 @@ void WndMain::On2ndStage()
     ConnectMarloDev();
     if (closing)
         return;
+    if (marloDev.GetMode() == MarloDev::MODE_APPL)
+        SelectNovecTable();
     switch (marloDev.GetMode()) {
     case MarloDev::MODE_APPL: {
         MarloDev::Info info;
@@ -169,8 +180,12 @@ void WndMain::OnReconnectMarloDev()
         inLoader = marloDev.GetMode() == MarloDev::MODE_PGMLDR ||
                    (marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX);
     });
-    if (connected || closing)
+    if (closing)
         return;
+    if (connected) {
+        SelectNovecTable();
+        return;
+    }
     if (inLoader) {
         std::printf("%sMarlo device in program loader mode\n", CFG::LogTag);
         return;

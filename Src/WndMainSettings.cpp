@@ -15,6 +15,9 @@
 #include "VZFile.h"
 #include "WndSettingsRules.h"
 #include "ui_WndMain.h"
+#if PRODUCT_PELLIX
+#include "DlgInfluenceO2Novec.h"
+#endif
 
 #include <cstdio>
 
@@ -468,5 +471,12 @@ void WndMain::OnSetShowSensValPerc(int index)
 }
 
 #if PRODUCT_PELLIX
-void WndMain::OnSetInfluenceO2Novec() {}
+void WndMain::OnSetInfluenceO2Novec()
+{
+    if (!DlgInfluenceO2Novec::Show())
+        return;
+    StatusMsg(tr("Quereinfluss angepasst"));
+    std::printf("%sQuereinfluss angepasst\n", CFG::LogTag);
+    std::fflush(stdout);
+}
 #endif

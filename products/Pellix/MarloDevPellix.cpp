@@ -72,5 +72,8 @@ int MarloDev::PercCalibrTable() const
 void MarloDev::SelectPercCalibrTable(int table)
 {
     std::printf("%sPercentage Sensor: Select table #%d.\n", CFG::LogTag, table);
-    WriteByte(PercCalibrTableLoc, VZ::UInt08(table));
+    // A table the device did not take would leave the Novec reading on the
+    // wrong calibration without a trace.
+    if (!WriteByte(PercCalibrTableLoc, VZ::UInt08(table)))
+        std::printf("%sPercentage Sensor: Selecting table #%d failed.\n", CFG::LogTag, table);
 }

@@ -36,6 +36,9 @@
 #include "DlgStatement.h"
 #include "DlgSystemInfo.h"
 #include "DlgViewMea.h"
+#if PRODUCT_PELLIX
+#include "DlgInfluenceO2Novec.h"
+#endif
 #include "Language.h"
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
@@ -253,6 +256,15 @@ std::vector<Opener> Dialogs()
                                    grid.gridPointValue(ix, iy) = -9.999;
                            grid.tag() = QStringLiteral("Werkseinstellung Standort Hochalpen");
                            DlgGridPointArray2D::Show(grid);
+                       }});
+    dialogs.push_back({"DlgInfluenceO2Novec", [] {
+                           // The widest numbers: two-digit points, negative
+                           // corrections, the last one at its limit.
+                           const auto v = [](double d) { return VZ::FixPnt3(d, VZ::ROUND); };
+                           settings.influenceO2Novec =
+                               InfluenceMatrix(v(-10), v(-3), v(18.88), v(-2.8), v(19.38), v(3), v(19.88),
+                                               v(-3), v(25), v(0));
+                           DlgInfluenceO2Novec::Show();
                        }});
 #endif
     return dialogs;

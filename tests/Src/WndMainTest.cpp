@@ -1012,10 +1012,10 @@ TEST_F(SecondStageTest, DeviceSignals)
 }
 
 #if PRODUCT_PELLIX
-// At construction the percentage sensor is put on its Novec table and the
-// ambient-pressure correction is taken from the settings folder, else from
-// the factory grid: also when the stored file does not read as a grid.
-TEST_F(WndMainTest, NovecTableAndAirPressureCorrectionAtConstruction)
+// At construction the ambient-pressure correction is taken from the settings
+// folder, else from the factory grid: also when the stored file does not read
+// as a grid. The percentage sensor's table waits for the device's connection.
+TEST_F(WndMainTest, AirPressureCorrectionAtConstruction)
 {
     QFile resource(QStringLiteral(":/DefaultGridPointFile1.cfg"));
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
@@ -1049,10 +1049,27 @@ TEST_F(WndMainTest, NovecTableAndAirPressureCorrectionAtConstruction)
         EXPECT_EQ(marloDev.AirPressureCorrection().toString(), c.expected.toString());
         const std::vector<MDStandIn::Write> writes = device.Writes();
         const MDStandIn::Write novec{0x10000A20, {1}}; // the percentage sensor's table
-        EXPECT_NE(std::find(writes.begin(), writes.end(), novec), writes.end());
+        EXPECT_EQ(std::find(writes.begin(), writes.end(), novec), writes.end());
         window.reset();
         wndMain = nullptr;
     }
+}
+
+// The percentage sensor is put on its Novec table on every connection: at
+// the second stage and when the device comes back after a failed one.
+TEST_F(WndMainTest, NovecTableOnEveryConnection)
+{
+    const VZ::UInt32 table = 0x10000A20;
+    Build();
+    EXPECT_EQ(WritesTo(table), 0u);
+    ASSERT_TRUE(RunUntil([&] { return WritesTo(table) > 0; }));
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_EQ(WritesTo(table), 1u);
+
+    marloDev.Disconnect();
+    QMetaObject::invokeMethod(window.get(), "OnReconnectMarloDev");
+    ASSERT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_EQ(WritesTo(table), 2u);
 }
 #endif
 

@@ -501,6 +501,42 @@ TEST_F(MarloSimDevice, MeasurementFlowFillsTheDepotPastTheSensors)
     EXPECT_GT(Num(sim->Get("sensor.1.value")), 49);
 }
 
+// Pellix's Novec 4710 sensor answers to oxygen as well: while it follows a
+// content, it reads that content plus novec.o2 times the O2 reading. The
+// other products have no such sensor.
+TEST_F(MarloSimDevice, NovecSensorReadsOxygenAsWell)
+{
+    Start("Pellix", "set sensor.5.value 20\nset gas.10 5");
+    EXPECT_EQ(sim->Get("novec.o2"), "0.000");
+    const auto is = [](const char* want) { return [want](const std::string& v) { return v == want; }; };
+    EXPECT_EQ(Await(*sim, "sensor.10.value", is("5.000")), "5.000");
+    struct Case
+    {
+        const char* command;
+        const char* novec;
+    } cases[] = {
+        {"set novec.o2 0.05", "6.000"},     // 5 + 0.05 * 20
+        {"set sensor.5.value 10", "5.500"}, // less oxygen
+        {"set novec.o2 -0.1", "4.000"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sim->Do(c.command)) << c.command;
+        EXPECT_EQ(Await(*sim, "sensor.10.value", is(c.novec)), c.novec) << c.command;
+    }
+    EXPECT_EQ(sim->Get("novec.o2"), "-0.100");
+    EXPECT_FALSE(sim->Do("set novec.o2 x"));
+    // No longer following a content, the sensor keeps its value.
+    ASSERT_TRUE(sim->Do("set gas.10 none"));
+    ASSERT_TRUE(sim->Do("set sensor.5.value 0"));
+    ::poll(nullptr, 0, 300);
+    EXPECT_EQ(sim->Get("sensor.10.value"), "4.000");
+
+    for (const char* product : {"Orvane", "Tavrin"}) {
+        Start(product);
+        EXPECT_FALSE(sim->Do("set novec.o2 0.05")) << product;
+    }
+}
+
 // The compartment-pressure sensor (record 7, bar) reads the absolute
 // pressure at port 1: the compartment while one is connected, else the line
 // behind the closed coupling; a value set for it becomes that pressure.

@@ -125,6 +125,18 @@ Image CursorArrow(const QString& name, QSize size, Dir dir)
             }};
 }
 
+// The cross-influence table: an arrow pointing down from an O2 point to its
+// correction.
+void ArrowDown(QPainter& p, const QSize& s)
+{
+    const qreal x = s.width() / 2.0;
+    const qreal head = 10;
+    const QPainterPath arrow =
+        Arrowhead(QRectF(x - 8, s.height() - 1 - head, 16, head), DOWN)
+            .united(Line(QPointF(x, 2), QPointF(x, s.height() - head), 4, Qt::FlatCap));
+    Emboss(p, arrow, Col::Ink);
+}
+
 // --- The USB prompt: a stick above a socket, drawn twice, once held above
 // it with an arrow and once pushed in, so that the prompt blinks between them.
 
@@ -259,6 +271,7 @@ ImageKind DialogImages()
     kind.Add(QStringLiteral("SensorPlugged1_A.png"), QSize(22, 24),
              [](QPainter& p, const QSize& s) { SensorCartridge(p, s, true); });
     kind.Add(QStringLiteral("Ellipses_A.png"), QSize(20, 6), Ellipses);
+    kind.Add(QStringLiteral("PfeilUnten.png"), QSize(20, 30), ArrowDown);
     kind.images.push_back(Evacuation(QStringLiteral("Evacuation_P1.png"), 0));
     kind.images.push_back(Evacuation(QStringLiteral("Evacuation_P2.png"), 1));
     kind.Add(QStringLiteral("Upgrade_A.png"), QSize(26, 26), Upgrade);

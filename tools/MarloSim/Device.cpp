@@ -858,6 +858,16 @@ bool Device::Set(const std::string& key, const std::string& value, std::string& 
         port3 = value == "1";
         return true;
     }
+    if (key == "novec.o2") {
+        if (product != Product::Pellix) {
+            error = "no \"" + key + "\" in this product";
+            return false;
+        }
+        if (!ParseMilli(value, n))
+            return false;
+        novecPerO2 = n / 1000.0;
+        return true;
+    }
     if (key.compare(0, 4, "gas.") == 0) {
         if (!ParseInt(key.substr(4), n) || !Find(SENSOR, int(n))) {
             error = "no sensor \"" + key.substr(4) + "\"";
@@ -928,6 +938,12 @@ bool Device::Get(const std::string& key, std::string& value, std::string& error)
         return GetLeak(key.substr(5), value);
     if (key == "port3") {
         value = port3 ? "1" : "0";
+        return true;
+    }
+    if (key == "novec.o2") {
+        if (product != Product::Pellix)
+            return false;
+        value = FormatMilli(std::llround(novecPerO2 * 1000));
         return true;
     }
     if (key.compare(0, 4, "gas.") == 0) {

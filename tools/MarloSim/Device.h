@@ -228,6 +228,10 @@ private:
         double value = 0, inlet = 0, cell = 0;
     };
     std::array<Gas, 13> gas{};
+    // Pellix: the Novec 4710 sensor reads oxygen as well, this many percent
+    // Novec 4710 per percent O2 ("novec.o2", 0 by default), while its value
+    // follows the gas (gas.10 set).
+    double novecPerO2 = 0;
     std::array<bool, 13> cleanSet{};     // clean air's content set for sensor N
     std::array<double, 13> cleanValue{}; // ... and its value
     std::uint32_t pauseMarker = 0;       // humidity marker shown, 0: no pause

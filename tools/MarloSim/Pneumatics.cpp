@@ -60,7 +60,8 @@
 // compressor stops after running with VL open) flushes inlet and cell with
 // clean, dry air: half of what they hold is replaced by its content
 // ("clean.N"; a dew point of -60 for the humidity sensor 2, 0 for the
-// others).
+// others). The Novec 4710 sensor of Pellix (10) reads the oxygen in the cell
+// as well: its content plus "novec.o2" times what the O2 sensor (5) reads.
 #include "Device.h"
 
 #include <algorithm>
@@ -111,6 +112,8 @@ const double CLEANING = 0.5;     // the share of a cleaning pulse
 
 const std::uint32_t MARK32 = 0x80000000u;
 const int SENSOR_PORT1 = 7; // the compartment-pressure sensor, in bar
+const int SENSOR_O2 = 5;
+const int SENSOR_NOVEC = 10;
 
 // Gas moved between two volumes in one step: the conductance's share, but
 // never more than half of what would even them out (inverse capacities in
@@ -250,7 +253,13 @@ void Device::ShowReadings()
     for (size_t n = 0; n < gas.size(); ++n) {
         if (!gas[n].set)
             continue;
-        const std::uint32_t v = std::uint32_t(std::int32_t(std::lround(gas[n].cell * 1000)));
+        double content = gas[n].cell;
+        // The Novec 4710 sensor also answers to the oxygen in the cell, as
+        // the O2 sensor (shown above it) reads it.
+        const std::uint8_t* o2 = SensorValue(SENSOR_O2);
+        if (int(n) == SENSOR_NOVEC && o2)
+            content += novecPerO2 * (std::int32_t(GetBE(o2, 4)) / 1000.0);
+        const std::uint32_t v = std::uint32_t(std::int32_t(std::lround(content * 1000)));
         if (n == 2 && pauseMarker != 0)
             pauseHeld = v; // the sensor heats itself clean; its value shows afterwards
         else if (std::uint8_t* value = SensorValue(int(n)))

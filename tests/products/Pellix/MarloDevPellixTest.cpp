@@ -134,8 +134,13 @@ TEST_F(MarloDevPellix, PercentageSensorTableFromTheProfiles)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               std::string(CFG::LogTag) + "Percentage Sensor: Select table #1.\n");
     EXPECT_EQ(dev.Writes().back(), (MDStandIn::Write{0x10000A20, {1}}));
+    // A write the device leaves unanswered is logged.
     dev.Silent(1);
-    drv.SelectPercCalibrTable(0); // unanswered: not reported
+    testing::internal::CaptureStdout();
+    drv.SelectPercCalibrTable(0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string(CFG::LogTag) + "Percentage Sensor: Select table #0.\n" + CFG::LogTag +
+                  "Percentage Sensor: Selecting table #0 failed.\n");
 }
 
 } // namespace
