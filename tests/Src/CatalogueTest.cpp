@@ -241,16 +241,21 @@ QStringList PlaceholderFaults(const Catalogue& catalogue, const QString& title)
         faults << catalogue.error;
     bool hasTitle = false;
     for (const Message& message : catalogue.messages) {
+        if (IsGone(message))
+            continue;
+        if (message.source == title) {
+            hasTitle = true;
+            if (!IsShipped(message))
+                faults << Where(catalogue, message) + QStringLiteral(": the product title is not translated");
+        }
         if (!IsShipped(message))
             continue;
         if (message.source != title)
             faults << Where(catalogue, message) + QStringLiteral(": translated in a placeholder catalogue");
-        else
-            hasTitle = true;
         CheckForm(catalogue, message, faults);
     }
     if (!hasTitle)
-        faults << catalogue.name + QStringLiteral(": the product title is not translated");
+        faults << catalogue.name + QStringLiteral(": holds no product title");
     return faults;
 }
 
@@ -476,7 +481,19 @@ TEST(CatalogueCheck, APlaceholderCatalogueTranslatesTheTitleAlone)
 </context>
 )";
     EXPECT_EQ(PlaceholderFaults(ReadCatalogue(QStringLiteral("transRU.ts"), Fixture(none)), title),
-              QStringList({"transRU.ts: the product title is not translated"}));
+              QStringList({"transRU.ts: holds no product title"}));
+
+    const char* const untranslated = R"(<context>
+    <name>Product</name>
+    <message>
+        <source>&lt;b&gt;Orvane&lt;/b&gt; SF&lt;sub&gt;6&lt;/sub&gt; Analysator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+)";
+    EXPECT_EQ(PlaceholderFaults(ReadCatalogue(QStringLiteral("transRU.ts"), Fixture(untranslated)), title),
+              QStringList({R"(transRU.ts: Product "<b>Orvane</b> SF<sub>6</sub> Analysator": the product title is )"
+                           R"(not translated)"}));
 }
 
 TEST(CatalogueCheck, AMessageThatOneCatalogueLacksIsNamed)
