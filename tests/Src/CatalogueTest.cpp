@@ -128,7 +128,8 @@ Catalogue ReadCatalogue(const QString& name, const QByteArray& ts)
         }
     }
     if (xml.hasError())
-        catalogue.error = QStringLiteral("%1: line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString());
+        catalogue.error =
+            QStringLiteral("%1: line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString());
     return catalogue;
 }
 
@@ -198,9 +199,9 @@ void CheckForm(const Catalogue& catalogue, const Message& message, QStringList& 
     const int breaks = message.source.count(QLatin1Char('\n'));
     for (const QString& t : message.translations) {
         if (!IsKeyCaption(message) && PlaceholdersOf(t) != placeholders)
-            faults << Where(catalogue, message) +
-                          QStringLiteral(": placeholders %1 instead of %2")
-                              .arg(PlaceholdersOf(t).join(QLatin1Char(' ')), placeholders.join(QLatin1Char(' ')));
+            faults << Where(catalogue, message) + QStringLiteral(": placeholders %1 instead of %2")
+                                                      .arg(PlaceholdersOf(t).join(QLatin1Char(' ')),
+                                                           placeholders.join(QLatin1Char(' ')));
         if (TagsOf(t) != tags)
             faults << Where(catalogue, message) + QStringLiteral(": tags %1 instead of %2")
                                                       .arg(TagsOf(t).join(QString()), tags.join(QString()));
@@ -467,10 +468,11 @@ TEST(CatalogueCheck, APlaceholderCatalogueTranslatesTheTitleAlone)
     </message>
 </context>
 )";
-    EXPECT_EQ(PlaceholderFaults(ReadCatalogue(QStringLiteral("transPL.ts"), Fixture(more)), title),
-              QStringList({R"(transPL.ts: WndMain "Tag": translated in a placeholder catalogue)",
-                           R"(transPL.ts: WndMain "<b>Orvane</b> SF<sub>6</sub> Analysator": tags  instead of )"
-                           R"(</b></sub><b><sub>)"}));
+    EXPECT_EQ(
+        PlaceholderFaults(ReadCatalogue(QStringLiteral("transPL.ts"), Fixture(more)), title),
+        QStringList({R"(transPL.ts: WndMain "Tag": translated in a placeholder catalogue)",
+                     R"(transPL.ts: WndMain "<b>Orvane</b> SF<sub>6</sub> Analysator": tags  instead of )"
+                     R"(</b></sub><b><sub>)"}));
 
     const char* const none = R"(<context>
     <name>WndMain</name>
@@ -491,9 +493,10 @@ TEST(CatalogueCheck, APlaceholderCatalogueTranslatesTheTitleAlone)
     </message>
 </context>
 )";
-    EXPECT_EQ(PlaceholderFaults(ReadCatalogue(QStringLiteral("transRU.ts"), Fixture(untranslated)), title),
-              QStringList({R"(transRU.ts: Product "<b>Orvane</b> SF<sub>6</sub> Analysator": the product title is )"
-                           R"(not translated)"}));
+    EXPECT_EQ(
+        PlaceholderFaults(ReadCatalogue(QStringLiteral("transRU.ts"), Fixture(untranslated)), title),
+        QStringList({R"(transRU.ts: Product "<b>Orvane</b> SF<sub>6</sub> Analysator": the product title is )"
+                     R"(not translated)"}));
 }
 
 TEST(CatalogueCheck, AMessageThatOneCatalogueLacksIsNamed)
@@ -510,7 +513,8 @@ TEST(CatalogueCheck, AMessageThatOneCatalogueLacksIsNamed)
 
 TEST(CatalogueCheck, ABrokenFileIsReported)
 {
-    const Catalogue catalogue = ReadCatalogue(QStringLiteral("transFR.ts"), Fixture("<context><name>X</name>"));
+    const Catalogue catalogue =
+        ReadCatalogue(QStringLiteral("transFR.ts"), Fixture("<context><name>X</name>"));
     EXPECT_FALSE(CompleteFaults(catalogue).isEmpty());
 }
 
@@ -551,8 +555,8 @@ TEST(ShippedCatalogues, AreThoseOfTheProductsLanguages)
     EXPECT_EQ(sources, expected);
     HasLanguage(LangCC("DE")); // registers the resources
     QStringList compiled;
-    for (const QString& name :
-         QDir(QStringLiteral(":/Trans/Trans")).entryList({QStringLiteral("trans*.qm")}, QDir::Files, QDir::Name))
+    for (const QString& name : QDir(QStringLiteral(":/Trans/Trans"))
+                                   .entryList({QStringLiteral("trans*.qm")}, QDir::Files, QDir::Name))
         compiled << CodeOf(name);
     EXPECT_EQ(compiled, expected);
 }
@@ -608,7 +612,8 @@ TEST(ShippedCatalogues, TheCompiledCataloguesAnswerAsTheirSources)
                                                         comment.isEmpty() ? nullptr : comment.constData(),
                                                         message.numerus ? 1 : -1);
             if (message.numerus ? !message.translations.contains(answer) : answer != message.translations[0])
-                faults << Where(catalogue, message) + QStringLiteral(": the compiled catalogue gives \"%1\"").arg(answer);
+                faults << Where(catalogue, message) +
+                              QStringLiteral(": the compiled catalogue gives \"%1\"").arg(answer);
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
@@ -637,10 +642,9 @@ TEST(ShippedCatalogues, EveryCharacterHasAGlyph)
             }
         }
         for (uint c : lacking)
-            faults << catalogue.name +
-                          QStringLiteral(": no glyph for U+%1 \"%2\"")
-                              .arg(c, 4, 16, QLatin1Char('0'))
-                              .arg(QString::fromUcs4(&c, 1));
+            faults << catalogue.name + QStringLiteral(": no glyph for U+%1 \"%2\"")
+                                           .arg(c, 4, 16, QLatin1Char('0'))
+                                           .arg(QString::fromUcs4(&c, 1));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

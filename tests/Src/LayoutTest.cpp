@@ -58,8 +58,8 @@ std::vector<std::string> Languages()
 {
     std::vector<std::string> codes{"DE"};
     HasLanguage(LangCC("DE")); // registers the catalogues
-    for (const QString& name :
-         QDir(QStringLiteral(":/Trans/Trans")).entryList({QStringLiteral("trans*.qm")}, QDir::Files, QDir::Name))
+    for (const QString& name : QDir(QStringLiteral(":/Trans/Trans"))
+                                   .entryList({QStringLiteral("trans*.qm")}, QDir::Files, QDir::Name))
         codes.push_back(name.mid(5, 2).toStdString());
     return codes;
 }
@@ -285,9 +285,9 @@ protected:
             picture = shown.grab();
         else
             picture = QGuiApplication::primaryScreen()->grabWindow(0);
-        const QString file = QStringLiteral("%1/%2_%3_%4.png")
-                                 .arg(folder, QStringLiteral(PRODUCT_NAME),
-                                      QString::fromStdString(GetParam()), name);
+        const QString file =
+            QStringLiteral("%1/%2_%3_%4.png")
+                .arg(folder, QStringLiteral(PRODUCT_NAME), QString::fromStdString(GetParam()), name);
         EXPECT_TRUE(picture.save(file, "PNG")) << file.toStdString();
     }
 
