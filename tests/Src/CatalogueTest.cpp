@@ -11,7 +11,8 @@
 // - the compiled catalogues in the resources answer as their sources say;
 // - every character of every translation has a glyph in the product's font
 //   or in the CJK font that stands in for it (tools/deps installs both).
-// The rules are shown at work on two small catalogues of their own.
+// The rules are shown at work on small catalogues of their own, one
+// complete and one with every fault they catch.
 #include "Conf.h"
 #include "Language.h"
 
