@@ -1,11 +1,15 @@
 // The program as the operator sees it on the board's 800 x 480 screen, with
 // the program's pictures, font and style sheets: every page and tab of the
-// main window and every dialog, in every language listed below. A widget off
-// the screen, a text too large for its widget or a spin box value hidden
-// behind its arrows is reported by name (LayoutCheck.h).
+// main window and every dialog, in German and in the language of every
+// catalogue the program ships (CJK texts in the font that stands in for the
+// product's). A widget off the screen, a text too large for its widget or a
+// spin box value hidden behind its arrows is reported by name
+// (LayoutCheck.h).
 //
-// A new dialog joins by a line in Dialogs(); a language by its code in
-// Languages.
+// A new dialog joins by a line in Dialogs(); a language joins with its
+// catalogue. The tests of one language are named after its code
+// (".../FR"), and ctest runs each language as a test of its own
+// (<Product>_LayoutTest.FR, label "language").
 #include "DlgDateTime.h"
 #include "DlgEmptyDepot.h"
 #include "DlgError.h"
@@ -47,15 +51,28 @@
 #include "Platform.h"
 #include "VZFile.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
-const char* const Languages[] = {"DE"};
+// German and the language of every catalogue in the resources.
+std::vector<std::string> Languages()
+{
+    std::vector<std::string> codes{"DE"};
+    HasLanguage(LangCC("DE")); // registers the catalogues
+    for (const QString& name : QDir(QStringLiteral(":/Trans/Trans"))
+                                   .entryList({QStringLiteral("trans*.qm")}, QDir::Files, QDir::Name))
+        codes.push_back(name.mid(5, 2).toStdString());
+    return codes;
+}
 
 // A dialog opened as the program opens it: open runs its Show, which
 // returns once the dialog named name has been checked and closed.
@@ -270,13 +287,13 @@ std::vector<Opener> Dialogs()
     return dialogs;
 }
 
-class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<const char*>
+class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<std::string>
 {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_TRUE(SelectLanguage(LangCC(GetParam())));
+        ASSERT_TRUE(SelectLanguage(LangCC(GetParam().c_str())));
     }
     void TearDown() override
     {
@@ -302,6 +319,36 @@ protected:
         QApplication::processEvents();
     }
 
+    // With LAYOUT_SHOTS set to a folder, the test also saves the screen as
+    // the operator sees it, as <Product>_<Code>_<name>.png: the main window
+    // as it starts, and each dialog named in LAYOUT_SHOT_DIALOGS
+    // (blank-separated) over it. Under a display of the board's size
+    // (tools/screenshots runs the test on a virtual one) the picture is the
+    // whole screen; offscreen it is the window alone.
+    void Shot(QWidget& shown, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("LAYOUT_SHOTS");
+        if (folder.isEmpty())
+            return;
+        if (&shown != window.get() &&
+            !qEnvironmentVariable("LAYOUT_SHOT_DIALOGS").split(QLatin1Char(' ')).contains(name))
+            return;
+        // On a display of its own the window is drawn once the display
+        // has shown it.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown)) << name.toStdString();
+        shown.repaint();
+        QTest::qWait(100);
+        QPixmap picture;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            picture = shown.grab();
+        else
+            picture = QGuiApplication::primaryScreen()->grabWindow(0);
+        const QString file =
+            QStringLiteral("%1/%2_%3_%4.png")
+                .arg(folder, QStringLiteral(PRODUCT_NAME), QString::fromStdString(GetParam()), name);
+        EXPECT_TRUE(picture.save(file, "PNG")) << file.toStdString();
+    }
+
     // Adds the offenders of window that are not yet in all.
     static void Collect(QStringList& all, const QWidget& window)
     {
@@ -316,6 +363,7 @@ TEST_P(LayoutTest, EveryPageOfTheMainWindowFitsTheScreen)
 {
     Build();
     ASSERT_EQ(window->size(), LayoutCheck::Screen().size());
+    Shot(*window, QStringLiteral("WndMain"));
     QStringList offenders;
     Collect(offenders, *window);
     for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
@@ -351,6 +399,7 @@ TEST_P(LayoutTest, EveryDialogFitsTheScreen)
                 return;
             }
             Collect(offenders, *dlg);
+            Shot(*dlg, QLatin1String(dialog.name));
             checked = true;
             dlg->reject();
         };
@@ -364,6 +413,7 @@ TEST_P(LayoutTest, EveryDialogFitsTheScreen)
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, ::testing::ValuesIn(Languages));
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
