@@ -178,6 +178,35 @@
     </message>
 </context>
 <context>
+    <name>DlgFactorySettings</name>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen auf Werksvorgaben zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Gerät wird neu gestartet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
@@ -186,6 +215,119 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DlgGridPointArray2D</name>
+    <message>
+        <source>Umgebungsdruckkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkseinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützpunktdatei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützpunktdatei &quot;%1&quot; nicht gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Format der Stützpunkte fehlerhaft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Maximal 6x6 Stützpunkte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle mit Stützpunktwerten von USB-Medium laden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stützpunkte erfolgreich importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle mit Stützpunktwerten auf USB-Medium speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stützpunktdatei &quot;%1&quot; geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Stützpunktwerte löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Stützpunktwerte auf Werkseinstellungen zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umgebungsdruckkorrektur anwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;%1. X-Achsen-Stützstelle %2 außerhalb des gültigen Bereiches von %3 .. %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;X-Achsen-Stützstellen sind nicht aufsteigend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;%1. Y-Achsen-Stützstelle %2 außerhalb des gültigen Bereiches von %3 .. %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Y-Achsen-Stützstellen sind nicht aufsteigend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützstelle(%1,%2) mit Wert %3 außerhalb des gültigen Bereiches von %4 .. %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgIPAdr</name>
+    <message>
+        <source>Einstellung IP Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInfluenceO2Novec</name>
+    <message>
+        <source>Einfluss O&lt;sub&gt;2&lt;/sub&gt; auf Novec 4710</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -906,6 +1048,74 @@ No access to USB removable drive</translation>
     <message>
         <source>Schliessen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSystemInfo</name>
+    <message>
+        <source>System Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-Anwendung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDev-Anwendung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDev-Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftfeuchte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftdruck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemspannung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor-
+Betriebsdauer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[std:min]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgänge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Fehler bei Zugriff auf IP-Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor-Betriebsdauer zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2040,14 @@ Really delete the measurements?
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
         <translation>&lt;b&gt;Error ...&lt;/b&gt;&lt;br&gt;%1 measurements could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruckkorrektur aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quereinfluss angepasst</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

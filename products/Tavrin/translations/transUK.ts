@@ -178,6 +178,35 @@
     </message>
 </context>
 <context>
+    <name>DlgFactorySettings</name>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen auf Werksvorgaben zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Gerät wird neu gestartet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgFileList</name>
     <message>
         <source>Ok</source>
@@ -186,6 +215,21 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DlgIPAdr</name>
+    <message>
+        <source>Einstellung IP Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -902,6 +946,74 @@ No access to USB removable drive</translation>
     <message>
         <source>Schliessen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSystemInfo</name>
+    <message>
+        <source>System Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-Anwendung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDev-Anwendung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDev-Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftfeuchte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftdruck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemspannung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor-
+Betriebsdauer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[std:min]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückpumpvorgänge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Fehler bei Zugriff auf IP-Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompressor-Betriebsdauer zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1932,14 @@ Really delete the measurements?
     <message>
         <source>&lt;b&gt;Fehler ...&lt;/b&gt;&lt;br&gt;%1 Messungen konnten nicht gelöscht werden.</source>
         <translation>&lt;b&gt;Error ...&lt;/b&gt;&lt;br&gt;%1 measurements could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruckkorrektur aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quereinfluss angepasst</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
