@@ -181,33 +181,35 @@
     <name>DlgFactorySettings</name>
     <message>
         <source>Werkseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de fábrica</translation>
     </message>
     <message>
         <source>Touchscreen kalibieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar touchscreen</translation>
     </message>
     <message>
         <source>Alle Einstellungen auf Werksvorgaben zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar todas as configurações de fábrica</translation>
     </message>
     <message>
         <source>(Gerät wird neu gestartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(O equipamento será reiniciado)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
 
 Das Gerät wird nicht neu gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível solicitar a calibração da tela sensível ao toque.
+
+O equipamento não será reiniciado.</translation>
     </message>
 </context>
 <context>
@@ -225,15 +227,15 @@ Das Gerät wird nicht neu gestartet.</source>
     <name>DlgIPAdr</name>
     <message>
         <source>Einstellung IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do endereço IP</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -964,68 +966,69 @@ Sem acesso à mídia removível USB</translation>
     <name>DlgSystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do sistema</translation>
     </message>
     <message>
         <source>HMI-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo IHM:</translation>
     </message>
     <message>
         <source>HMI-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa IHM:</translation>
     </message>
     <message>
         <source>MDev-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo MDev:</translation>
     </message>
     <message>
         <source>MDev-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa MDev:</translation>
     </message>
     <message>
         <source>Luftfeuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade amb.:</translation>
     </message>
     <message>
         <source>Luftdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão amb.:</translation>
     </message>
     <message>
         <source>Systemspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão do sistema:</translation>
     </message>
     <message>
         <source>Kompressor-
 Betriebsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de operação
+do compressor:</translation>
     </message>
     <message>
         <source>[std:min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[h:min]</translation>
     </message>
     <message>
         <source>Rückpumpvorgänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retornos do gás:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Fehler bei Zugriff auf IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao acessar o endereço IP.</translation>
     </message>
     <message>
         <source>Firmware der Sensoreinheit aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o firmware da unidade de sensores?</translation>
     </message>
     <message>
         <source>Kompressor-Betriebsdauer zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar as horas de operação do compressor?</translation>
     </message>
     <message>
         <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar o número de retornos do gás?</translation>
     </message>
 </context>
 <context>
@@ -1951,11 +1954,11 @@ Apagar mesmo as medições?
     </message>
     <message>
         <source>Umgebungsdruckkorrektur aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção da pressão ambiente atualizada</translation>
     </message>
     <message>
         <source>Quereinfluss angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade cruzada ajustada</translation>
     </message>
 </context>
 </TS>

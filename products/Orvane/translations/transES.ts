@@ -181,33 +181,35 @@
     <name>DlgFactorySettings</name>
     <message>
         <source>Werkseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de fábrica</translation>
     </message>
     <message>
         <source>Touchscreen kalibieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar pantalla táctil</translation>
     </message>
     <message>
         <source>Alle Einstellungen auf Werksvorgaben zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todos los ajustes de fábrica</translation>
     </message>
     <message>
         <source>(Gerät wird neu gestartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(El equipo se reiniciará)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
 
 Das Gerät wird nicht neu gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede solicitar la calibración de la pantalla táctil.
+
+El equipo no se reiniciará.</translation>
     </message>
 </context>
 <context>
@@ -225,15 +227,15 @@ Das Gerät wird nicht neu gestartet.</source>
     <name>DlgIPAdr</name>
     <message>
         <source>Einstellung IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de dirección IP</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -964,68 +966,69 @@ Sin acceso al soporte extraíble USB</translation>
     <name>DlgSystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema</translation>
     </message>
     <message>
         <source>HMI-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación HMI:</translation>
     </message>
     <message>
         <source>HMI-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa HMI:</translation>
     </message>
     <message>
         <source>MDev-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación MDev:</translation>
     </message>
     <message>
         <source>MDev-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa MDev:</translation>
     </message>
     <message>
         <source>Luftfeuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad amb.:</translation>
     </message>
     <message>
         <source>Luftdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión amb.:</translation>
     </message>
     <message>
         <source>Systemspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión del sistema:</translation>
     </message>
     <message>
         <source>Kompressor-
 Betriebsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de servicio
+del compresor:</translation>
     </message>
     <message>
         <source>[std:min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[h:min]</translation>
     </message>
     <message>
         <source>Rückpumpvorgänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombeos de retorno:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Fehler bei Zugriff auf IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a la dirección IP.</translation>
     </message>
     <message>
         <source>Firmware der Sensoreinheit aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar el firmware de la unidad de sensores?</translation>
     </message>
     <message>
         <source>Kompressor-Betriebsdauer zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer las horas de servicio del compresor?</translation>
     </message>
     <message>
         <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer el número de bombeos de retorno?</translation>
     </message>
 </context>
 <context>
@@ -1951,11 +1954,11 @@ Messungen wirklich löschen?
     </message>
     <message>
         <source>Umgebungsdruckkorrektur aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de presión ambiente actualizada</translation>
     </message>
     <message>
         <source>Quereinfluss angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad cruzada ajustada</translation>
     </message>
 </context>
 </TS>

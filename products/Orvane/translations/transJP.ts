@@ -181,33 +181,35 @@
     <name>DlgFactorySettings</name>
     <message>
         <source>Werkseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時設定</translation>
     </message>
     <message>
         <source>Touchscreen kalibieren</source>
-        <translation type="unfinished"></translation>
+        <translation>タッチパネル校正</translation>
     </message>
     <message>
         <source>Alle Einstellungen auf Werksvorgaben zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>全設定を工場出荷時に戻す</translation>
     </message>
     <message>
         <source>(Gerät wird neu gestartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>（装置は再起動します）</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
 
 Das Gerät wird nicht neu gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>タッチパネル校正を要求できません。
+
+装置は再起動しません。</translation>
     </message>
 </context>
 <context>
@@ -225,15 +227,15 @@ Das Gerät wird nicht neu gestartet.</source>
     <name>DlgIPAdr</name>
     <message>
         <source>Einstellung IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>IPアドレス設定</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -964,68 +966,69 @@ USBメモリにアクセスできません</translation>
     <name>DlgSystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報</translation>
     </message>
     <message>
         <source>HMI-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>HMIアプリ:</translation>
     </message>
     <message>
         <source>HMI-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>HMIボード:</translation>
     </message>
     <message>
         <source>MDev-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>MDevアプリ:</translation>
     </message>
     <message>
         <source>MDev-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>MDevボード:</translation>
     </message>
     <message>
         <source>Luftfeuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲湿度:</translation>
     </message>
     <message>
         <source>Luftdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>気圧:</translation>
     </message>
     <message>
         <source>Systemspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>システム電圧:</translation>
     </message>
     <message>
         <source>Kompressor-
 Betriebsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>コンプレッサ
+運転時間:</translation>
     </message>
     <message>
         <source>[std:min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[時:分]</translation>
     </message>
     <message>
         <source>Rückpumpvorgänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>返送回数:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Fehler bei Zugriff auf IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPアドレスへのアクセスエラーです。</translation>
     </message>
     <message>
         <source>Firmware der Sensoreinheit aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>センサユニットのファームウェアを更新しますか？</translation>
     </message>
     <message>
         <source>Kompressor-Betriebsdauer zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>コンプレッサ運転時間をリセットしますか？</translation>
     </message>
     <message>
         <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>返送回数をリセットしますか？</translation>
     </message>
 </context>
 <context>
@@ -1951,11 +1954,11 @@ Messungen wirklich löschen?
     </message>
     <message>
         <source>Umgebungsdruckkorrektur aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>大気圧補正を更新しました</translation>
     </message>
     <message>
         <source>Quereinfluss angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>干渉補正を調整しました</translation>
     </message>
 </context>
 </TS>

@@ -181,29 +181,31 @@
     <name>DlgFactorySettings</name>
     <message>
         <source>Werkseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Alle Einstellungen auf Werksvorgaben zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>(Gerät wird neu gestartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(L&apos;appareil va redémarrer)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
 
 Das Gerät wird nicht neu gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de demander le calibrage de l&apos;écran tactile.
+
+L&apos;appareil ne va pas redémarrer.</translation>
     </message>
 </context>
 <context>
@@ -221,113 +223,113 @@ Das Gerät wird nicht neu gestartet.</source>
     <name>DlgGridPointArray2D</name>
     <message>
         <source>Umgebungsdruckkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction pression ambiante</translation>
     </message>
     <message>
         <source>Werkseinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d&apos;usine</translation>
     </message>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützpunktdatei &quot;%1&quot; konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Impossible d&apos;écrire le fichier de points d&apos;appui &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützpunktdatei &quot;%1&quot; nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Fichier de points d&apos;appui &quot;%1&quot; introuvable.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Format der Stützpunkte fehlerhaft.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Format des points d&apos;appui incorrect.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Maximal 6x6 Stützpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;6x6 points d&apos;appui au maximum.</translation>
     </message>
     <message>
         <source>Tabelle mit Stützpunktwerten von USB-Medium laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le tableau des points d&apos;appui depuis le support USB ?</translation>
     </message>
     <message>
         <source>Stützpunkte erfolgreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;appui importés avec succès.</translation>
     </message>
     <message>
         <source>Tabelle mit Stützpunktwerten auf USB-Medium speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tableau des points d&apos;appui sur le support USB ?</translation>
     </message>
     <message>
         <source>Stützpunktdatei &quot;%1&quot; geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de points d&apos;appui &quot;%1&quot; enregistré.</translation>
     </message>
     <message>
         <source>Alle Stützpunktwerte löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les valeurs des points d&apos;appui ?</translation>
     </message>
     <message>
         <source>Alle Stützpunktwerte auf Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs d&apos;usine de tous les points d&apos;appui ?</translation>
     </message>
     <message>
         <source>Umgebungsdruckkorrektur anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la correction de pression ambiante ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;%1. X-Achsen-Stützstelle %2 außerhalb des gültigen Bereiches von %3 .. %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Point d&apos;appui %1 de l&apos;axe X (%2) hors de la plage valide %3 .. %4.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;X-Achsen-Stützstellen sind nicht aufsteigend.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Points d&apos;appui de l&apos;axe X non croissants.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;%1. Y-Achsen-Stützstelle %2 außerhalb des gültigen Bereiches von %3 .. %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Point d&apos;appui %1 de l&apos;axe Y (%2) hors de la plage valide %3 .. %4.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Y-Achsen-Stützstellen sind nicht aufsteigend.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Points d&apos;appui de l&apos;axe Y non croissants.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützstelle(%1,%2) mit Wert %3 außerhalb des gültigen Bereiches von %4 .. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Erreur&lt;/b&gt; :&lt;p&gt;Point d&apos;appui (%1,%2) de valeur %3 hors de la plage valide %4 .. %5.</translation>
     </message>
 </context>
 <context>
     <name>DlgIPAdr</name>
     <message>
         <source>Einstellung IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage adresse IP</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DlgInfluenceO2Novec</name>
     <message>
         <source>Einfluss O&lt;sub&gt;2&lt;/sub&gt; auf Novec 4710</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence de l&apos;O&lt;sub&gt;2&lt;/sub&gt; sur le Novec 4710</translation>
     </message>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1054,68 +1056,69 @@ Pas d&apos;accès au support amovible USB</translation>
     <name>DlgSystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations système</translation>
     </message>
     <message>
         <source>HMI-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application IHM :</translation>
     </message>
     <message>
         <source>HMI-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte IHM :</translation>
     </message>
     <message>
         <source>MDev-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application MDev :</translation>
     </message>
     <message>
         <source>MDev-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte MDev :</translation>
     </message>
     <message>
         <source>Luftfeuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. ambiante :</translation>
     </message>
     <message>
         <source>Luftdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atm. :</translation>
     </message>
     <message>
         <source>Systemspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension système :</translation>
     </message>
     <message>
         <source>Kompressor-
 Betriebsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de service
+compresseur :</translation>
     </message>
     <message>
         <source>[std:min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[h:min]</translation>
     </message>
     <message>
         <source>Rückpumpvorgänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjections :</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Fehler bei Zugriff auf IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès à l&apos;adresse IP.</translation>
     </message>
     <message>
         <source>Firmware der Sensoreinheit aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware de l&apos;unité capteurs ?</translation>
     </message>
     <message>
         <source>Kompressor-Betriebsdauer zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la durée de service du compresseur ?</translation>
     </message>
     <message>
         <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le nombre de réinjections ?</translation>
     </message>
 </context>
 <context>
@@ -2043,11 +2046,11 @@ Vraiment supprimer les mesures ?
     </message>
     <message>
         <source>Umgebungsdruckkorrektur aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction pression ambiante mise à jour</translation>
     </message>
     <message>
         <source>Quereinfluss angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence croisée ajustée</translation>
     </message>
 </context>
 </TS>

@@ -181,29 +181,31 @@
     <name>DlgFactorySettings</name>
     <message>
         <source>Werkseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory settings</translation>
     </message>
     <message>
         <source>Alle Einstellungen auf Werksvorgaben zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all settings to factory defaults?</translation>
     </message>
     <message>
         <source>(Gerät wird neu gestartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Instrument will restart)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
 
 Das Gerät wird nicht neu gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen calibration cannot be requested.
+
+The instrument will not restart.</translation>
     </message>
 </context>
 <context>
@@ -221,113 +223,113 @@ Das Gerät wird nicht neu gestartet.</source>
     <name>DlgGridPointArray2D</name>
     <message>
         <source>Umgebungsdruckkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient pressure correction</translation>
     </message>
     <message>
         <source>Werkseinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory setting</translation>
     </message>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützpunktdatei &quot;%1&quot; konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Grid point file &quot;%1&quot; could not be written.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützpunktdatei &quot;%1&quot; nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Grid point file &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Format der Stützpunkte fehlerhaft.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Grid point format invalid.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Maximal 6x6 Stützpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Maximum 6x6 grid points.</translation>
     </message>
     <message>
         <source>Tabelle mit Stützpunktwerten von USB-Medium laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Load grid point table from USB drive?</translation>
     </message>
     <message>
         <source>Stützpunkte erfolgreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid points imported successfully.</translation>
     </message>
     <message>
         <source>Tabelle mit Stützpunktwerten auf USB-Medium speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save grid point table to USB drive?</translation>
     </message>
     <message>
         <source>Stützpunktdatei &quot;%1&quot; geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid point file &quot;%1&quot; written.</translation>
     </message>
     <message>
         <source>Alle Stützpunktwerte löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all grid point values?</translation>
     </message>
     <message>
         <source>Alle Stützpunktwerte auf Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all grid point values to factory settings?</translation>
     </message>
     <message>
         <source>Umgebungsdruckkorrektur anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply ambient pressure correction?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;%1. X-Achsen-Stützstelle %2 außerhalb des gültigen Bereiches von %3 .. %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;X-axis grid point %1 (%2) outside the valid range %3 .. %4.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;X-Achsen-Stützstellen sind nicht aufsteigend.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;X-axis grid points are not ascending.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;%1. Y-Achsen-Stützstelle %2 außerhalb des gültigen Bereiches von %3 .. %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Y-axis grid point %1 (%2) outside the valid range %3 .. %4.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Y-Achsen-Stützstellen sind nicht aufsteigend.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Y-axis grid points are not ascending.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Fehler&lt;/b&gt;:&lt;p&gt;Stützstelle(%1,%2) mit Wert %3 außerhalb des gültigen Bereiches von %4 .. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Error&lt;/b&gt;:&lt;p&gt;Grid point (%1,%2) with value %3 outside the valid range %4 .. %5.</translation>
     </message>
 </context>
 <context>
     <name>DlgIPAdr</name>
     <message>
         <source>Einstellung IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address setting</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DlgInfluenceO2Novec</name>
     <message>
         <source>Einfluss O&lt;sub&gt;2&lt;/sub&gt; auf Novec 4710</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence of O&lt;sub&gt;2&lt;/sub&gt; on Novec 4710</translation>
     </message>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1054,68 +1056,69 @@ No access to USB removable drive</translation>
     <name>DlgSystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>System information</translation>
     </message>
     <message>
         <source>HMI-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI application:</translation>
     </message>
     <message>
         <source>HMI-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI board:</translation>
     </message>
     <message>
         <source>MDev-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>MDev application:</translation>
     </message>
     <message>
         <source>MDev-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>MDev board:</translation>
     </message>
     <message>
         <source>Luftfeuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient humidity:</translation>
     </message>
     <message>
         <source>Luftdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient pressure:</translation>
     </message>
     <message>
         <source>Systemspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>System voltage:</translation>
     </message>
     <message>
         <source>Kompressor-
 Betriebsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor
+operating time:</translation>
     </message>
     <message>
         <source>[std:min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[h:min]</translation>
     </message>
     <message>
         <source>Rückpumpvorgänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump-backs:</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Fehler bei Zugriff auf IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error accessing IP address.</translation>
     </message>
     <message>
         <source>Firmware der Sensoreinheit aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Update sensor unit firmware?</translation>
     </message>
     <message>
         <source>Kompressor-Betriebsdauer zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset compressor operating time?</translation>
     </message>
     <message>
         <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset number of pump-backs?</translation>
     </message>
 </context>
 <context>
@@ -2043,11 +2046,11 @@ Really delete the measurements?
     </message>
     <message>
         <source>Umgebungsdruckkorrektur aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient pressure correction updated</translation>
     </message>
     <message>
         <source>Quereinfluss angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-sensitivity adjusted</translation>
     </message>
 </context>
 </TS>

@@ -181,29 +181,31 @@
     <name>DlgFactorySettings</name>
     <message>
         <source>Werkseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Alle Einstellungen auf Werksvorgaben zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>(Gerät wird neu gestartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(L&apos;appareil va redémarrer)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Touchscreen-Kalibrierung kann nicht angefordert werden.
 
 Das Gerät wird nicht neu gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de demander le calibrage de l&apos;écran tactile.
+
+L&apos;appareil ne va pas redémarrer.</translation>
     </message>
 </context>
 <context>
@@ -221,15 +223,15 @@ Das Gerät wird nicht neu gestartet.</source>
     <name>DlgIPAdr</name>
     <message>
         <source>Einstellung IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage adresse IP</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -952,68 +954,69 @@ Pas d&apos;accès au support amovible USB</translation>
     <name>DlgSystemInfo</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations système</translation>
     </message>
     <message>
         <source>HMI-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application IHM :</translation>
     </message>
     <message>
         <source>HMI-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte IHM :</translation>
     </message>
     <message>
         <source>MDev-Anwendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application MDev :</translation>
     </message>
     <message>
         <source>MDev-Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte MDev :</translation>
     </message>
     <message>
         <source>Luftfeuchte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. ambiante :</translation>
     </message>
     <message>
         <source>Luftdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression atm. :</translation>
     </message>
     <message>
         <source>Systemspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension système :</translation>
     </message>
     <message>
         <source>Kompressor-
 Betriebsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de service
+compresseur :</translation>
     </message>
     <message>
         <source>[std:min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[h:min]</translation>
     </message>
     <message>
         <source>Rückpumpvorgänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinjections :</translation>
     </message>
     <message>
         <source>Schliessen</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Fehler bei Zugriff auf IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès à l&apos;adresse IP.</translation>
     </message>
     <message>
         <source>Firmware der Sensoreinheit aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware de l&apos;unité capteurs ?</translation>
     </message>
     <message>
         <source>Kompressor-Betriebsdauer zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la durée de service du compresseur ?</translation>
     </message>
     <message>
         <source>Anzahl der Rückpumpvorgänge zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le nombre de réinjections ?</translation>
     </message>
 </context>
 <context>
@@ -1935,11 +1938,11 @@ Vraiment supprimer les mesures ?
     </message>
     <message>
         <source>Umgebungsdruckkorrektur aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction pression ambiante mise à jour</translation>
     </message>
     <message>
         <source>Quereinfluss angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Influence croisée ajustée</translation>
     </message>
 </context>
 </TS>
