@@ -15,6 +15,7 @@
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
+#include "DlgMDFirmware.h"
 #include "DlgMeaCopy.h"
 #include "DlgMeaFollowUp.h"
 #include "DlgMeaResult.h"
@@ -209,6 +210,8 @@ std::vector<Opener> Dialogs()
              dlg.findChild<QLabel*>(QStringLiteral("pressValue"))->setText(QStringLiteral("-14.69 psi"));
              dlg.Run();
          }},
+        // Checked as it starts; last, as it leaves the device in its loader.
+        {"DlgMDFirmware", [] { DlgMDFirmware::Show(); }},
     };
 }
 
