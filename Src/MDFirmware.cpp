@@ -2,5 +2,22 @@
 
 #include "Conf.h"
 
+#include <iterator>
+
 const MarloDev::Info MDFW_INFO = {CFG::MDFwApplType, SVersion(CFG::MDFwApplVers), CFG::MDFwBoardType,
                                   SVersion(CFG::MDFwBoardVers)};
+
+const MemRecord MDFW_MEM_RECORDS[] = {
+#include "MDFirmwareImage.inc"
+};
+
+const MemRecord* const MDFW_DATA_TABLE = MDFW_MEM_RECORDS;
+const VZ::SInt32 MDFW_DATA_TABLE_SIZE = VZ::SInt32(std::size(MDFW_MEM_RECORDS));
+
+// The image of the application the product expects: its number of records
+// is that of the device's program.
+#if PRODUCT_ORVANE
+static_assert(std::size(MDFW_MEM_RECORDS) == 400, "image of application type 16");
+#else
+static_assert(std::size(MDFW_MEM_RECORDS) == 346, "image of application type 55");
+#endif

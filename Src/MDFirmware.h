@@ -1,7 +1,23 @@
 #pragma once
 // The Marlo device firmware that the program carries: the versions it
 // expects of the device (the connection check and the firmware upgrade
-// compare against them).
+// compare against them) and the image that the upgrade writes into the
+// device through its program loader.
 #include "MarloDev.h"
+#include "VZTypeDefs.h"
 
 extern const MarloDev::Info MDFW_INFO;
+
+// One record of the firmware image: num valid bytes of data for the
+// location loc of the program loader's address space.
+struct MemRecord
+{
+    VZ::UInt32 loc;
+    VZ::SInt32 num;
+    unsigned char data[64];
+};
+
+// The image, written and verified record by record in this order.
+extern const MemRecord MDFW_MEM_RECORDS[];
+extern const MemRecord* const MDFW_DATA_TABLE;
+extern const VZ::SInt32 MDFW_DATA_TABLE_SIZE;

@@ -1,12 +1,71 @@
 #pragma once
-// Firmware upgrade of the Marlo device. Stand-in until the upgrade dialog is
-// built: it writes nothing into the device and reports the upgrade as not
-// done, so that its callers already run their whole path.
-class DlgMDFirmware
+// Firmware upgrade of the Marlo device: writes the firmware image the
+// program carries (MDFirmware.h) record by record into the device through
+// its program loader, reads every record back to verify it, and restarts the
+// device in its application. It runs unattended, one record a step, each
+// step started by a 1 ms timer so that the window repaints between two; it
+// has no button and ends by itself with a message of its outcome.
+//
+// A record that is not acknowledged is written again, one that does not
+// read back equal twice in a row is written again and read anew; the tenth
+// failure in a row of one record ends the upgrade with the device left in
+// its program loader, so that the next start tries again.
+#include "DlgBase.h"
+#include "MDFirmware.h"
+#include "ui_DlgMDFirmware.h"
+
+class DlgMDFirmware : public DlgForm<Ui::DlgMDFirmware>
 {
+    Q_OBJECT
+
 public:
-    // Writes the built-in firmware through the device's program loader and
-    // reconnects the device in application mode; true when the update
-    // completed. The stand-in: false at once.
+    enum State
+    {
+        IDENTIFYING = 0,
+        PROGRAMMING = 1,
+        VERIFYING = 2,
+        COMPLETING = 3
+    };
+
+    // Runs the whole upgrade; true when the device runs the written firmware.
+    // False when it could not be put into its program loader, when a record
+    // could not be written or verified, or when the written application
+    // does not start.
     static bool Show();
+
+private slots:
+    // One step of the upgrade (a slot: tests step it by name).
+    void OnUpgrade();
+
+private:
+    DlgMDFirmware(QWidget* parent, Qt::WindowFlags flags);
+
+    // The steps; false when the step ended the dialog.
+    bool Identify();
+    bool Program();
+    bool Verify();
+    void Complete();
+    // A failure of the record at work: a dot in the log; true while it has
+    // tries left.
+    bool Retry();
+    // Ends an upgrade that failed after the program loader took over: the
+    // log line ends, the operator is told, and the device stays in its
+    // program loader.
+    void Abort(const QString& message);
+
+    State state = IDENTIFYING;
+    VZ::SInt32 index = 0; // the record at work in MDFW_DATA_TABLE
+    VZ::SInt32 retry = 0; // failed attempts on it in a row
 };
+
+// The exchanges of one record, for the tests.
+namespace DlgMDFirmwareInternal {
+
+// Writes the num bytes of the record at its location: true when the device
+// acknowledged, or without an exchange when num is 0 or less.
+bool ProgrammingMemRecord(const MemRecord& rec);
+// Reads the record back: true when the device answered with its bytes, or
+// without an exchange when num is 0 or less.
+bool VerifyingMemRecord(const MemRecord& rec);
+
+} // namespace DlgMDFirmwareInternal

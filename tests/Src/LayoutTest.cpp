@@ -25,6 +25,7 @@
 #include "DlgKeyboard.h"
 #include "DlgLanguage.h"
 #include "DlgLowBatt.h"
+#include "DlgMDFirmware.h"
 #include "DlgMeaCopy.h"
 #include "DlgMeaFollowUp.h"
 #include "DlgMeaResult.h"
@@ -284,6 +285,8 @@ std::vector<Opener> Dialogs()
                            DlgInfluenceO2Novec::Show();
                        }});
 #endif
+    // Checked as it starts; last, as it leaves the device in its loader.
+    dialogs.push_back({"DlgMDFirmware", [] { DlgMDFirmware::Show(); }});
     return dialogs;
 }
 

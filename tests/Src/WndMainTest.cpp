@@ -761,18 +761,20 @@ TEST_F(SecondStageTest, LostAnswersDoNotSendAHealthyDeviceIntoItsLoader)
     EXPECT_FALSE(Logged("version disparity"));
 }
 
-TEST_F(SecondStageTest, ALoaderWithoutApplicationIsConnectedInItsLoader)
+TEST_F(SecondStageTest, ALoaderWithoutApplicationGetsTheFirmware)
 {
     SetIdentification(15, MDFW_INFO.applVers.BCD());
     Build();
     ASSERT_TRUE(RunUntil([&] { return Logged(Line("Marlo device connected: PGMLDR")); }));
-    RunFor(5 * WndMs);
-    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_PGMLDR);
-    // No version line, no clock synchronisation, no job.
+    // The firmware is written and the device then runs it: the second stage
+    // goes on with the application.
+    ASSERT_TRUE(RunUntil([&] { return Logged("Marlo device: Verifying   ... done\n"); }));
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
     EXPECT_FALSE(Logged("version disparity"));
-    EXPECT_FALSE(Logged("Marlo RTC"));
-    EXPECT_EQ(WritesTo(srvAccRTC.GetLoc()), 0u);
-    EXPECT_FALSE(jobSTM.IsRunning());
+    EXPECT_TRUE(Logged("Marlo device: Programming ... done\n"));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("\nAktualisierung erfolgreich\n"));
 }
 
 TEST_F(SecondStageTest, WithoutDeviceItRetriesUntilOneAnswers)

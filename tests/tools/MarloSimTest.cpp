@@ -267,6 +267,43 @@ TEST_F(MarloSimDevice, ProgramLoaderWritesTheImageAndStartsIt)
     EXPECT_EQ(sim->Get("mode"), "appl");
 }
 
+// The faults of an upgrade, aimed at one record of the loader's image:
+// refused writes, wrong read-backs, and an application that does not start.
+TEST_F(MarloSimDevice, ProgramLoaderFaultsOfOneRecord)
+{
+    Start("Orvane", "set imagesize 128");
+    EXPECT_EQ(Ask("W FFFFFFF9 01 5E"), "w FFFFFFF9 01\r\nMarlo program loader V1.2\r\n");
+    ASSERT_TRUE(sim->Do("noack 40 2"));
+    ASSERT_TRUE(sim->Do("badread 40 1"));
+    // Two writes go unanswered and are not taken; other records are not hit.
+    EXPECT_EQ(Ask("W 00000040 02 11 22"), "");
+    EXPECT_EQ(Ask("W 00000000 01 33"), "w 00000000 01\r\n");
+    EXPECT_EQ(Ask("R 00000040 02"), "r 00000040 02 00 FF\r\n"); // the bad read: FF inverted
+    EXPECT_EQ(Ask("W 00000040 02 11 22"), "");
+    EXPECT_EQ(Ask("W 00000040 02 11 22"), "w 00000040 02\r\n");
+    EXPECT_EQ(Ask("R 00000040 02"), "r 00000040 02 11 22\r\n");
+    ASSERT_TRUE(sim->Do("badread 40 on"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Ask("R 00000040 02"), "r 00000040 02 EE 22\r\n") << i;
+    ASSERT_TRUE(sim->Do("badread 40 off"));
+    EXPECT_EQ(Ask("R 00000040 02"), "r 00000040 02 11 22\r\n");
+    EXPECT_EQ(sim->Command("noack zz 1"), "error bad arguments");
+
+    // A whole image, but the application does not start: the start command
+    // is acknowledged and the loader stays, also after switching on again.
+    ASSERT_TRUE(sim->Do("fail appl on"));
+    EXPECT_EQ(Ask(Record(0)), "w 00000000 40\r\n");
+    EXPECT_EQ(Ask(Record(1)), "w 00000040 40\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0E\r\n");
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\n");
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+    ASSERT_TRUE(sim->Do("disconnect"));
+    ASSERT_TRUE(sim->Do("connect"));
+    EXPECT_EQ(line->Drain(50), "Marlo program loader V1.2\r\n");
+    ASSERT_TRUE(sim->Do("fail appl off"));
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\nMarlo application V5.4\r\n");
+}
+
 TEST_F(MarloSimDevice, PowersDownAndComesBack)
 {
     Start("Tavrin");

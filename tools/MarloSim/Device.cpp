@@ -489,16 +489,20 @@ Reaction Device::ExecuteLoader(const Request& req)
         // does not apply here.
         if (req.data[0] != CMD)
             return re;
-        if (req.loc == 0xFFFFFFF8u && appValid)
+        if (req.loc == 0xFFFFFFF8u && appValid && !applStuck)
             re.notice = EnterMode(false);
         re.answer = FormatAnswer(req, {});
     } else if (end <= FLASH_SIZE) {
         if (req.write) {
+            if (TakeFault(noAck, req.loc))
+                return re;
             WriteImage(req.loc, req.data);
             re.answer = FormatAnswer(req, {});
         } else {
-            re.answer = FormatAnswer(
-                req, std::vector<std::uint8_t>(flash.begin() + long(req.loc), flash.begin() + long(end)));
+            std::vector<std::uint8_t> bytes(flash.begin() + long(req.loc), flash.begin() + long(end));
+            if (TakeFault(badRead, req.loc))
+                bytes[0] = std::uint8_t(~bytes[0]);
+            re.answer = FormatAnswer(req, bytes);
         }
     } else {
         return re;
@@ -558,7 +562,29 @@ std::string Device::PowerOn()
 {
     on = true;
     powerDownIn = -1;
-    return EnterMode(!appValid);
+    return EnterMode(!appValid || applStuck);
+}
+
+bool Device::RecordFault(const std::string& kind, std::uint32_t loc, long count)
+{
+    if (kind != "noack" && kind != "badread")
+        return false;
+    std::map<std::uint32_t, long>& faults = kind == "noack" ? noAck : badRead;
+    if (count == 0)
+        faults.erase(loc);
+    else
+        faults[loc] = count;
+    return true;
+}
+
+bool Device::TakeFault(std::map<std::uint32_t, long>& faults, std::uint32_t loc)
+{
+    const auto it = faults.find(loc);
+    if (it == faults.end())
+        return false;
+    if (it->second > 0 && --it->second == 0)
+        faults.erase(it);
+    return true;
 }
 
 void Device::PowerOff()
@@ -609,6 +635,10 @@ bool Device::Fail(const std::string& part, bool failing)
     }
     if (part == "tag") {
         tagStuck = failing;
+        return true;
+    }
+    if (part == "appl") {
+        applStuck = failing;
         return true;
     }
     if (part == "compressor") {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,11 @@ public:
     // clock writes go unanswered; "tag": a write of a sensor record is
     // answered but leaves the tag (the SF6 sensor's calibration gas).
     bool Fail(const std::string& part, bool on);
+    // Faults of one record of the program loader's image at loc: the next
+    // count writes there go unanswered and are not taken ("noack"), or the
+    // next count reads there answer with a wrong first byte ("badread");
+    // count < 0: for ever, 0: no more.
+    bool RecordFault(const std::string& kind, std::uint32_t loc, long count);
     // The device's clock runs these seconds ahead (a scaled time lets the
     // device live faster than the host).
     void Skew(double seconds) { clockSkew += seconds; }
@@ -162,6 +168,8 @@ private:
     void TickHumidityPause(double dt);
     void EndHumidityPause();
     std::uint8_t LoaderType() const { return appValid ? 14 : 15; }
+    // Takes one fault of faults at loc: true when it applies.
+    static bool TakeFault(std::map<std::uint32_t, long>& faults, std::uint32_t loc);
 
     Product product;
     std::vector<Region> map;
@@ -170,6 +178,8 @@ private:
     bool loader = false;
     bool hasLoader = true;
     bool appValid = true;
+    bool applStuck = false;                       // the application does not start: the loader stays
+    std::map<std::uint32_t, long> noAck, badRead; // record faults by location
     bool imageWritten = false;   // a new image was written whole: the application reports imageVers
     std::uint32_t imageSize;     // bytes of a whole image, from location 0
     bool newImage = true;        // the next image write starts a new image

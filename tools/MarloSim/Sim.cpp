@@ -243,6 +243,10 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
         if (device.Fail(w[1], w[2] == "on"))
             return "ok";
         error = "no such part";
+    } else if (cmd == "noack" || cmd == "badread") {
+        if (n == 3 && ParseInt("0x" + w[1], v) && v >= 0 && v <= 0xFFFFFFFFLL && ParseCount(w[2], count) &&
+            device.RecordFault(cmd, std::uint32_t(v), count))
+            return "ok";
     } else if (cmd == "timescale" && n == 2) {
         if (ParseMilli(w[1], v) && SetTimeScale(v / 1000.0))
             return "ok";

@@ -1,0 +1,195 @@
+// The firmware upgrade end to end: the real window with the global driver on
+// the simulated device's line, the upgrade run as the system information
+// runs it, and the device's faults of the upgrade (unacknowledged records,
+// wrong read-backs, another board, no program loader, an application that
+// does not start) injected by the simulator. And a device with older
+// firmware, upgraded by the window's second stage at start-up.
+#include "DlgMDFirmware.h"
+#include "MDFirmware.h"
+#include "SimWindowFixture.h"
+
+#include <QString>
+#include <cctype>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The record the faults are aimed at, and the one after it.
+const VZ::SInt32 Faulty = 5;
+
+std::string Loc(VZ::SInt32 record)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08X", unsigned(MDFW_DATA_TABLE[record].loc));
+    return buf;
+}
+
+struct Case
+{
+    const char* what;
+    std::string faults; // simulator commands once the device is connected
+    bool result;
+    // The upgrade's log line after the tag (to its end), or "" for none.
+    std::string programming, verifying, identifying;
+    QString box;
+    const char* modeAfter; // the simulated device's mode afterwards
+    int faultyWrites;      // writes of the faulty record
+    int faultyReads;       // reads of the faulty record
+};
+
+// Names the case in gtest's output.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+std::string Dots(int n)
+{
+    return std::string(size_t(n), '.');
+}
+
+const std::string Programming = "Marlo device: Programming ...";
+const std::string Verifying = "Marlo device: Verifying   ...";
+const std::string Entering = "Marlo device: Entering program loader mode ... failed ";
+
+std::vector<Case> Cases()
+{
+    const std::string rec = Loc(Faulty).substr(4), next = Loc(Faulty + 1).substr(4);
+    return {
+        {"clean", "", true, Programming + " done\n", Verifying + " done\n", "",
+         QStringLiteral("\nAktualisierung erfolgreich\n"), "appl", 1, 1},
+        {"nine failures, then success", "noack " + rec + " 9", true, Programming + Dots(9) + " done\n",
+         Verifying + " done\n", "", QStringLiteral("\nAktualisierung erfolgreich\n"), "appl", 10, 1},
+        {"nine failures on two records each", "noack " + rec + " 9\nnoack " + next + " 9", true,
+         Programming + Dots(18) + " done\n", Verifying + " done\n", "",
+         QStringLiteral("\nAktualisierung erfolgreich\n"), "appl", 10, 1},
+        {"ten failures", "noack " + rec + " 10", false, Programming + Dots(10) + " failed\n", "", "",
+         QStringLiteral("Fehler bei Programmierung"), "pgmldr", 10, 0},
+        {"bad read-back ten times", "badread " + rec + " on", false, Programming + " done\n",
+         Verifying + Dots(10) + " failed\n", "", QStringLiteral("Verifizierungsfehler"), "pgmldr", 11, 20},
+        {"first read bad, second good", "badread " + rec + " 1", true, Programming + " done\n",
+         Verifying + " done\n", "", QStringLiteral("\nAktualisierung erfolgreich\n"), "appl", 1, 2},
+        {"board type 20", "set boardtype 20", false, "", "", Entering + "(incompatible board type)\n",
+         QStringLiteral("Falscher Boardtyp\n\nGefunden: 0x14, Vorgesehen: 0x11\n"), "appl", 0, 0},
+        {"no program loader module", "set loader 0", false, "", "", Entering + "(no program loader module)\n",
+         QStringLiteral("Kein Programmlader-Modul gefunden"), "appl", 0, 0},
+        {"no device", "silent on", false, "", "", Entering + "(device not found)\n",
+         QStringLiteral("Keine Sensoreinheit gefunden"), "appl", 0, 0},
+        // Written and verified whole, but the application does not start:
+        // a failed upgrade.
+        {"application does not start", "fail appl on", false, Programming + " done\n", Verifying + " done\n",
+         "", QStringLiteral("Fehler bei Programmierung der Sensoreinheit"), "pgmldr", 1, 1},
+    };
+}
+
+class DlgMDFirmwareDevice : public SimWindowFixture, public ::testing::WithParamInterface<Case>
+{
+protected:
+    size_t Writes(VZ::SInt32 record) { return Requests("W " + Loc(record) + " "); }
+    size_t Reads(VZ::SInt32 record) { return Requests("R " + Loc(record) + " "); }
+    size_t Requests(const std::string& prefix)
+    {
+        size_t n = 0;
+        for (const std::string& r : sim->Requests())
+            n += r.compare(0, prefix.size(), prefix) == 0;
+        return n;
+    }
+    // The simulated device's image equals the one the program carries.
+    void ExpectImageWritten()
+    {
+        ASSERT_TRUE(sim->Do("mode pgmldr"));
+        for (VZ::SInt32 i = 0; i < MDFW_DATA_TABLE_SIZE; ++i) {
+            const MemRecord& rec = MDFW_DATA_TABLE[i];
+            std::string want;
+            for (VZ::SInt32 k = 0; k < rec.num; ++k) {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, k ? " %02X" : "%02X", rec.data[k]);
+                want += hex;
+            }
+            ASSERT_EQ(sim->Command("peek " + Loc(i) + " " + std::to_string(rec.num)), "ok " + want)
+                << "record " << i;
+        }
+    }
+};
+
+TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
+{
+    const Case& c = GetParam();
+    Start("", false);
+    for (size_t at = 0; at < c.faults.size();) {
+        const size_t end = c.faults.find('\n', at);
+        ASSERT_TRUE(sim->Do(c.faults.substr(at, end - at))) << c.faults;
+        at = end == std::string::npos ? c.faults.size() : end + 1;
+    }
+    const size_t boxesBefore = Boxes().size();
+
+    const bool result = DlgMDFirmware::Show();
+
+    const std::string tag = CFG::LogTag;
+    EXPECT_EQ(result, c.result);
+    ASSERT_EQ(Boxes().size(), boxesBefore + 1);
+    EXPECT_EQ(Boxes().back().text, c.box);
+    for (const std::string* line : {&c.programming, &c.verifying, &c.identifying}) {
+        if (!line->empty()) {
+            EXPECT_TRUE(Logged("\n" + tag + *line)) << *line << "\n" << Log();
+        }
+    }
+    EXPECT_EQ(Logged(Programming), !c.programming.empty());
+    EXPECT_EQ(Logged(Verifying), !c.verifying.empty());
+    EXPECT_EQ(Logged(tag + "Enter application ... failed\n"),
+              std::string(c.what) == "application does not start");
+    ASSERT_TRUE(sim->Do("silent off"));
+    EXPECT_EQ(sim->Get("mode"), c.modeAfter);
+    EXPECT_EQ(Writes(Faulty), size_t(c.faultyWrites));
+    EXPECT_EQ(Reads(Faulty), size_t(c.faultyReads));
+    if (c.result) {
+        EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+        SVersion need = MDFW_INFO.applVers;
+        EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
+        // Every record written once, but the one that was refused.
+        EXPECT_EQ(Writes(0), 1u);
+        EXPECT_EQ(Writes(MDFW_DATA_TABLE_SIZE - 1), 1u);
+        ExpectImageWritten();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DlgMDFirmwareDevice, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+class DlgMDFirmwareStartUp : public SimWindowFixture
+{
+};
+
+// A device with older firmware is upgraded by the second stage, which then
+// goes on with the device in its new application.
+TEST_F(DlgMDFirmwareStartUp, OlderFirmwareIsUpgradedAtStartUp)
+{
+#if PRODUCT_ORVANE
+    const std::string older = "5.3";
+#else
+    const std::string older = "6.2";
+#endif
+    Start("set applvers " + older + "\n", false);
+    SVersion need = MDFW_INFO.applVers;
+    const std::string tag = CFG::LogTag;
+    EXPECT_TRUE(Logged(tag + "MDev version disparity (has: " + older + ", need: " + need.ToStr() + ")\n"));
+    EXPECT_TRUE(Logged(tag + Programming + " done\n" + tag + Verifying + " done\n")) << Log();
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("\nAktualisierung erfolgreich\n"));
+    EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    // The version check came first, the upgrade within the second stage.
+    EXPECT_LT(Log().find("version disparity"), Log().find(Programming));
+    EXPECT_LT(Log().find(Verifying), Log().find("Preparation skipped (inspection mode)"));
+}
+
+} // namespace
