@@ -7,6 +7,26 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// A national layout may put a whole word on a key (the Chinese one does):
+// such a key widens to show its caption whole, taking the room from the
+// spacers that stagger its row. Single characters fit the keys as drawn.
+void FitCaption(QPushButton* key)
+{
+    key->ensurePolished();
+    const int frame = 2 * 6 + 2 * 1; // the key style's padding and border
+    const int plain = 30;            // and its smallest width
+    const int need = key->fontMetrics().horizontalAdvance(key->text()) + frame;
+    if (need <= plain)
+        return;
+    key->setMinimumWidth(need);
+    key->setMaximumWidth(std::max(key->maximumWidth(), need));
+}
+
+} // namespace
 
 DlgKeyboard::DlgKeyboard(const QString& title, const QString& word, int maxLetter, QWidget* parent)
     : DlgChoice(DlgStyle::Keypad, DlgTitle::OWN, false, parent), listPath(DlgNameList::ListFile()),
@@ -28,8 +48,10 @@ DlgKeyboard::DlgKeyboard(const QString& title, const QString& word, int maxLette
             ui.lineEdit->setText(picked);
     });
     const QRegularExpression keyName(QStringLiteral("^button[1-5]\\d\\d$"));
-    for (QPushButton* key : ui.keyBoardFrame->findChildren<QPushButton*>(keyName))
+    for (QPushButton* key : ui.keyBoardFrame->findChildren<QPushButton*>(keyName)) {
         connect(key, &QPushButton::clicked, this, [this, key] { OnKey(key); });
+        FitCaption(key);
+    }
     connect(ui.buttonLeft, &QPushButton::clicked, this, [this] { ui.lineEdit->cursorBackward(false); });
     connect(ui.buttonRight, &QPushButton::clicked, this, [this] { ui.lineEdit->cursorForward(false); });
 

@@ -479,6 +479,63 @@ O equipamento não será reiniciado.</translation>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>Atualização do firmware da unidade de sensores</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>Programação ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>Unidade de sensores não encontrada</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>Módulo carregador não encontrado</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>Tipo de placa incorreto
+
+Encontrado: 0x%1, previsto: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>Erro de programação</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>Verificação ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>Erro de verificação</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+Atualização concluída com sucesso
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>Erro ao programar a unidade de sensores</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -479,6 +479,63 @@ Das Gerät wird nicht neu gestartet.</source>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>传感器单元固件更新</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>编程 ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>未找到传感器单元</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>未找到程序加载模块</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>板卡类型错误
+
+检测到：0x%1，应为：0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>编程错误</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>校验 ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>校验错误</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+更新成功
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>传感器单元编程错误</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -479,6 +479,63 @@ Přístroj se nerestartuje.</translation>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>Aktualizace firmwaru senzorové jednotky</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>Programování ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>Senzorová jednotka nenalezena</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>Modul zavaděče nenalezen</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>Chybný typ desky
+
+Nalezeno: 0x%1, očekáváno: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>Chyba programování</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>Ověřování ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>Chyba ověření</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Dokončeno</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+Aktualizace úspěšná
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>Chyba programování senzorové jednotky</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -479,6 +479,63 @@ El equipo no se reiniciará.</translation>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>Actualización firmware unidad de sensores</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>Programación ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>No se encontró la unidad de sensores</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>No se encontró el módulo cargador</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>Tipo de placa incorrecto
+
+Encontrado: 0x%1, previsto: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>Error de programación</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>Verificación ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>Error de verificación</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+Actualización correcta
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>Error al programar la unidad de sensores</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -479,6 +479,63 @@ Laitetta ei käynnistetä uudelleen.</translation>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>Anturiyksikön laiteohjelmiston päivitys</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>Ohjelmointi ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>Anturiyksikköä ei löydy</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>Ohjelmanlatausmoduulia ei löydy</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>Väärä korttityyppi
+
+Löytyi: 0x%1, odotettu: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>Ohjelmointivirhe</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>Tarkistus ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>Tarkistusvirhe</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+Päivitys onnistui
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>Anturiyksikön ohjelmointivirhe</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -479,6 +479,63 @@ Lo strumento non verrà riavviato.</translation>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>Aggiornamento firmware unità sensori</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>Programmazione ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>Nessuna unità sensori trovata</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>Nessun modulo loader trovato</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>Tipo di scheda errato
+
+Trovato: 0x%1, previsto: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>Errore di programmazione</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>Verifica ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>Errore di verifica</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+Aggiornamento riuscito
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>Errore nella programmazione dell&apos;unità sensori</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

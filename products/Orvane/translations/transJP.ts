@@ -479,6 +479,63 @@ Das Gerät wird nicht neu gestartet.</source>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>センサユニット ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>書き込み中 ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>センサユニットが見つかりません</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>プログラムローダが見つかりません</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>ボードタイプが違います
+
+検出: 0x%1、想定: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>書き込みエラー</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>照合中 ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>照合エラー</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+更新が完了しました
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>センサユニットの書き込みエラー</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -479,6 +479,63 @@ Das Gerät wird nicht neu gestartet.</source>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>센서 유닛 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>프로그래밍 ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>센서 유닛을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>프로그램 로더 모듈을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>보드 유형 오류
+
+검출: 0x%1, 예정: 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>프로그래밍 오류</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>검증 ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>검증 오류</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+업데이트 성공
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>센서 유닛 프로그래밍 오류</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -477,6 +477,58 @@ Das Gerät wird nicht neu gestartet.</source>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>

@@ -475,6 +475,63 @@ L&apos;appareil ne va pas redémarrer.</translation>
     </message>
 </context>
 <context>
+    <name>DlgMDFirmware</name>
+    <message>
+        <source>Firmware-Aktualisierung Sensoreinheit</source>
+        <translation>Mise à jour firmware unité de mesure</translation>
+    </message>
+    <message>
+        <source>Programmierung ...</source>
+        <translation>Programmation ...</translation>
+    </message>
+    <message>
+        <source>Keine Sensoreinheit gefunden</source>
+        <translation>Aucune unité de mesure trouvée</translation>
+    </message>
+    <message>
+        <source>Kein Programmlader-Modul gefunden</source>
+        <translation>Aucun module chargeur trouvé</translation>
+    </message>
+    <message>
+        <source>Falscher Boardtyp
+
+Gefunden: 0x%1, Vorgesehen: 0x%2
+</source>
+        <translation>Type de carte incorrect
+
+Trouvé : 0x%1, prévu : 0x%2
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung</source>
+        <translation>Erreur de programmation</translation>
+    </message>
+    <message>
+        <source>Verifizierung ...</source>
+        <translation>Vérification ...</translation>
+    </message>
+    <message>
+        <source>Verifizierungsfehler</source>
+        <translation>Erreur de vérification</translation>
+    </message>
+    <message>
+        <source>Abgeschlossen</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>
+Aktualisierung erfolgreich
+</source>
+        <translation>
+Mise à jour réussie
+</translation>
+    </message>
+    <message>
+        <source>Fehler bei Programmierung der Sensoreinheit</source>
+        <translation>Erreur de programmation de l&apos;unité de mesure</translation>
+    </message>
+</context>
+<context>
     <name>DlgMeaCopy</name>
     <message>
         <source>Daten übertragen</source>
