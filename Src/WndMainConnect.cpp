@@ -49,8 +49,6 @@ void WndMain::On2ndStage()
     ConnectMarloDev();
     if (closing)
         return;
-    if (marloDev.GetMode() == MarloDev::MODE_APPL)
-        SelectNovecTable();
     switch (marloDev.GetMode()) {
     case MarloDev::MODE_APPL: {
         MarloDev::Info info;
@@ -79,6 +77,9 @@ void WndMain::On2ndStage()
     }
     if (closing)
         return;
+    // After the upgrade too: the restarted device has forgotten the table.
+    if (marloDev.GetMode() == MarloDev::MODE_APPL)
+        SelectNovecTable();
     if (marloDev.GetMode() == MarloDev::MODE_APPL)
         SynchronizeClocks();
     UpdateMeaTab();

@@ -65,10 +65,13 @@ QString MessageNumber(double v)
 Read ReadGrid(const QString& text, Function2D& grid)
 {
     Function2D read;
-    if (!read.fromString(text) || read.isEmpty())
+    if (!read.fromString(text))
         return Read::NOT_PARSED;
+    // Too many points is the message even when no row of values follows.
     if (read.xAxisGridPoints().size() > MaxPoints || read.yAxisGridPoints().size() > MaxPoints)
         return Read::TOO_LARGE;
+    if (read.isEmpty())
+        return Read::NOT_PARSED;
     grid = read;
     return Read::OK;
 }

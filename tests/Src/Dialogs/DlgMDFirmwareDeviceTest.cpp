@@ -190,6 +190,11 @@ TEST_F(DlgMDFirmwareStartUp, OlderFirmwareIsUpgradedAtStartUp)
     // The version check came first, the upgrade within the second stage.
     EXPECT_LT(Log().find("version disparity"), Log().find(Programming));
     EXPECT_LT(Log().find(Verifying), Log().find("Preparation skipped (inspection mode)"));
+#if PRODUCT_PELLIX
+    // The restarted device is told its Novec table again.
+    EXPECT_NE(Log().find("Percentage Sensor: Select table #1.\n", Log().find(Verifying)), std::string::npos)
+        << Log();
+#endif
 }
 
 } // namespace
