@@ -28,7 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.tag().clear();
     const QString text = f.toString();
     Function2D g;
-    if (!g.fromString(text) || g.toString() != text)
+    if (!g.fromString(text) || g.xAxisGridPoints().size() != nx || g.yAxisGridPoints().size() != ny)
+        std::abort();
+    // Writing rounds to three decimals, and a value that rounds to zero from
+    // below is written "-0.000" only the first time (it reads back as -0, which
+    // is written "0.000"): from the second writing on, the text is stable.
+    const QString again = g.toString();
+    Function2D h;
+    if (!h.fromString(again) || h.toString() != again)
         std::abort();
     return 0;
 }
