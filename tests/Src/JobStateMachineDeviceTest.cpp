@@ -195,7 +195,15 @@ TEST_F(JobOnDevice, AnOutageDuringAJobLeavesNoValveOpen)
     QSignalSpy stopped(&jobSTM, &JSM::Stopped);
     testing::internal::CaptureStdout();
     jobSTM.Start(JSM::TYPE_B);
-    const bool flowing = RunUntil([&] { return sim->Get("valve2") == "1"; });
+    // The silence begins in the flow, once the driver has read the back
+    // pressure settled: a reading kept from the moment the cell filled
+    // against the still closed outlet would end the job on the back
+    // pressure before the silence is noticed, and on a loaded machine the
+    // driver keeps it for many seconds of the scaled clock.
+    const bool flowing = RunUntil([&] {
+        const VZ::FixPnt3 back = marloDev.GetPressure(MarloDev::PRESSENS_BACK)[Pressure::BAR];
+        return jobSTM.GetPhase() == 4 && back.Eject() != VZ::INVALID && back < 0.005;
+    });
     ASSERT_TRUE(sim->Do("silent on"));
     const bool ended = flowing && (stopped.count() > 0 || stopped.wait(30000));
     const bool owed = marloDev.HomePositionsOwed();
@@ -206,7 +214,7 @@ TEST_F(JobOnDevice, AnOutageDuringAJobLeavesNoValveOpen)
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(flowing) << log;
     ASSERT_TRUE(ended) << log;
-    EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::COMPONENT_FAILURE);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::COMPONENT_FAILURE) << log;
     EXPECT_EQ(open, "1"); // the home command of the job's end went unanswered
     EXPECT_TRUE(owed);
     ASSERT_TRUE(settled) << log;
