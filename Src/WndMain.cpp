@@ -11,16 +11,16 @@
 #include "DlgStatement.h"
 #include "Globals.h"
 #include "MarloDev.h"
-#include "Platform.h"
 #include "PrintIt.h"
 #include "Settings.h"
 #include "SysServices.h"
 #include "WndStyle.h"
 #include "ui_WndMain.h"
+#if PRODUCT_PELLIX
+#include "DlgGridPointArray2D.h"
+#endif
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -51,24 +51,16 @@ void SetWndSecond(int ms)
 #if PRODUCT_PELLIX
 namespace {
 
-// The text of a correction grid file, read whole; empty when it is missing,
-// no regular file or larger than any grid.
-QString ReadGridFile(const QString& path)
-{
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
 void LoadAirPressureCorrection()
 {
     Function2D& grid = marloDev.AirPressureCorrection();
-    grid.fromString(ReadGridFile(Platform::BoardPath(QStringLiteral("%1/%2").arg(
-        QLatin1String(CFG::SettFileFolder), QLatin1String(CFG::GridPointFile1)))));
-    if (grid.isEmpty())
-        grid.fromString(ReadGridFile(QStringLiteral(":/DefaultGridPointFile1.cfg")));
+    QString text;
+    DlgGridPointArray2D::loadFile(DlgGridPointArray2D::GridFile(), text);
+    grid.fromString(text);
+    if (grid.isEmpty()) {
+        DlgGridPointArray2D::loadFile(QLatin1String(DlgGridPointArray2D::FactoryTable), text);
+        grid.fromString(text);
+    }
 }
 
 } // namespace

@@ -12,14 +12,13 @@
 #include "VZFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 #include <cstdio>
 
 namespace {
-
-const char FactoryTable[] = ":/DefaultGridPointFile1.cfg";
 
 bool Ask(const QString& question)
 {
@@ -90,7 +89,7 @@ bool DlgGridPointArray2D::loadFile(const QString& path, QString& text)
 {
     text.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     if (file.size() > GridPoints::MaxFileBytes)
         return false;

@@ -36,8 +36,8 @@ public:
     static bool Show(Function2D& grid);
 
     // The whole file at path (a resource or a path of this machine), decoded
-    // as UTF-8; false, with text empty, when it cannot be opened or is larger
-    // than GridPoints::MaxFileBytes.
+    // as UTF-8; false, with text empty, when it is no regular file, cannot be
+    // opened or is larger than GridPoints::MaxFileBytes.
     static bool loadFile(const QString& path, QString& text);
     // Replaces the file at path (a path of this machine) by text encoded as
     // UTF-8, whole or not at all; false when the text is longer than
@@ -46,6 +46,8 @@ public:
 
     // The grid file in the settings folder, as a path of this machine.
     static QString GridFile();
+    // The factory table, a resource: in use while no grid file is.
+    static constexpr char FactoryTable[] = ":/DefaultGridPointFile1.cfg";
 
     // Shows the editor's grid in the table.
     void Setup();
