@@ -36,10 +36,13 @@ void Log(const char* line)
     std::fflush(stdout);
 }
 
-QString WriteFailure(const char* file)
+// A grid file that could not be written, logged and told by its name.
+void ReportWriteFailure(const char* file)
 {
-    return DlgGridPointArray2D::tr("<b>Fehler</b>:<p>Stützpunktdatei \"%1\" konnte nicht geschrieben werden.")
-        .arg(QLatin1String(file));
+    std::printf("%sFailed to create file: \"%s\"\n", CFG::LogTag, file);
+    std::fflush(stdout);
+    Inform(DlgGridPointArray2D::tr("<b>Fehler</b>:<p>Stützpunktdatei \"%1\" konnte nicht geschrieben werden.")
+               .arg(QLatin1String(file)));
 }
 
 // A cell of the table: centred; the axes bold on light grey.
@@ -221,9 +224,7 @@ void DlgGridPointArray2D::OnExportGridPoints()
         Inform(tr("Stützpunktdatei \"%1\" geschrieben.").arg(QLatin1String(CFG::GridPointFile1E)),
                DlgStatement::CLOSE_10);
     } else {
-        std::printf("%sFailed to create file: \"%s\"\n", CFG::LogTag, CFG::GridPointFile1E);
-        std::fflush(stdout);
-        Inform(WriteFailure(CFG::GridPointFile1E));
+        ReportWriteFailure(CFG::GridPointFile1E);
     }
     Setup();
 }
@@ -267,9 +268,7 @@ bool DlgGridPointArray2D::CommitFile()
             return true;
         break;
     }
-    std::printf("%sFailed to create file: \"%s\"\n", CFG::LogTag, CFG::GridPointFile1);
-    std::fflush(stdout);
-    Inform(WriteFailure(CFG::GridPointFile1));
+    ReportWriteFailure(CFG::GridPointFile1);
     return false;
 }
 
