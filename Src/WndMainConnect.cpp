@@ -77,11 +77,11 @@ void WndMain::On2ndStage()
     }
     if (closing)
         return;
-    // After the upgrade too: the restarted device has forgotten the table.
-    if (marloDev.GetMode() == MarloDev::MODE_APPL)
+    if (marloDev.GetMode() == MarloDev::MODE_APPL) {
+        // After the upgrade too: the restarted device has forgotten the table.
         SelectNovecTable();
-    if (marloDev.GetMode() == MarloDev::MODE_APPL)
         SynchronizeClocks();
+    }
     UpdateMeaTab();
     ui->meaTable->scrollToBottom();
     RemindOfMaintenance();

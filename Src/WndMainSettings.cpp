@@ -16,14 +16,11 @@
 #include "WndSettingsRules.h"
 #include "ui_WndMain.h"
 #if PRODUCT_PELLIX
+#include "DlgGridPointArray2D.h"
 #include "DlgInfluenceO2Novec.h"
 #endif
 
 #include <cstdio>
-
-#if PRODUCT_PELLIX
-#include "DlgGridPointArray2D.h"
-#endif
 
 // Inspection mode from a key on a stick plugged in at start. It never talks
 // to the operator; the stick is unmounted again whatever it holds.
