@@ -28,10 +28,11 @@ DlgIPAdr::DlgIPAdr(const VZ::String& ipAdr, QWidget* parent)
                              ui.button06, ui.button07, ui.button08, ui.button09, ui.buttonDot})
         connect(key, &QPushButton::clicked, this, &DlgIPAdr::OnNumButton);
     // The line also takes a tap and, where one is plugged, a keyboard: "Ok"
-    // follows every change of the text, not the keys alone.
+    // follows every change of the text, the keys' included.
     connect(ui.lineEdit, &QLineEdit::textChanged, this, &DlgIPAdr::UpdateOk);
     ui.lineEdit->setText(QString::fromLatin1(ipAdr));
     ui.lineEdit->end(false);
+    // An empty address changes no text: "Ok" is set for it here.
     UpdateOk();
 }
 
@@ -56,7 +57,6 @@ void DlgIPAdr::OnEditButton()
         ui.lineEdit->clear();
     else
         ui.lineEdit->backspace();
-    UpdateOk();
 }
 
 void DlgIPAdr::OnNumButton()
@@ -64,7 +64,6 @@ void DlgIPAdr::OnNumButton()
     // insert() replaces a selection and keeps to the line's maximum length.
     if (const auto* key = qobject_cast<const QPushButton*>(sender()))
         ui.lineEdit->insert(key->text());
-    UpdateOk();
 }
 
 void DlgIPAdr::UpdateOk()
