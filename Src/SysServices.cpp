@@ -232,23 +232,31 @@ VZ::String GetIpAdr(const char* interface)
     return VZ::String(address.c_str());
 }
 
-bool SetIpAdr(const VZ::String& ipStr, const char* interface)
+VZ::String PlainIpAdr(const VZ::String& ipStr)
 {
-    if (!InterfaceNameUsable(interface) || !*interface)
-        return false;
     VZ::List<VZ::String> parts;
     ipStr.Split(".", parts, false);
     if (parts.GetCount() != 4)
-        return false;
+        return VZ::String();
     VZ::String address;
     for (VZ::List<VZ::String>::Handle h = parts.First(); !h.IsNil(); h.Next()) {
         VZ::SInt32 v;
         if (!VZ::String::Parse(h.Entry(), v) || v < 0 || v > 255)
-            return false;
+            return VZ::String();
         if (!address.IsEmpty())
             address += ".";
         address += VZ::String::Print(v);
     }
+    return address;
+}
+
+bool SetIpAdr(const VZ::String& ipStr, const char* interface)
+{
+    if (!InterfaceNameUsable(interface) || !*interface)
+        return false;
+    const VZ::String address = PlainIpAdr(ipStr);
+    if (address.IsEmpty())
+        return false;
     // Stored only once the interface took it: the board applies the stored
     // line at every start. The address goes to the interface once.
     if (!Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(address)))

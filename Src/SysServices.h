@@ -58,6 +58,12 @@ void Unmount(const VZ::String& mntPoint);
 VZ::String GetMacAdr(const char* interface);
 VZ::String GetIpAdr(const char* interface);
 
+// The IPv4 address ipStr in plain dotted decimal ("010.000.000.001" gives
+// "10.0.0.1"): split at every "." with empty pieces kept, exactly four
+// pieces, each an integer 0 to 255 as VZ::String::Parse reads it (leading
+// zeros, blanks, a sign, "0x" and all). Empty when ipStr is no such address.
+VZ::String PlainIpAdr(const VZ::String& ipStr);
+
 // Applies the IPv4 address ipStr (four numbers 0 to 255 joined by ".") to the
 // interface and, only when that worked, stores it in "/etc/config_eth" for the
 // next start; true when both were done.

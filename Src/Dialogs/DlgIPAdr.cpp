@@ -1,21 +1,12 @@
 #include "DlgIPAdr.h"
 
 #include "DlgStyle.h"
-#include "VZList.h"
+#include "SysServices.h"
 #include <QPushButton>
 
 bool IsValidIPAdr(const VZ::String& text)
 {
-    VZ::List<VZ::String> pieces;
-    text.Split(".", pieces, false);
-    if (pieces.GetCount() != 4)
-        return false;
-    for (VZ::List<VZ::String>::Handle h = pieces.First(); !h.IsNil(); h.Next()) {
-        VZ::SInt32 v;
-        if (!VZ::String::Parse(h.Entry(), v) || v < 0 || v > 255)
-            return false;
-    }
-    return true;
+    return !PlainIpAdr(text).IsEmpty();
 }
 
 DlgIPAdr::DlgIPAdr(const VZ::String& ipAdr, QWidget* parent)

@@ -7,9 +7,8 @@
 #include "VZString.h"
 #include "ui_DlgIPAdr.h"
 
-// Whether text is an IPv4 address the keypad accepts: split at every '.'
-// with empty pieces kept, exactly four pieces, each an integer 0 to 255 as
-// VZ::String::Parse reads it (leading zeros, blanks, a sign, "0x" and all).
+// Whether text is an IPv4 address the keypad accepts: one that SetIpAdr
+// can apply (PlainIpAdr, SysServices.h).
 bool IsValidIPAdr(const VZ::String& text);
 
 class DlgIPAdr : public DlgChoice<Ui::DlgIPAdr, bool>
