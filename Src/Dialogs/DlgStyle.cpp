@@ -36,6 +36,16 @@ namespace {
     "QListWidget::item { margin: 5px; }\n"                                                                   \
     "QListWidget::item:disabled { color: rgb(128, 128, 128); }\n" STYLE_SCROLL_BARS
 
+// Tool buttons in the face and border of the push buttons, pressed and
+// disabled alike.
+// clang-format off
+#define TOOL_BUTTONS \
+    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; " \
+    "padding: 6px; }\n" \
+    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n" \
+    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n"
+// clang-format on
+
 // Check boxes with a button-sized indicator; combo boxes in the button look
 // on pale green; spin boxes as in the window.
 // clang-format off
@@ -74,18 +84,12 @@ const char Keypad[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
 const char PickList[] = DIALOG(STANDARD_BACKGROUND, "")
     "QListView { font-size: 18px; selection-background-color: rgb(255, 255, 127); selection-color: black; }\n"
     STYLE_SCROLL_BARS
-    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
-    "padding: 6px; }\n"
-    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
-    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n";
+    TOOL_BUTTONS;
 // clang-format on
 
 // clang-format off
 const char SystemInfo[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
-    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
-    "padding: 6px; }\n"
-    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
-    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n"
+    TOOL_BUTTONS
     "QStackedWidget, QStackedWidget > QWidget { background: transparent; }\n";
 // clang-format on
 
@@ -154,10 +158,7 @@ const char GridEditor[] = DIALOG(STANDARD_BACKGROUND, FONT_16)
     "QLabel#gridPointTag { font-style: italic; }\n"
     "QTableWidget { font-size: 16px; color: black; background: transparent; "
     "gridline-color: rgb(46, 52, 54); }\n"
-    "QToolButton { background: " STYLE_BUTTON_FACE "; " STYLE_BORDER " min-width: 30px; min-height: 30px; "
-    "padding: 6px; }\n"
-    "QToolButton:pressed { background: " STYLE_PRESSED "; border-style: solid; }\n"
-    "QToolButton:disabled { background: " STYLE_DISABLED_FACE "; " STYLE_DISABLED_BORDER " }\n";
+    TOOL_BUTTONS;
 
 const char LanguageFramed[] = DIALOG(STANDARD_BACKGROUND, "") LANGUAGE_LIST_FRAMED LANGUAGE_ITEMS;
 
