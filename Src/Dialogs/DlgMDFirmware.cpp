@@ -151,7 +151,6 @@ bool DlgMDFirmware::Program()
         std::fflush(stdout);
         state = VERIFYING;
         index = 0;
-        retry = 0;
     }
     return true;
 }
@@ -172,7 +171,6 @@ bool DlgMDFirmware::Verify()
     if (index == MDFW_DATA_TABLE_SIZE) {
         state = COMPLETING;
         index = 0;
-        retry = 0;
         ui.infoText->setText(tr("Abgeschlossen"));
         LogPiece(" done\n");
     }
@@ -184,8 +182,10 @@ void DlgMDFirmware::Complete()
     // The image is in the device; only a running application makes it an
     // upgrade: one that does not start is a failed one.
     const bool started = marloDev.Connect(MarloDev::MODE_APPL);
-    if (!started)
+    if (!started) {
         std::printf("%sEnter application ... failed\n", CFG::LogTag);
+        std::fflush(stdout);
+    }
     DlgStatement::Show(started ? tr("\nAktualisierung erfolgreich\n")
                                : tr("Fehler bei Programmierung der Sensoreinheit"),
                        DlgStatement::CLOSE_10, true);
