@@ -256,9 +256,10 @@ void Device::ShowReadings()
         double content = gas[n].cell;
         // The Novec 4710 sensor also answers to the oxygen in the cell, as
         // the O2 sensor (shown above it) reads it.
-        const std::uint8_t* o2 = SensorValue(SENSOR_O2);
-        if (int(n) == SENSOR_NOVEC && o2)
-            content += novecPerO2 * (std::int32_t(GetBE(o2, 4)) / 1000.0);
+        if (int(n) == SENSOR_NOVEC) {
+            if (const std::uint8_t* o2 = SensorValue(SENSOR_O2))
+                content += novecPerO2 * (std::int32_t(GetBE(o2, 4)) / 1000.0);
+        }
         const std::uint32_t v = std::uint32_t(std::int32_t(std::lround(content * 1000)));
         if (n == 2 && pauseMarker != 0)
             pauseHeld = v; // the sensor heats itself clean; its value shows afterwards
