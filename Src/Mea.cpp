@@ -11,9 +11,6 @@
 
 namespace {
 
-// Network interface whose addresses a measurement records.
-constexpr char NetInterface[] = "eth0";
-
 bool IsValid(const VZ::FixPnt& v)
 {
     return v.Eject() != VZ::INVALID;

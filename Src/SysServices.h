@@ -53,6 +53,10 @@ VZ::String MountUSBStorage(const char* devNode);
 // Forced unmount; nothing for an empty path.
 void Unmount(const VZ::String& mntPoint);
 
+// The board's Ethernet interface: its addresses are shown, changed and kept
+// with every measurement.
+constexpr char NetInterface[] = "eth0";
+
 // Hardware address as six upper-case hexadecimal pairs joined by ":", and the
 // IPv4 address as dotted decimal text; empty when unknown.
 VZ::String GetMacAdr(const char* interface);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char NetInterface[] = "eth0";
-
 // A label is rewritten only when its text changes, so that a refresh that
 // finds everything as it was repaints nothing.
 void SetText(QLabel* label, const QString& text)
