@@ -186,6 +186,12 @@ void DlgMDFirmware::Complete()
         std::printf("%sEnter application ... failed\n", CFG::LogTag);
         std::fflush(stdout);
     }
+#if PRODUCT_PELLIX
+    // The restarted device has forgotten the table that reads Novec 4710,
+    // wherever the upgrade was started from.
+    if (started)
+        marloDev.SelectPercCalibrTable(1);
+#endif
     DlgStatement::Show(started ? tr("\nAktualisierung erfolgreich\n")
                                : tr("Fehler bei Programmierung der Sensoreinheit"),
                        DlgStatement::CLOSE_10, true);

@@ -154,6 +154,11 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
         EXPECT_EQ(Writes(0), 1u);
         EXPECT_EQ(Writes(MDFW_DATA_TABLE_SIZE - 1), 1u);
         ExpectImageWritten();
+#if PRODUCT_PELLIX
+        // The restarted device is told its Novec table again.
+        EXPECT_NE(Log().find("Percentage Sensor: Select table #1.\n", Log().find(Verifying)), std::string::npos)
+            << Log();
+#endif
     }
 }
 
