@@ -13,11 +13,13 @@
 #include "SimDevice.h"
 
 #include <QDir>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -81,14 +83,28 @@ TEST(MainKillDrill, KilledWhileWritingTheCardLeavesOnlyWholeFilesAndTheIndexRebu
     SimDevice sim(PRODUCT_NAME, root.Path(), "timescale 10\n");
     ASSERT_TRUE(sim.Started());
 
-    // Killed at once, as it begins to list the card, and later in its start.
-    const char* const killedAt[] = {"", "Application started", "Marlo device connected"};
-    for (const char* at : killedAt) {
+    // Killed at once, as it begins, and at moments of its listing of the
+    // card and the writing of its index that follow the connection.
+    const struct
+    {
+        const char* at;
+        int afterMs;
+    } kills[] = {{"", 0},
+                 {"Application started", 0},
+                 {"Marlo device connected", 0},
+                 {"Marlo device connected", 150},
+                 {"Marlo device connected", 400},
+                 {"Marlo device connected", 900}};
+    for (const auto& kill : kills) {
         std::unique_ptr<ProgramRun> run(new ProgramRun(root.Path(), {}));
-        if (*at) {
-            ASSERT_TRUE(run->WaitFor(Tagged(at), 60000)) << run->Output();
+        if (*kill.at) {
+            ASSERT_TRUE(run->WaitFor(Tagged(kill.at), 60000)) << run->Output();
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kill.afterMs));
         run.reset(); // SIGKILL
+        // Whatever the moment: every measurement as it was.
+        for (const auto& s : stored)
+            ASSERT_EQ(root.ReadFile(folder + s.first), s.second) << s.first << " after a kill at " << kill.at;
     }
 
     // The next start rebuilds the index; then the program ends in order.

@@ -87,6 +87,8 @@ std::string WholeMeaFault(const std::string& bytes)
 class WndDrillOnDevice : public WndOnDeviceFixture
 {
 protected:
+    static constexpr int Scale = 5;
+
     std::string Scenario() const override { return sample; }
     void AdjustSettings() override
     {
@@ -104,6 +106,12 @@ protected:
     void SetUp() override
     {
         WndOnDeviceFixture::SetUp();
+        // Half the fixture's pace: the job checks the back pressure three job
+        // seconds after opening the outlet, and on a loaded machine the
+        // driver's last reading of it may still be from before; the drills
+        // run beside many other device tests.
+        clocks.Device(Scale);
+        ASSERT_TRUE(sim->Do("timescale " + std::to_string(Scale)));
         QObject::connect(&heart, &QTimer::timeout, [this] { ++beats; });
         heart.start(20);
         script.reset(new ModalScript);
