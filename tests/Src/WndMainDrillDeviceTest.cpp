@@ -249,6 +249,9 @@ protected:
         EXPECT_EQ(errorTags[0], JSM::PrintStateTag(snap.type, snap.lastPhase, snap.stopCause));
         EXPECT_FALSE(Logged("Job F initiated")) << Log();
         EXPECT_EQ(followUps, 0);
+        EXPECT_EQ(results, 0);
+        // A measurement recorded before the end is stored all the same.
+        EXPECT_EQ(Count(std::string(CFG::LogTag) + "Measurement saved as \""), Count("Record Measurement"));
     }
 
     std::map<std::string, std::string> earlier; // file name -> bytes
@@ -269,7 +272,6 @@ TEST_F(WndDrillOnDevice, DeviceSilentDuringTheFlow)
     const long atFault = beats;
     ASSERT_TRUE(sim->Do("silent on"));
     ExpectEndedByComponentFailure(JSM::UNDEFINED);
-    EXPECT_EQ(results, 0);
     ExpectResponsive(atFault);
 
     ASSERT_TRUE(sim->Do("silent off"));
