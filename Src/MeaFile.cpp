@@ -278,6 +278,10 @@ bool Mea::Save(const VZ::String& filename) const
         ++settings.meaSaveNumber;
     else
         settings.meaSaveNumber = 1;
+    // A full memory card as the host build plays it (platform.fail); on the
+    // board the card itself refuses the write.
+    if (Platform::WriteFault(CFG::MeaFilesFolder, filename))
+        return false;
     return stored && keyVal.Save(PathOf(filename));
 }
 

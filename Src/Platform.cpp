@@ -390,9 +390,29 @@ int HostMount(const char* devNode, const char* mountPoint)
     return 0;
 }
 
+// The board path of a mount point's own entry: its folder must stay in the
+// board root, the entry itself is not followed, so that the link of a stick
+// that was pulled (a link to nothing) can still be taken away.
+std::string MountEntry(const char* mountPoint)
+{
+    std::string path = WithoutFinalSlashes(mountPoint ? mountPoint : "");
+    while (!path.empty() && path[0] == '/')
+        path.erase(0, 1);
+    const std::string::size_type slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..")
+        return std::string();
+    if (slash == std::string::npos)
+        return name;
+    const std::string folder = BoardPath(path.substr(0, slash));
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+
 int HostUnmount(const char* mountPoint)
 {
-    const std::string target = WithoutFinalSlashes(BoardPath(mountPoint));
+    const std::string target = MountEntry(mountPoint);
+    if (target.empty())
+        return ENOENT;
     const std::string cover = CoverPath(target);
     struct stat st;
     if (::lstat(target.c_str(), &st) != 0)

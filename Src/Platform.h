@@ -32,7 +32,9 @@
 //     768000 bytes", "backlight 127").
 //   - A full USB stick: a line "write /dev/sda1/" in "platform.fail" makes
 //     every write into that stick's folder fail as on a full medium
-//     (WriteFault).
+//     (WriteFault); so does a line "write /mnt/sdcard-i/Measurements/" (the
+//     product's measurement folder) for the saving of a measurement, as on
+//     a full memory card.
 #include <QString>
 #include <QStringList>
 #include <cstddef>

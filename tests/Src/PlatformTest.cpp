@@ -167,6 +167,26 @@ TEST(PlatformMount, StickFolderAppearsAtTheMountPointUntilUnmounted)
     EXPECT_EQ(Record(root), expected);
 }
 
+// A stick pulled while mounted leaves its link at the mount point pointing
+// at nothing: the unmount still takes it away and gives the mount point
+// back, so that the next stick mounts.
+TEST(PlatformMount, APulledStickIsUnmounted)
+{
+    BoardRoot root;
+    root.MakeDir("dev/sda1");
+    root.MakeDir("mnt/usb-storage");
+    ASSERT_EQ(Platform::Mount("/dev/sda1", "/mnt/usb-storage/", "vfat", MS_SYNCHRONOUS, ""), 0);
+    ASSERT_TRUE(std::filesystem::remove_all(root("dev/sda1")) > 0);
+
+    EXPECT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(root("mnt/usb-storage")));
+    root.MakeDir("dev/sda1");
+    EXPECT_EQ(Platform::Mount("/dev/sda1", "/mnt/usb-storage/", "vfat", MS_SYNCHRONOUS, ""), 0);
+    EXPECT_EQ(Platform::Unmount("/mnt/usb-storage/", MNT_FORCE), 0);
+    // A mount point whose folder leads out of the board root is refused.
+    EXPECT_EQ(Platform::Unmount("/mnt/../../usb-storage/", MNT_FORCE), ENOENT);
+}
+
 TEST(PlatformMount, FailuresGiveTheSystemErrorNumber)
 {
     struct
