@@ -224,9 +224,8 @@ protected:
 
 // The self-test chain (in Pellix and Tavrin a service function of the
 // inspection mode; outside it their operator runs the back-pressure test
-// alone), then the system evacuated with a vacuum pump at port 1 and ended
-// once the depot valve has closed.
-TEST_F(WndServiceRoadOnDevice, SelftestChainThenEvacuation)
+// alone) on a sound device.
+TEST_F(WndServiceRoadOnDevice, SelftestChain)
 {
     NoteRest();
 #if !PRODUCT_ORVANE
@@ -266,7 +265,13 @@ TEST_F(WndServiceRoadOnDevice, SelftestChainThenEvacuation)
     EXPECT_TRUE(Logged("Job R terminated (H00)")) << Log();
     ExpectDeviceAtRest("self-test");
     ExpectWindowTakesTaps();
+}
 
+// The system evacuated with a vacuum pump at port 1 until the depot valve
+// has closed, then balanced again with the air and ended.
+TEST_F(WndServiceRoadOnDevice, Evacuation)
+{
+    NoteRest();
     // A vacuum pump at port 1.
     ASSERT_TRUE(sim->Do("set compartment 0"));
     QStringList asked;
@@ -476,9 +481,13 @@ TEST_F(WndServiceRoadOnDevice, LanguageThereAndBackThenFactorySettings)
     stored.Load();
     EXPECT_TRUE(stored.ToKeyValue() == def.ToKeyValue());
     EXPECT_EQ(stored.delOldestMea, delOldest);
-    const std::vector<std::string> sent = sim->Requests();
-    EXPECT_TRUE(std::any_of(sent.begin() + std::min(requests, sent.size()), sent.end(),
-                            [](const std::string& r) { return r.compare(0, 10, "W 10000300") == 0; }));
+    // The device took the home positions (on a loaded machine it may read
+    // the command after the driver has stopped waiting for its answer).
+    EXPECT_TRUE(RunUntil([&] {
+        const std::vector<std::string> sent = sim->Requests();
+        return std::any_of(sent.begin() + std::min(requests, sent.size()), sent.end(),
+                           [](const std::string& r) { return r.compare(0, 10, "W 10000300") == 0; });
+    }));
 #if !PRODUCT_ORVANE
     EXPECT_TRUE(Logged("Factory defaults. System restart"));
 #else
