@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the tests that run the real main window against the simulated
 // device: a board root with the memory card and the measurement, settings
-// and name-list folders, the simulator on a clock SCALE times as fast with
+// and name-list folders, the simulator on a clock Scale() times as fast with
 // the sample of Scenario(), the driver polling it over the line, the job
 // state machine and the window stepping on the same clock (clocks), and the
 // window built and past its second stage (the readiness job skipped), with
@@ -33,6 +33,10 @@ class WndOnDeviceFixture : public WndFixtureBase
 protected:
     static constexpr int SCALE = 10;
 
+    // How much faster than real time the device, driver, job and window
+    // clocks run; a test of long jobs may ask for more.
+    virtual int Scale() const { return SCALE; }
+
     // The simulator's commands before the link appears (the sample).
     virtual std::string Scenario() const = 0;
     // Settings of the test, on top of the defaults, before the window is built.
@@ -46,7 +50,7 @@ protected:
         settings.sensPassageTime = 30;
         settings.meaRecentName = QStringLiteral("TRAFO");
         AdjustSettings();
-        clocks.Device(SCALE);
+        clocks.Device(Scale());
         sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), clocks.SimScenario() + Scenario()));
         ASSERT_TRUE(sim->Started());
         ResetWndJobDialogs();
