@@ -26,6 +26,7 @@
 // tools/bench-run stalls runs it.
 #include "Conf.h"
 #include "Platform.h"
+#include "ProgramChild.h"
 #include "ProgramEntry.h"
 #include "SimDevice.h"
 
@@ -413,13 +414,10 @@ int main(int argc, char** argv)
         return RunProgram(argv[0], argv[2]);
     const double idle = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 20;
     const double unplugged = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20;
-    if (std::getenv("DISPLAY") == nullptr || !*std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0)
+    OffscreenWithoutDisplay();
+    const std::string self = SelfPath();
+    if (self.empty())
         return 1;
-    self[len] = 0;
 
     std::printf(
         "%s: gaps between the beats of a 5 ms timer on the GUI thread, simulated device at 57600 baud\n",
