@@ -4,7 +4,7 @@
 // exchange over the pure wire time of its request and answer lines: what is
 // above 1 is the share of the program, the simulator and the scheduler;
 // "median_ratio" and "best_ratio" are those of the median and the fastest
-// exchange.
+// exchange. The last line gives the median of the sizes' median ratios.
 //   MDPortBench [--turnaround MS] [benchmark options]
 #include "MDPort.h"
 #include "SimDevice.h"
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@
 namespace {
 
 MDPort port;
+
+// The median ratio of every entry size, for the summary line: of the last
+// (the reported) run of each.
+std::map<int64_t, double> medianRatios;
 
 struct Entry
 {
@@ -66,6 +71,7 @@ void ReadExchange(benchmark::State& state)
     // delays of a busy machine hardly touch.
     std::sort(times.begin(), times.end());
     state.counters["median_ratio"] = times[times.size() / 2] / wire;
+    medianRatios[state.range(0)] = times[times.size() / 2] / wire;
     state.counters["best_ratio"] = times.front() / wire;
 }
 
@@ -98,6 +104,14 @@ int main(int argc, char** argv)
         if (sim.Started() && sim.Do("pace " + std::to_string(MDPort::BAUDRATE)) &&
             sim.Do("turnaround " + turnaround) && port.Open((std::string(dir) + "/dev/ttymxc0").c_str())) {
             benchmark::RunSpecifiedBenchmarks();
+            if (!medianRatios.empty()) {
+                std::vector<double> r;
+                for (const auto& [size, ratio] : medianRatios)
+                    r.push_back(ratio);
+                std::sort(r.begin(), r.end());
+                std::printf("median ratio over the %zu entry sizes: %.3f (from %.3f to %.3f)\n", r.size(),
+                            r[r.size() / 2], r.front(), r.back());
+            }
             result = 0;
         } else {
             std::fprintf(stderr, "MDPortBench: simulated device not available\n");

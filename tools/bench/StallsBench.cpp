@@ -18,6 +18,8 @@
 //    then the device answers again and the program is ended with SIGTERM;
 // 2. device missing from the start (silent from the start): from the first
 //    beat to the second failed reconnection.
+// First, as the machine's yardstick, the same beat as a plain sleep of the
+// benchmark itself for IDLE_SECONDS with no program running.
 // A gap between two beats counts in the state in which it begins (where the
 // GUI thread set out on whatever kept it from the next beat). The table
 // gives each state's 99th percentile and longest gap and the gaps over
@@ -26,6 +28,7 @@
 // tools/bench-run stalls runs it.
 #include "Conf.h"
 #include "Platform.h"
+#include "ProgramChild.h"
 #include "ProgramEntry.h"
 #include "SimDevice.h"
 
@@ -47,6 +50,7 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -405,6 +409,20 @@ std::vector<Figures> DeviceMissing(const std::string& self)
     return figures;
 }
 
+// The machine's own share: the same beat as a plain 5 ms sleep of this
+// process, no program running, for seconds. Whatever gaps it shows, the
+// program's figures hold as well.
+Figures Machine(double seconds)
+{
+    std::vector<int64_t> t{Now()};
+    const int64_t end = t.front() + int64_t(seconds * 1e9);
+    while (t.back() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        t.push_back(Now());
+    }
+    return Measure({"no program (a 5 ms sleep)", t.front(), t.back()}, t);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -413,20 +431,19 @@ int main(int argc, char** argv)
         return RunProgram(argv[0], argv[2]);
     const double idle = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 20;
     const double unplugged = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20;
-    if (std::getenv("DISPLAY") == nullptr || !*std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0)
+    OffscreenWithoutDisplay();
+    const std::string self = SelfPath();
+    if (self.empty())
         return 1;
-    self[len] = 0;
 
     std::printf(
         "%s: gaps between the beats of a 5 ms timer on the GUI thread, simulated device at 57600 baud\n",
         PRODUCT_NAME);
     std::fflush(stdout);
     int64_t built = 0;
-    std::vector<Figures> figures = DevicePresent(self, idle, unplugged, &built);
+    std::vector<Figures> figures{Machine(idle)};
+    const std::vector<Figures> present = DevicePresent(self, idle, unplugged, &built);
+    figures.insert(figures.end(), present.begin(), present.end());
     const std::vector<Figures> missing = DeviceMissing(self);
     figures.insert(figures.end(), missing.begin(), missing.end());
     std::printf("  %-30s %8s %7s %9s %10s %9s\n", "state", "span", "beats", "99th %", "longest", "> 50 ms");
