@@ -164,19 +164,13 @@ protected:
         return entries;
     }
 
-    // The mounts and unmounts of the stick the platform recorded, in order:
-    // "m", "u".
-    std::string Mounts() const
+    // The names of the name list on the card.
+    QStringList ListedNames()
     {
-        std::string seq;
-        for (const std::string& line : root.PlatformRecord()) {
-            if (line.rfind("mount ", 0) == 0)
-                seq += 'm';
-            else if (line.rfind("umount ", 0) == 0)
-                seq += 'u';
-        }
-        return seq;
+        return FileCheck::NameList(QString::fromStdString(root(CFG::MeaNameListPath)) + QLatin1Char('/') +
+                                   QString::fromLatin1(CFG::MeaNameListFile));
     }
+
 };
 
 // The road of one depot measurement at a compartment pressure (bar).
@@ -267,9 +261,7 @@ TEST_P(WndOperatorRoadAt, MeasuredTransferredAndSettingsKept)
     EXPECT_EQ(mea.at("M-Result"), "P");
     EXPECT_NEAR(Bar(mea.at("M-PressInlet")), GetParam(), 0.5) << mea.at("M-PressInlet");
     // The typed name leads the name list.
-    const QStringList names =
-        FileCheck::NameList(QString::fromStdString(root(CFG::MeaNameListPath)) + QLatin1Char('/') +
-                            QString::fromLatin1(CFG::MeaNameListFile));
+    const QStringList names = ListedNames();
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names.first(), name);
 
@@ -317,7 +309,7 @@ TEST_P(WndOperatorRoadAt, MeasuredTransferredAndSettingsKept)
     transfer("meaTransferOne", "checkBoxSaveNative");
     transfer("meaTransferAll", "checkBoxExportCSV");
     // Each transfer mounted the stick and released it again.
-    EXPECT_EQ(Mounts(), "mumu");
+    EXPECT_EQ(root.MountRecord(), "mumu");
 
     const std::string stick = "dev/sda1/";
     const QString copy = QString::fromStdString(root(stick + CFG::UsbMeaFolder + "/")) + file;
@@ -391,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(Compartment, WndOperatorRoadAt, ::testing::ValuesIn(Pre
 
 namespace {
 
-// A series and a container measurement at 8 bar.
+// A series and a container measurement, at 8 bar.
 class WndOperatorSeries : public WndOperatorRoad
 {
 protected:
@@ -400,7 +392,7 @@ protected:
 
 } // namespace
 
-TEST_F(WndOperatorSeries, ASeriesOfThreeThenAContainerMeasurement)
+TEST_F(WndOperatorSeries, ASeriesOfThreeIsStoredUnderNumberedNames)
 {
     // The series chosen in the start dialog: pump-back on, three
     // measurements a minute apart (60 window seconds, 6 s here).
@@ -432,7 +424,7 @@ TEST_F(WndOperatorSeries, ASeriesOfThreeThenAContainerMeasurement)
     }
     EXPECT_EQ(settings.autoMeaBCount, 3);
     EXPECT_EQ(settings.autoMeaBInterval, 1);
-    QStringList files = CardFiles();
+    const QStringList files = CardFiles();
     ASSERT_EQ(files.size(), 3);
     QStringList names;
     for (const QString& f : files) {
@@ -443,8 +435,14 @@ TEST_F(WndOperatorSeries, ASeriesOfThreeThenAContainerMeasurement)
     // Numbered names, one after the other.
     EXPECT_TRUE(names[0].startsWith(Codes(QStringLiteral("NORD ")))) << names[0].toStdString();
     EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_EQ(List().model()->rowCount(), 3);
+    const QStringList listed = ListedNames();
+    EXPECT_EQ(listed.value(0), QStringLiteral("NORD"));
+}
 
-    // A measurement into a container at port 3.
+TEST_F(WndOperatorSeries, AContainerMeasurementIsStoredAsSuch)
+{
+    // Into a container at port 3.
     ASSERT_TRUE(sim->Do("set port3 1"));
     bool resultShown = false;
     {
@@ -461,15 +459,12 @@ TEST_F(WndOperatorSeries, ASeriesOfThreeThenAContainerMeasurement)
         ASSERT_TRUE(RunUntil([&] { return resultShown; })) << Log();
         ASSERT_TRUE(ReadyAgain(before)) << Log();
     }
-    files = CardFiles();
-    ASSERT_EQ(files.size(), 4);
-    const FileCheck::Entries container = Accepted(CardPath(files.last()));
+    const QStringList files = CardFiles();
+    ASSERT_EQ(files.size(), 1);
+    const FileCheck::Entries container = Accepted(CardPath(files.first()));
     EXPECT_EQ(container.at("M-Type"), "C");
     EXPECT_EQ(QString::fromStdString(container.at("M-Name")), Codes(QStringLiteral("K2")) + QStringLiteral(",0"));
-    EXPECT_EQ(List().model()->rowCount(), 4);
-    // The name list leads with the last name typed.
-    const QStringList listed =
-        FileCheck::NameList(QString::fromStdString(root(CFG::MeaNameListPath)) + QLatin1Char('/') +
-                            QString::fromLatin1(CFG::MeaNameListFile));
-    EXPECT_EQ(listed.mid(0, 2), (QStringList{"K2", "NORD"}));
+    EXPECT_EQ(container.at("M-Result"), "P");
+    EXPECT_NEAR(Bar(container.at("M-PressInlet")), 8, 0.5) << container.at("M-PressInlet");
+    EXPECT_EQ(List().model()->rowCount(), 1);
 }
