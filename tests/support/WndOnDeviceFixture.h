@@ -44,6 +44,8 @@ protected:
     void SetUp() override
     {
         PrepareBoard();
+        // This board root's mount point is made afresh at the first mount.
+        SysServicesInternal::ForgetMountPointCheck();
         root.MakeDir(CFG::MeaNameListPath);
         settings = def;
         settings.sensPassageTime = 30;
