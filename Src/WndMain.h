@@ -223,6 +223,9 @@ private:
     Ui::WndMain* ui;
     QTimer secTimer;
     QTimer sensSupervisionTimer;
+    // The sensor profiles this window's controls were equipped for; a new
+    // window equips its own at its first supervision.
+    MarloDev::SensorProfile supervisedProfile[CFG::HighestSensor + 1];
     QTimer statusMessageTimer;
     MeaTable meaTable;
     bool equipCompleted = false;

@@ -222,7 +222,6 @@ void WndMain::SwitchOffForLowBattery(VZ::FixPnt1 voltage)
 
 void WndMain::OnSensSupervisionTimeout()
 {
-    static MarloDev::SensorProfile refProfile[CFG::HighestSensor + 1];
 #if PRODUCT_ORVANE || PRODUCT_TAVRIN
     static bool blockEvent = false;
     if (blockEvent)
@@ -234,8 +233,8 @@ void WndMain::OnSensSupervisionTimeout()
     bool modified = false;
     for (int n = 0; n <= CFG::HighestSensor; ++n) {
         const MarloDev::SensorProfile p = marloDev.GetSensorProfile(MarloDev::Sensor(n));
-        if (p != refProfile[n]) {
-            refProfile[n] = p;
+        if (p != supervisedProfile[n]) {
+            supervisedProfile[n] = p;
             modified = true;
         }
     }

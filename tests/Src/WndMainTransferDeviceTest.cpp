@@ -161,18 +161,6 @@ protected:
         return ended;
     }
 
-    // The mounts and unmounts of the platform record in order: "m", "u".
-    std::string MountRecord() const
-    {
-        std::string seq;
-        for (const std::string& line : root.PlatformRecord()) {
-            if (line.rfind("mount ", 0) == 0)
-                seq += 'm';
-            else if (line.rfind("umount ", 0) == 0)
-                seq += 'u';
-        }
-        return seq;
-    }
 
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     int results = 0;
@@ -217,6 +205,6 @@ TEST_F(WndTransferOnDevice, TheSelectedNativelyAndAllAsCsv)
     }
     EXPECT_TRUE(named) << "the measurement's name";
 
-    EXPECT_EQ(MountRecord(), "mumu");
+    EXPECT_EQ(root.MountRecord(), "mumu");
     EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Measurement files copied: 1"));
 }

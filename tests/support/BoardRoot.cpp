@@ -75,3 +75,15 @@ std::vector<std::string> BoardRoot::PlatformRecord() const
         lines.push_back(line);
     return lines;
 }
+
+std::string BoardRoot::MountRecord() const
+{
+    std::string seq;
+    for (const std::string& line : PlatformRecord()) {
+        if (line.rfind("mount ", 0) == 0)
+            seq += 'm';
+        else if (line.rfind("umount ", 0) == 0)
+            seq += 'u';
+    }
+    return seq;
+}

@@ -23,6 +23,8 @@ public:
     void MakeDir(const std::string& rel) const;
     // What the host platform layer recorded here ("platform.log"), line by line.
     std::vector<std::string> PlatformRecord() const;
+    // The stick's mounts and unmounts in that record, in order: "m", "u".
+    std::string MountRecord() const;
 
 private:
     std::string path;

@@ -4,8 +4,8 @@
 // and name-list folders, the simulator on a clock Scale() times as fast with
 // the sample of Scenario(), the driver polling it over the line, the job
 // state machine and the window stepping on the same clock (clocks), and the
-// window built and past its second stage (the readiness job skipped), with
-// the real dialogs.
+// window built and past its second stage (the readiness job skipped unless
+// the test runs it, Readiness()), with the real dialogs.
 //
 // The window's log lines (standard output) are captured and read by Log();
 // a failing test prints them. Every status-line text is recorded
@@ -41,10 +41,15 @@ protected:
     virtual std::string Scenario() const = 0;
     // Settings of the test, on top of the defaults, before the window is built.
     virtual void AdjustSettings() {}
+    // Whether the second stage runs the readiness job, as at a start on the
+    // board; SetUp then returns once the job has begun.
+    virtual bool Readiness() const { return false; }
 
     void SetUp() override
     {
         PrepareBoard();
+        // This board root's mount point is made afresh at the first mount.
+        SysServicesInternal::ForgetMountPointCheck();
         root.MakeDir(CFG::MeaNameListPath);
         settings = def;
         settings.sensPassageTime = 30;
@@ -65,6 +70,10 @@ protected:
         });
         Statuses().clear();
         window->show();
+        if (Readiness()) {
+            ASSERT_TRUE(RunUntil([&] { return Logged("Job H initiated"); }));
+            return;
+        }
         // The second stage skips the readiness job in inspection mode (the
         // constructor has read the key: none).
         inspectionMode = true;

@@ -138,18 +138,6 @@ protected:
         });
     }
 
-    // The mounts and unmounts of the platform record, in order: "m" and "u".
-    std::string MountRecord() const
-    {
-        std::string seq;
-        for (const std::string& line : root.PlatformRecord()) {
-            if (line.rfind("mount ", 0) == 0)
-                seq += 'm';
-            else if (line.rfind("umount ", 0) == 0)
-                seq += 'u';
-        }
-        return seq;
-    }
     bool Mounted() const
     {
         struct stat st;
@@ -188,7 +176,7 @@ TEST_F(DlgMeaCopyTest, NativeCopiesRunToTheEndAndSchliessenGivesTrue)
     for (const std::string& name : names)
         EXPECT_EQ(root.ReadFile("dev/sda1/Measurements/" + name), root.ReadFile(MeaFolder() + "/" + name))
             << name;
-    EXPECT_EQ(MountRecord(), "mu");
+    EXPECT_EQ(root.MountRecord(), "mu");
     EXPECT_FALSE(Mounted());
     EXPECT_EQ(log.find(Tag + "Transfer measurements\n"), 0u) << log;
     EXPECT_NE(log.find(Tag + "Measurement files copied: 3\n"), std::string::npos) << log;
@@ -270,7 +258,7 @@ TEST_F(DlgMeaCopyTest, EachWayToAFalseResultShowsWhyAndReleasesTheStick)
         EXPECT_EQ(shown.progress, std::max(c.progress, 0));
         EXPECT_EQ(shown.button, QString::fromUtf8(c.button));
         EXPECT_NE(log.find(Tag + c.logLine), std::string::npos) << log;
-        EXPECT_EQ(MountRecord(), "mu");
+        EXPECT_EQ(root.MountRecord(), "mu");
         EXPECT_FALSE(Mounted());
         EXPECT_TRUE(others.isEmpty());
 
@@ -324,7 +312,7 @@ TEST_F(DlgMeaCopyTest, StepByStepAndCancelledBetweenTwoFiles)
     EXPECT_EQ(Shown::Of(dlg).progress, 1);
     EXPECT_TRUE(root.Exists("dev/sda1/Measurements/" + names[0]));
     EXPECT_FALSE(root.Exists("dev/sda1/Measurements/" + names[1]));
-    EXPECT_EQ(MountRecord(), "mu");
+    EXPECT_EQ(root.MountRecord(), "mu");
 }
 
 TEST_F(DlgMeaCopyTest, OneMeasurementAndThePlaceOfTheDialog)
@@ -363,5 +351,5 @@ TEST_F(DlgMeaCopyTest, NoTransferFormatAndNoStickGiveFalse)
     SetDlgSecond(1000000);
     WhenOpen([](QDialog& dlg) { Click(dlg, "buttonCancel"); });
     EXPECT_FALSE(DlgMeaCopy::Show(filter, MTF_SAVE_NATIVE));
-    EXPECT_EQ(MountRecord(), "");
+    EXPECT_EQ(root.MountRecord(), "");
 }
