@@ -142,7 +142,8 @@ protected:
     // shown so far.
     bool ReadyAgain(size_t from)
     {
-        return RunUntil([&] { return ShownAt("Gerät Betriebsbereit", int(from)) >= 0 && !jobSTM.IsRunning(); });
+        return RunUntil(
+            [&] { return ShownAt("Gerät Betriebsbereit", int(from)) >= 0 && !jobSTM.IsRunning(); });
     }
 
     // The measurement files of the card, in name order (the order of saving).
@@ -170,7 +171,6 @@ protected:
         return FileCheck::NameList(QString::fromStdString(root(CFG::MeaNameListPath)) + QLatin1Char('/') +
                                    QString::fromLatin1(CFG::MeaNameListFile));
     }
-
 };
 
 // The road of one depot measurement at a compartment pressure (bar).
@@ -379,7 +379,9 @@ TEST_P(WndOperatorRoadAt, MeasuredTransferredAndSettingsKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Compartment, WndOperatorRoadAt, ::testing::ValuesIn(Pressures()),
-                         [](const ::testing::TestParamInfo<int>& p) { return std::to_string(p.param) + "bar"; });
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::to_string(p.param) + "bar";
+                         });
 
 namespace {
 
@@ -463,7 +465,8 @@ TEST_F(WndOperatorSeries, AContainerMeasurementIsStoredAsSuch)
     ASSERT_EQ(files.size(), 1);
     const FileCheck::Entries container = Accepted(CardPath(files.first()));
     EXPECT_EQ(container.at("M-Type"), "C");
-    EXPECT_EQ(QString::fromStdString(container.at("M-Name")), Codes(QStringLiteral("K2")) + QStringLiteral(",0"));
+    EXPECT_EQ(QString::fromStdString(container.at("M-Name")),
+              Codes(QStringLiteral("K2")) + QStringLiteral(",0"));
     EXPECT_EQ(container.at("M-Result"), "P");
     EXPECT_NEAR(Bar(container.at("M-PressInlet")), 8, 0.5) << container.at("M-PressInlet");
     EXPECT_EQ(List().model()->rowCount(), 1);

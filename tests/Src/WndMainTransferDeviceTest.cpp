@@ -161,7 +161,6 @@ protected:
         return ended;
     }
 
-
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     int results = 0;
 };

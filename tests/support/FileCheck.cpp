@@ -206,7 +206,8 @@ QStringList NameList(const QString& path)
         return {};
     QString text;
     for (int i = 2; i < bytes.size(); i += 2)
-        text += QChar(ushort(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+        text += QChar(
+            ushort(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
     QStringList names;
     if (text.isEmpty())
         return names;

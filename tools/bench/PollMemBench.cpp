@@ -117,16 +117,18 @@ int main(int argc, char** argv)
         const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
-        execl(self.c_str(), self.c_str(), "--program", std::to_string(factor).c_str(), static_cast<char*>(nullptr));
+        execl(self.c_str(), self.c_str(), "--program", std::to_string(factor).c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     if (pid < 0)
         return 1;
 
     const double hourWall = 3600.0 / factor;
-    std::printf("%s: resident memory of the program polling the simulated device, its clocks and the device's "
-                "%d times as fast on an unpaced line (an hour in %.0f s)\n",
-                PRODUCT_NAME, factor, hourWall);
+    std::printf(
+        "%s: resident memory of the program polling the simulated device, its clocks and the device's "
+        "%d times as fast on an unpaced line (an hour in %.0f s)\n",
+        PRODUCT_NAME, factor, hourWall);
     std::printf("  %-12s %10s %12s\n", "program time", "VmRSS", "poll passes");
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();

@@ -156,7 +156,8 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
         ExpectImageWritten();
 #if PRODUCT_PELLIX
         // The restarted device is told its Novec table again.
-        EXPECT_NE(Log().find("Percentage Sensor: Select table #1.\n", Log().find(Verifying)), std::string::npos)
+        EXPECT_NE(Log().find("Percentage Sensor: Select table #1.\n", Log().find(Verifying)),
+                  std::string::npos)
             << Log();
 #endif
     }
