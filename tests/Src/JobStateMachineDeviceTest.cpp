@@ -3,6 +3,7 @@
 // fast (the job's second, the driver's polling pause and the device's time
 // all scaled alike). The scenarios of the simulated device's README, each
 // with the stop cause it gives.
+#include "GoodSample.h"
 #include "JobStateMachine.h"
 
 #include "BoardRoot.h"
@@ -96,16 +97,6 @@ protected:
     Settings saved = settings;
     int step = 1000; // ms of a job second
 };
-
-// A good sample of each product, as the compartment holds it: the sensors
-// see it once it flows through the cell.
-#if PRODUCT_ORVANE
-const char* const goodSample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
-#elif PRODUCT_PELLIX
-const char* const goodSample = "set compartment 4\nset gas.10 8\nset gas.5 12";
-#else
-const char* const goodSample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
-#endif
 
 TEST_F(JobOnDevice, MeasurementWithTheShortestPassageTimeCompletes)
 {

@@ -11,6 +11,7 @@
 // are drilled in WndMainLiveDeviceTest.cpp; a kill during a save in
 // MainKillDrillDeviceTest.cpp.
 #include "Conf.h"
+#include "GoodSample.h"
 #include "JobStateMachine.h"
 #include "MarloDev.h"
 #include "MeaSample.h"
@@ -40,13 +41,7 @@ namespace {
 
 using JSM = JobStateMachine;
 
-#if PRODUCT_ORVANE
-const char* const sample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
-#elif PRODUCT_PELLIX
-const char* const sample = "set compartment 4\nset gas.10 8\nset gas.5 12";
-#else
-const char* const sample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
-#endif
+const char* const sample = goodSample;
 
 // How many measurements the card holds before each drill.
 const int Earlier = 3;

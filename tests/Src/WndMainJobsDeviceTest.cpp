@@ -3,6 +3,7 @@
 // to the simulated device on a clock ten times as fast, and scripted start,
 // name, result and follow-up dialogs. The error and statement boxes are the
 // real ones; the test reads and closes them.
+#include "GoodSample.h"
 #include "JobStateMachine.h"
 #include "MarloDev.h"
 #include "Mea.h"
@@ -35,14 +36,6 @@
 namespace {
 
 using JSM = JobStateMachine;
-
-#if PRODUCT_ORVANE
-const char* const goodSample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
-#elif PRODUCT_PELLIX
-const char* const goodSample = "set compartment 4\nset gas.10 8\nset gas.5 12";
-#else
-const char* const goodSample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
-#endif
 
 // A frozen pressure reading: the value at the job's stop on yellow.
 const QColor frozenColor(255, 230, 0);

@@ -5,6 +5,7 @@
 // dialog operated by their buttons. The files on the stick are read back by
 // a reader of this test, not by the program's writers.
 #include "Conf.h"
+#include "GoodSample.h"
 #include "OpenDialog.h"
 #include "WndOnDeviceFixture.h"
 
@@ -27,13 +28,7 @@
 
 namespace {
 
-#if PRODUCT_ORVANE
-const char* const sample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
-#elif PRODUCT_PELLIX
-const char* const sample = "set compartment 4\nset gas.10 8\nset gas.5 12";
-#else
-const char* const sample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
-#endif
+const char* const sample = goodSample;
 
 using Row = std::pair<std::string, std::string>;
 

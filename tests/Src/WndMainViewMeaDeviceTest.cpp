@@ -5,6 +5,7 @@
 // must show what the signed file holds; an export started from the viewer
 // and cancelled at the stick prompt leaves the stick alone; one carried
 // through releases the stick it mounted.
+#include "GoodSample.h"
 #include "Mea.h"
 #include "OpenDialog.h"
 #include "WndOnDeviceFixture.h"
@@ -26,14 +27,6 @@
 #include <memory>
 
 namespace {
-
-#if PRODUCT_ORVANE
-const char* const goodSample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5";
-#elif PRODUCT_PELLIX
-const char* const goodSample = "set compartment 4\nset gas.10 8\nset gas.5 12";
-#else
-const char* const goodSample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2";
-#endif
 
 // The rows of the viewer's table: label, value and the background of the
 // value cell.
