@@ -157,12 +157,22 @@ protected:
         sim.reset();
     }
     // Started from the button and run until the measurement is recorded.
+    // The job then waits out its pause before the saving at the real pace:
+    // an alert raised now is up before the measurement is stored, however
+    // late a loaded machine lets the driver read the alerting value. The
+    // test lets the job go on at the fixture's pace (Release) once the
+    // alert is open.
     void MeasureUntilRecorded()
     {
         Find<QAbstractButton>("startMea")->click();
         ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
         ASSERT_TRUE(RunUntil([&] { return Logged("Record Measurement"); }, 60000)) << Log();
         ASSERT_TRUE(jobSTM.IsRunning());
+        clocks.JobStep(1000);
+    }
+    void Release()
+    {
+        clocks.JobStep(1000 / SCALE);
     }
     // Stored, and neither the result, the follow-up choice nor a balance
     // came after it.
@@ -185,6 +195,7 @@ TEST_F(WndMainLiveMeasuring, LowBatteryStoresTheRecordedMeasurementAndSwitchesOf
     bool stoppedAtAlert = false;
     WhenOpen([&](QDialog& dlg) {
         stoppedAtAlert = !jobSTM.IsRunning();
+        Release();
         Click(dlg, "buttonClose");
     });
     ASSERT_TRUE(sim->Do("set voltage 199"));
@@ -200,6 +211,7 @@ TEST_F(WndMainLiveMeasuring, LineSupplyBackBeforeTheLowBatteryAlertEndsBalancesA
     MeasureUntilRecorded();
     WhenOpen([&](QDialog& dlg) {
         // Stored while the switch-off is pending; then the charger is plugged.
+        Release();
         EXPECT_TRUE(RunUntil([&] { return Logged(std::string(CFG::LogTag) + "Measurement saved as \""); }))
             << Log();
         EXPECT_TRUE(sim->Do("set source 1"));
@@ -233,6 +245,7 @@ TEST_F(WndMainLiveMeasuring, AMeasurementNotStoredDuringTheLowBatteryAlertIsRepo
     };
     long boxesDuringAlert = -1;
     WhenOpen([&](QDialog& dlg) {
+        Release();
         EXPECT_TRUE(RunUntil([&] { return Logged("Error saving measurement file"); })) << Log();
         boxesDuringAlert = reported();
         EXPECT_TRUE(sim->Do("set source 1"));
@@ -249,6 +262,7 @@ TEST_F(WndMainLiveMeasuring, AMeasurementNotStoredDuringTheLowBatteryAlertIsRepo
 TEST_F(WndMainLiveMeasuring, HousingTooHotStoresTheRecordedMeasurementAndSwitchesOff)
 {
     MeasureUntilRecorded();
+    WhenOpen([&](QDialog&) { Release(); });
     ASSERT_TRUE(sim->Do("set temp 61"));
     ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); })) << Log();
     ExpectStoredOnly();

@@ -3,18 +3,65 @@
 // WndOnDeviceFixture): a board root with the internal memory card in place,
 // the pictures and the application font as the program has them, the test's
 // clocks, the window's log lines (standard output) captured and read back,
-// and the event loop run until a condition holds.
+// and the event loop run until a condition holds. A dialog that stays open
+// unanswered fails the test and is closed, instead of holding the run until
+// its time-out ends the process without a word.
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "Resources.h"
 #include "TimeScale.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+
+// Watches the modal dialog on top: one that no test, no time-out and no
+// program step has closed after two minutes of real time is reported with
+// its text and rejected. The longest dialog of a test (a firmware upgrade at
+// the device's own pace) takes well under a minute.
+class UnansweredDialogGuard
+{
+public:
+    UnansweredDialogGuard()
+    {
+        timer.setInterval(1000);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Check(); });
+        timer.start();
+    }
+
+private:
+    static constexpr qint64 LimitMs = 120000;
+
+    void Check()
+    {
+        QDialog* top = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (top != watched) {
+            watched = top;
+            since.start();
+            return;
+        }
+        if (!watched || since.elapsed() < LimitMs)
+            return;
+        const QLabel* body = watched->findChild<QLabel*>(QStringLiteral("body"));
+        ADD_FAILURE() << "A dialog stayed open unanswered for two minutes: "
+                      << watched->metaObject()->className() << " \""
+                      << (body ? body->text() : watched->windowTitle()).toStdString() << "\"";
+        QDialog* dlg = watched;
+        watched = nullptr;
+        dlg->reject();
+    }
+
+    QTimer timer;
+    QPointer<QDialog> watched;
+    QElapsedTimer since;
+};
 
 class WndFixtureBase : public ::testing::Test
 {
@@ -93,6 +140,7 @@ protected:
 
     BoardRoot root;
     TimeScale clocks;
+    UnansweredDialogGuard dialogGuard;
 
 private:
     std::string log;
