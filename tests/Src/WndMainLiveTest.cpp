@@ -18,7 +18,11 @@
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -59,6 +63,30 @@ protected:
         return Find<QWidget>(panel)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     }
 };
+
+// The driver's polling thread logs while a test reads the log over and over
+// (RunUntil with Logged): each of its lines lands in the log, none on the
+// console, where a test waiting for it would never see it.
+TEST_F(WndMainLive, LinesOfAnotherThreadReachTheLogWhileItIsRead)
+{
+    StartCapture();
+    constexpr int LINES = 300;
+    std::atomic<bool> done{false};
+    std::thread poller([&done] {
+        for (int i = 0; i < LINES; ++i) {
+            std::printf("%spass %d\n", CFG::LogTag, i);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        done = true;
+    });
+    while (!done)
+        Log();
+    poller.join();
+    int missing = 0;
+    for (int i = 0; i < LINES; ++i)
+        missing += !Logged(std::string(CFG::LogTag) + "pass " + std::to_string(i) + "\n");
+    EXPECT_EQ(missing, 0);
+}
 
 TEST_F(WndMainLive, OverTemperatureSwitchesOff)
 {

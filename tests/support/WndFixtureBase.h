@@ -17,10 +17,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 // Watches the modal dialog on top: one that no test, no time-out and no
 // program step has closed after two minutes of real time is reported with
@@ -79,25 +82,38 @@ protected:
         QApplication::setFont(ApplicationFont());
     }
 
-    // Captures standard output from now on, for Log().
+    // Captures standard output from now on, for Log(). Standard output
+    // stays on one file until EndCapture: a line that another thread (the
+    // driver's polling thread) prints while Log() reads lands in the log in
+    // its place, where ending and restarting a capture for every read would
+    // send it to the console instead.
     void StartCapture()
     {
-        if (!capturing) {
-            testing::internal::CaptureStdout();
-            capturing = true;
-        }
+        if (capture >= 0)
+            return;
+        std::FILE* file = std::tmpfile();
+        ASSERT_TRUE(file != nullptr);
+        std::fflush(stdout);
+        capture = ::dup(::fileno(file));
+        std::fclose(file);
+        console = ::dup(STDOUT_FILENO);
+        ::dup2(capture, STDOUT_FILENO);
+        captured = 0;
     }
     // Ends the capture; a failing test prints the log, since the capture
     // took the test's own failure messages with it.
     void EndCapture()
     {
-        if (capturing) {
-            std::fflush(stdout);
-            log += testing::internal::GetCapturedStdout();
-            capturing = false;
-            if (HasFailure())
-                std::fputs(log.c_str(), stderr);
-        }
+        if (capture < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(console, STDOUT_FILENO);
+        TakeCaptured();
+        ::close(console);
+        ::close(capture);
+        console = capture = -1;
+        if (HasFailure())
+            std::fputs(log.c_str(), stderr);
     }
 
     // Forgets what the log holds so far.
@@ -106,10 +122,9 @@ protected:
     // log was cleared), up to now.
     const std::string& Log()
     {
-        if (capturing) {
+        if (capture >= 0) {
             std::fflush(stdout);
-            log += testing::internal::GetCapturedStdout();
-            testing::internal::CaptureStdout();
+            TakeCaptured();
         }
         return log;
     }
@@ -134,6 +149,11 @@ protected:
             if (t.elapsed() > maxMs)
                 return false;
             runEvents();
+            // A pause between two looks: busy, the test's thread would take
+            // the processor from the simulated device and the driver's
+            // polling thread it waits for, and on a loaded machine the
+            // device would answer after the driver's time-out.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
@@ -143,6 +163,19 @@ protected:
     UnansweredDialogGuard dialogGuard;
 
 private:
+    // What the capture file received since the last read.
+    void TakeCaptured()
+    {
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::pread(capture, buf, sizeof buf, captured)) > 0) {
+            log.append(buf, size_t(n));
+            captured += n;
+        }
+    }
+
     std::string log;
-    bool capturing = false;
+    int capture = -1; // the capture file, standard output while capturing
+    int console = -1; // standard output as it was before
+    off_t captured = 0;
 };
