@@ -8,6 +8,7 @@
 // the sequencing follows.
 #include "WndMain.h"
 
+#include "GoodSample.h"
 #include "OpenDialog.h"
 #include "SimWindowFixture.h"
 
@@ -118,17 +119,11 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-#if PRODUCT_ORVANE
-        const char* const sample = "set compartment 4\nset gas.0 99.2\nset gas.1 0.5\n";
-#elif PRODUCT_PELLIX
-        const char* const sample = "set compartment 4\nset gas.10 8\nset gas.5 12\n";
-#else
-        const char* const sample = "set compartment 4\nset gas.0 0.1\nset gas.5 0.2\n";
-#endif
         settings.sensPassageTime = 30;
         clocks.Device(SCALE);
-        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(),
-                                clocks.SimScenario() + "set source 0\nset voltage 240\n" + sample));
+        sim.reset(
+            new SimDevice(PRODUCT_NAME, root.Path(),
+                          clocks.SimScenario() + "set source 0\nset voltage 240\n" + goodSample + "\n"));
         ASSERT_TRUE(sim->Started());
         marloDev.CloseLine();
         WndJobDialogs& d = JobDialogs();
@@ -170,10 +165,7 @@ protected:
         ASSERT_TRUE(jobSTM.IsRunning());
         clocks.JobStep(1000);
     }
-    void Release()
-    {
-        clocks.JobStep(1000 / SCALE);
-    }
+    void Release() { clocks.JobStep(1000 / SCALE); }
     // Stored, and neither the result, the follow-up choice nor a balance
     // came after it.
     void ExpectStoredOnly()
