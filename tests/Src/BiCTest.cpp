@@ -8,7 +8,7 @@ namespace {
 
 constexpr VZ::SInt32 INV = VZ::INVALID;
 
-VZ::FixPnt3 F3(VZ::SInt32 raw)
+VZ::FixPnt3 Raw3(VZ::SInt32 raw)
 {
     return VZ::FixPnt3::Inlay(raw);
 }
@@ -72,10 +72,10 @@ TEST(BiCInteger, ReadsOrFallsBack)
 TEST(BiCFixedPoint, WritesExactlyItsDecimals)
 {
     EXPECT_STREQ(BiC(VZ::FixPnt3(1.2, VZ::ROUND)), "1.200");
-    EXPECT_STREQ(BiC(F3(-36)), "-0.036");
+    EXPECT_STREQ(BiC(Raw3(-36)), "-0.036");
     EXPECT_STREQ(BiC(VZ::FixPnt1(97)), "97.0");
     EXPECT_STREQ(BiC(VZ::FixPnt2(0.5, VZ::ROUND)), "0.50");
-    EXPECT_STREQ(BiC(F3(INV)), "---");
+    EXPECT_STREQ(BiC(Raw3(INV)), "---");
     EXPECT_STREQ(BiC(VZ::FixPnt1(INV)), "---");
     EXPECT_STREQ(BiC(VZ::FixPnt2(INV)), "---");
 }
@@ -91,7 +91,7 @@ TEST(BiCFixedPoint, ReadsRoundedIntoItsDecimalsOrFallsBack)
         {"---", 7000},    {"", 7000},         {"abc", 7000},   {"3000000", 7000},
     };
     for (const auto& c : cases) {
-        VZ::FixPnt3 v = F3(1);
+        VZ::FixPnt3 v = Raw3(1);
         BiC(VZ::String(c.text), v, VZ::FixPnt3(7));
         EXPECT_EQ(v.Eject(), c.raw) << "'" << c.text << "'";
     }
@@ -206,7 +206,7 @@ TEST(BiCTransferFormat, KeywordIsCVS)
 TEST(BiCQuantities, WritesEveryUnitInOrder)
 {
     EXPECT_STREQ(BiC(Humidity(-36, -32, 198, 24)), "-36.000,-32.000,198.000,24.000,---,---");
-    EXPECT_STREQ(BiC(Pressure(F3(1200), 120, 17, F3(120))), "1.200,120.000,17.000,0.120");
+    EXPECT_STREQ(BiC(Pressure(Raw3(1200), 120, 17, Raw3(120))), "1.200,120.000,17.000,0.120");
     EXPECT_STREQ(BiC(Pressure()), "---,---,---,---");
     EXPECT_STREQ(BiC(Temperature(60, 140)), "60,140");
     EXPECT_STREQ(BiC(Temperature(INV, -4)), "---,-4");
@@ -214,7 +214,7 @@ TEST(BiCQuantities, WritesEveryUnitInOrder)
 
 TEST(BiCQuantities, PressureReadsFourOrThreeValuesElseTheDefault)
 {
-    const Pressure def(F3(33000), 3300, 480, F3(3300));
+    const Pressure def(Raw3(33000), 3300, 480, Raw3(3300));
     const std::vector<VZ::SInt32> defRaws = Raws(def);
     const struct
     {
@@ -233,7 +233,7 @@ TEST(BiCQuantities, PressureReadsFourOrThreeValuesElseTheDefault)
         {"1;2;3;4", {}},
     };
     for (const auto& c : cases) {
-        Pressure p(F3(1), F3(2), F3(3), F3(4));
+        Pressure p(Raw3(1), Raw3(2), Raw3(3), Raw3(4));
         BiC(VZ::String(c.text), p, def);
         EXPECT_EQ(Raws(p), c.raws.empty() ? defRaws : c.raws) << "'" << c.text << "'";
     }
@@ -283,7 +283,7 @@ TEST(BiCQuantities, HumidityAndTemperatureNeedEveryPiece)
 
 TEST(BiCQuantities, ReadersMayTakeTheTargetAsDefault)
 {
-    Pressure p(F3(1200), 120, 17, F3(120));
+    Pressure p(Raw3(1200), 120, 17, Raw3(120));
     BiC(VZ::String("2,200,29"), p, p);
     EXPECT_EQ(Raws(p), (std::vector<VZ::SInt32>{2000, 200000, 29000, INV}));
     BiC(VZ::String("broken"), p, p);
@@ -297,12 +297,12 @@ TEST(BiCQuantities, ReadersMayTakeTheTargetAsDefault)
 TEST(BiCQuantities, QuantitiesRoundTrip)
 {
     Humidity h(-36, -32, 198, 24);
-    h[Humidity::CELSPR] = F3(-18423);
+    h[Humidity::CELSPR] = Raw3(-18423);
     Humidity hBack;
     BiC(BiC(h), hBack, Humidity());
     EXPECT_EQ(Raws(hBack), Raws(h));
 
-    const Pressure p(F3(-1), F3(2147483647), F3(-2147483647), F3(INV));
+    const Pressure p(Raw3(-1), Raw3(2147483647), Raw3(-2147483647), Raw3(INV));
     Pressure pBack;
     BiC(BiC(p), pBack, Pressure(1, 1, 1, 1));
     EXPECT_EQ(Raws(pBack), Raws(p));

@@ -15,6 +15,7 @@
 // complete and one with every fault they catch.
 #include "Conf.h"
 #include "Language.h"
+#include "PrintQString.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +29,6 @@
 #include <set>
 
 // Faults read as text when a comparison fails.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double INV = CONV_INVALID;
 
-struct Case
+struct ConversionCase
 {
     const char* name;
     double (*f)(double);
@@ -20,7 +20,7 @@ struct Case
     double tolerance; // half a unit of the last digit stated
 };
 
-void Check(const Case& c)
+void Check(const ConversionCase& c)
 {
     const double r = c.f(c.x);
     if (c.expected == INV)
@@ -36,7 +36,7 @@ TEST(Conversions, MissingValueMarkerIsTheImageOfInvalid)
 
 TEST(Conversions, PressureUnits)
 {
-    const Case cases[] = {
+    const ConversionCase cases[] = {
         {"BarToPsi", ConvBarToPsi, 1.0, 14.503773773, 1e-12},
         {"BarToKPa", ConvBarToKPa, 1.2, 120.0, 1e-12},
         {"BarToMPa", ConvBarToMPa, 33.0, 3.3, 1e-12},
@@ -50,7 +50,7 @@ TEST(Conversions, PressureUnits)
         {"MPaToKPa", ConvMPaToKPa, 3.3, 3300.0, 1e-9},
         {"MPaToPsi", ConvMPaToPsi, 0.1, 14.503773773, 1e-12},
     };
-    for (const Case& c : cases)
+    for (const ConversionCase& c : cases)
         Check(c);
 }
 
@@ -87,7 +87,7 @@ TEST(Conversions, ValuesBeyondTheMarkerDependOnTheProduct)
 
 TEST(Conversions, Temperatures)
 {
-    const Case cases[] = {
+    const ConversionCase cases[] = {
         {"CelsToFahr", ConvCelsToFahr, 0.0, 32.0, 1e-12},
         {"CelsToFahr", ConvCelsToFahr, 100.0, 212.0, 1e-12},
         {"CelsToFahr", ConvCelsToFahr, -999.9, -1767.82, 1e-9},
@@ -100,13 +100,13 @@ TEST(Conversions, Temperatures)
         {"FahrToCels", ConvFahrToCels, -1767.5, INV, 0},
         {"FahrToCels", ConvFahrToCels, 1800031.5, INV, 0},
     };
-    for (const Case& c : cases)
+    for (const ConversionCase& c : cases)
         Check(c);
 }
 
 TEST(Conversions, DewPointAndWaterContent)
 {
-    const Case cases[] = {
+    const ConversionCase cases[] = {
         {"CelsDPToPPMv", ConvCelsDPToPPMv, -36.0, 197.94, 0.005},
         {"CelsDPToPPMv", ConvCelsDPToPPMv, 0.0, 6033.56, 0.005},
         {"CelsDPToPPMv", ConvCelsDPToPPMv, 20.0, 23026.6, 0.05},
@@ -130,7 +130,7 @@ TEST(Conversions, DewPointAndWaterContent)
         {"PPMwToFahrDP", ConvPPMwToFahrDP, 24.40370849, -32.8, 1e-6},
         {"PPMwToFahrDP", ConvPPMwToFahrDP, 0.01, INV, 0},
     };
-    for (const Case& c : cases)
+    for (const ConversionCase& c : cases)
         Check(c);
 }
 

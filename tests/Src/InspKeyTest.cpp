@@ -8,7 +8,7 @@
 
 namespace {
 
-VZ::Array<VZ::UInt08> Bytes(const std::string& s)
+VZ::Array<VZ::UInt08> KeyBytes(const std::string& s)
 {
     VZ::Array<VZ::UInt08> a(VZ::SInt32(s.size()));
     for (size_t i = 0; i < s.size(); ++i)
@@ -69,15 +69,15 @@ TEST(InspKey, DigestIsTheReflectedCrcWithoutFinalInversion)
         {"123456789", ~0xCBF43926u, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InspKeyDigest(Bytes(c.bytes)), c.digest) << c.bytes;
-        EXPECT_EQ(VerifyInspKey(Bytes(c.bytes)), c.valid) << c.bytes;
+        EXPECT_EQ(InspKeyDigest(KeyBytes(c.bytes)), c.digest) << c.bytes;
+        EXPECT_EQ(VerifyInspKey(KeyBytes(c.bytes)), c.valid) << c.bytes;
     }
     // Every byte counts, also one appended or changed.
-    EXPECT_FALSE(VerifyInspKey(Bytes(ValidInspKey() + '\n')));
-    EXPECT_FALSE(VerifyInspKey(Bytes(ValidInspKey() + '\0')));
+    EXPECT_FALSE(VerifyInspKey(KeyBytes(ValidInspKey() + '\n')));
+    EXPECT_FALSE(VerifyInspKey(KeyBytes(ValidInspKey() + '\0')));
     std::string changed = ValidInspKey();
     changed[0] ^= 0x20;
-    EXPECT_FALSE(VerifyInspKey(Bytes(changed)));
+    EXPECT_FALSE(VerifyInspKey(KeyBytes(changed)));
     EXPECT_NE(CFG::InspKeyDigest, 0xFFFFFFFFu);
 }
 

@@ -27,16 +27,6 @@ const S::StopCategory PROPER = S::PROPER_TERMINATION;
 const S::StopCategory COMPONENT = S::COMPONENT_FAILURE;
 const S::StopCategory BOUNDARY = S::BOUNDARY_VIOLATION;
 
-std::string Detail(const std::string& text)
-{
-    return std::string(CFG::LogTag) + "      " + text + "\n";
-}
-
-bool Has(const std::string& log, const std::string& line)
-{
-    return log.find(line) != std::string::npos;
-}
-
 // The timeline of a run, phase by phase: Run() is one tick of the current
 // phase with its writes, leading to `next`, which runs `pause` ticks later
 // (any pause below 2: the next tick); Stay() lets the current phase run
@@ -90,7 +80,7 @@ private:
 // The readings before a tick, from the phase about to run.
 using Law = std::function<void(JobRig&, VZ::SInt32 phase)>;
 
-struct Case
+struct LawCase
 {
     const char* what;
     S::Type type;
@@ -99,11 +89,6 @@ struct Case
     JobRig::Timeline timeline;
     const char* logLine = nullptr; // a detail line the run must show
 };
-
-std::function<void(JobRig&)> Press(int sensor, double bar)
-{
-    return [sensor, bar](JobRig& r) { r.SetPressure(sensor, bar); };
-}
 
 std::vector<JobRig::Step> RunJob(JobRig& rig, S::Type type, const Law& law, const JobRig::Actions& actions,
                                  int maxTicks = 4000)
@@ -133,9 +118,9 @@ std::string LogOf(const std::vector<JobRig::Step>& steps)
     return log;
 }
 
-void RunCases(const std::vector<Case>& cases)
+void RunLawCases(const std::vector<LawCase>& cases)
 {
-    for (const Case& c : cases) {
+    for (const LawCase& c : cases) {
         SCOPED_TRACE(c.what);
         JobRig rig;
         const std::vector<JobRig::Step> steps = RunJob(rig, c.type, c.law, c.actions);
@@ -145,13 +130,6 @@ void RunCases(const std::vector<Case>& cases)
             EXPECT_TRUE(Has(LogOf(steps), Detail(c.logLine))) << LogOf(steps);
         }
     }
-}
-
-// Action helpers.
-JobRig::Actions With(JobRig::Actions a, int tick, std::function<void(JobRig&)> f)
-{
-    a.emplace(tick, std::move(f));
-    return a;
 }
 
 std::function<void(JobRig&)> StopJob()
@@ -226,7 +204,7 @@ TEST(JobDEKL, NominalRunsAndEveryStopCause)
         never.Run("", 1).Run(e.compressorStep, 2).Run(e.openStep, 3, 3).Stay(e.timeout - 1);
         const JobRig::Actions a = Depot(e);
         const JobRig::Actions full = {{1, Press(P::PRESSENS_INLET, 3)}};
-        std::vector<Case> cases = {
+        std::vector<LawCase> cases = {
             {"nominal", e.type, nullptr, a, n},
             {"depot exactly at the end pressure: pumps and ends at the first test",
              e.type,
@@ -288,7 +266,7 @@ TEST(JobDEKL, NominalRunsAndEveryStopCause)
                              {{10, Press(P::PRESSENS_DEPOT, e.endPressure - 0.001)}},
                              n});
         }
-        RunCases(cases);
+        RunLawCases(cases);
     }
 }
 
@@ -340,7 +318,7 @@ TEST(JobH, NominalRunAndEveryStopCause)
                                       .Run("V2-", 4, closeV3)
                                       .Run("V3-", 5)
                                       .End();
-    const std::vector<Case> cases = {
+    const std::vector<LawCase> cases = {
         {"nominal", S::TYPE_H, nullptr, Pulse(), n, "Check P1 (inlet): 7.500 > 7.000 bar [yes]"},
         {"compressor never reaches 7 bar", S::TYPE_H, nullptr, {}, weak, "Timeout: 0"},
         {"pressure never falls", S::TYPE_H, nullptr, {{4, Press(P::PRESSENS_INLET, 7.5)}}, held},
@@ -356,7 +334,7 @@ TEST(JobH, NominalRunAndEveryStopCause)
          n.EndedAt(5, S::PRESSURE_FAILURE, COMPONENT, 3)},
         {"stopped", S::TYPE_H, nullptr, With(Pulse(), 10, StopJob()), n.EndedAt(10, S::EXPLICIT, PROPER, 4)},
     };
-    RunCases(cases);
+    RunLawCases(cases);
 }
 
 // ---------------------------------------------------------------------------
@@ -408,7 +386,7 @@ JobRig::Actions Gas(double dewPoint, double so2)
 TEST(JobJ, NominalRunsAndEveryStopCause)
 {
     const JobRig::Timeline ten = CleaningPlan(10).End(S::COMPLETED, PROPER);
-    const std::vector<Case> cases = {
+    const std::vector<LawCase> cases = {
         {"dry and clean after one pulse", S::TYPE_J, Pulses, Gas(-40, 1), Cleaned(1),
          "Check humidity -40.000 > -35.000 °C [no]"},
         {"dry after three pulses", S::TYPE_J, Pulses,
@@ -441,7 +419,7 @@ TEST(JobJ, NominalRunsAndEveryStopCause)
              return t;
          }()},
     };
-    RunCases(cases);
+    RunLawCases(cases);
 }
 
 // No pressure reached and none released: the time-outs move the pulse on.
@@ -600,7 +578,7 @@ TEST(JobP, NominalRunAndEveryStopCause)
     const Sequence retried = miss + Sequence(P_VENT.begin() + 1, P_VENT.end()) + PRest();
     Plan twice = Upto(miss + Sequence(P_VENT.begin() + 1, P_VENT.end()));
     const auto upto = [&seq](VZ::SInt32 ph) { return Upto(seq, ph); };
-    const std::vector<Case> cases = {
+    const std::vector<LawCase> cases = {
         {"nominal", S::TYPE_P, LawP()(), {}, n, "Check deviation  d(8.500,4.675),  40% < 55% < 70%:  [yes]"},
         {"venting fails",
          S::TYPE_P,
@@ -671,7 +649,7 @@ TEST(JobP, NominalRunAndEveryStopCause)
          {{upto(6).tick - 10, StopJob()}},
          n.EndedAt(upto(6).tick - 10, S::EXPLICIT, PROPER, 6)},
     };
-    RunCases(cases);
+    RunLawCases(cases);
 }
 
 // Self-test Q: P1, P2 and P5 phase by phase; a sound device with dry gas by
@@ -803,7 +781,7 @@ TEST(JobQ, NominalRunsAndEveryStopCause)
     // Ten drying pulses without the closing moves.
     Sequence moist10 = dry + QDried(10);
     moist10.resize(moist10.size() - 2);
-    const std::vector<Case> cases = {
+    const std::vector<LawCase> cases = {
         {"dry gas: passes in phase 21", S::TYPE_Q, LawQ()(), DewPoint(-40), n,
          "Check humidity -40.000 > -20.000 °C [no]"},
         {"a single unsteady interval", S::TYPE_Q, QWith([&](LawQ& l) { l.unsteadyAt = upto(8).tick + 1; })(),
@@ -854,7 +832,7 @@ TEST(JobQ, NominalRunsAndEveryStopCause)
         {"still moist after ten pulses", S::TYPE_Q, LawQ()(), DewPoint(-15),
          Upto(moist10).End(S::SELFTEST_E60, BOUNDARY)},
     };
-    RunCases(cases);
+    RunLawCases(cases);
 }
 
 // Self-test R: the vacuum of P3 and the build-up of P1; a sound device at
@@ -924,7 +902,7 @@ TEST(JobR, NominalRunAndEveryStopCause)
     const Sequence seq = R_VENT + RVacuum() + RBuild();
     const JobRig::Timeline n = Upto(seq).End();
     const auto upto = [&seq](VZ::SInt32 ph) { return Upto(seq, ph); };
-    const std::vector<Case> cases = {
+    const std::vector<LawCase> cases = {
         {"nominal", S::TYPE_R, LawR()(), {}, n, "Check deviation  d(1.013,0.405),  10% < 39% < 92%:  [yes]"},
         {"thin air: no vacuum test",
          S::TYPE_R,
@@ -971,7 +949,7 @@ TEST(JobR, NominalRunAndEveryStopCause)
          {},
          upto(11).Stay(t[8] - 1).End(S::SELFTEST_E54, BOUNDARY)},
     };
-    RunCases(cases);
+    RunLawCases(cases);
 }
 
 // The reached pressure is the output note of R; a failed build-up leaves

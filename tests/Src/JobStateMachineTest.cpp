@@ -7,6 +7,7 @@
 
 #include "BiC.h"
 #include "Conf.h"
+#include "Fix3.h"
 #include "JobRig.h"
 #include "Mea.h"
 
@@ -22,16 +23,6 @@ using VZ::FixPnt3;
 using VZ::SInt32;
 using P = MarloDev;
 
-FixPnt3 F3(double v)
-{
-    return FixPnt3(v, VZ::ROUND);
-}
-
-// A detail line of the log as it reads.
-std::string Detail(const std::string& text)
-{
-    return std::string(CFG::LogTag) + "      " + text + "\n";
-}
 std::string Head(const std::string& text)
 {
     return std::string(CFG::LogTag) + text + "\n";
@@ -40,11 +31,6 @@ std::string Head(const std::string& text)
 std::string Text(const FixPnt3& v)
 {
     return static_cast<const char*>(BiC(v));
-}
-
-bool Has(const std::string& log, const std::string& line)
-{
-    return log.find(line) != std::string::npos;
 }
 
 // ---------------------------------------------------------------------------
@@ -565,17 +551,6 @@ JobRig::Timeline NominalMeasurement(bool depot)
 JobRig::Actions Sample()
 {
     return {{0, [](JobRig& r) { r.SetSO2(1); }}, {3, [](JobRig& r) { r.SetPressure(P::PRESSENS_INLET, 4); }}};
-}
-
-JobRig::Actions With(JobRig::Actions a, int tick, std::function<void(JobRig&)> f)
-{
-    a.emplace(tick, std::move(f));
-    return a;
-}
-
-std::function<void(JobRig&)> Press(int sensor, double bar)
-{
-    return [sensor, bar](JobRig& r) { r.SetPressure(sensor, bar); };
 }
 
 struct JobCase

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string Tagged(const std::string& text)
-{
-    return std::string(CFG::LogTag) + text;
-}
-
 // Some request of the list writes to the entry.
 bool WritesTo(const std::vector<std::string>& requests, const MDService& entry)
 {

@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string Tagged(const std::string& text)
-{
-    return std::string(CFG::LogTag) + text;
-}
-
 TEST(MainDrill, ThePollingProgramRidesOutLineFaultsAndEndsInOrder)
 {
     ASSERT_STRNE(PROGRAM_PATH, "");

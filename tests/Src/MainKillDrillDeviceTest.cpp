@@ -23,11 +23,6 @@
 
 namespace {
 
-std::string Tagged(const std::string& text)
-{
-    return std::string(CFG::LogTag) + text;
-}
-
 // The keys of a key = "value" file whose lines all have that form and end
 // with CR LF; fails the test otherwise.
 std::set<std::string> KeysOf(const std::string& bytes, const std::string& what)

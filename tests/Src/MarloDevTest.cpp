@@ -7,6 +7,7 @@
 #include "BiC.h"
 #include "Conf.h"
 #include "Conversions.h"
+#include "Fix3.h"
 #include "Globals.h"
 #include "MDStandIn.h"
 #include "PrintIt.h"
@@ -26,11 +27,6 @@ using VZ::UInt32;
 using Bytes = std::vector<UInt08>;
 
 namespace {
-
-FixPnt3 F3(double v)
-{
-    return FixPnt3(v, VZ::ROUND);
-}
 
 class MarloDevTest : public ::testing::Test
 {

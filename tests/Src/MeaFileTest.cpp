@@ -20,13 +20,13 @@
 
 namespace {
 
-using Lines = std::vector<std::pair<std::string, std::string>>;
+using KeyLines = std::vector<std::pair<std::string, std::string>>;
 
 // The file read without the program's key-value reader: each line is a key,
 // blanks, "=", blanks and the value in double quotes, ended by CR LF.
-Lines ReadLines(const std::string& bytes)
+KeyLines ReadLines(const std::string& bytes)
 {
-    Lines lines;
+    KeyLines lines;
     size_t at = 0;
     while (at < bytes.size()) {
         const size_t end = bytes.find("\r\n", at);
@@ -45,7 +45,7 @@ Lines ReadLines(const std::string& bytes)
 
 // The seal of the values as the file gives them: the complement of the
 // standard CRC-32 of the values (all but the signature's) and the salt.
-unsigned long Seal(const Lines& lines)
+unsigned long Seal(const KeyLines& lines)
 {
     std::string fed;
     for (const auto& l : lines)
@@ -57,7 +57,7 @@ unsigned long Seal(const Lines& lines)
     return ~crc & 0xFFFFFFFFul;
 }
 
-std::string Value(const Lines& lines, const std::string& key)
+std::string Value(const KeyLines& lines, const std::string& key)
 {
     for (const auto& l : lines)
         if (l.first == key)
@@ -130,7 +130,7 @@ TEST_F(MeaFileTest, KeysInFileOrderAndTheIndependentlyRecomputedSignature)
     const Mea m = SampleMea();
     ASSERT_TRUE(m.Save("D150601T101304A.mea"));
     const std::string bytes = Bytes("D150601T101304A.mea");
-    const Lines lines = ReadLines(bytes);
+    const KeyLines lines = ReadLines(bytes);
     std::string keys;
     for (const auto& l : lines)
         keys += (keys.empty() ? "" : " ") + l.first;

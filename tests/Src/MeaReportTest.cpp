@@ -14,19 +14,19 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
+using ReportRows = std::vector<std::string>;
 
 // Each line as "type|name|value".
-Rows Lines(const VZ::List<Mea::Item>& list)
+ReportRows Lines(const VZ::List<Mea::Item>& list)
 {
-    Rows rows;
+    ReportRows rows;
     for (VZ::List<Mea::Item>::Handle h = list.First(); !h.IsNil(); h.Next())
         rows.push_back(std::string(1, h().type) + "|" + h().name.toStdString() + "|" +
                        h().value.toStdString());
     return rows;
 }
 
-Rows Report(const Mea& m, bool pv)
+ReportRows Report(const Mea& m, bool pv)
 {
     VZ::List<Mea::Item> list;
     m.Export(list, pv);
@@ -63,47 +63,47 @@ TEST_F(MeaReportTest, FullFormOfAMeasurement)
     m.sensorHe = m.sensorSf6;
     m.sensorHe.type = MarloDev::SENSOR_HE;
 #endif
-    Rows expected = {
+    ReportRows expected = {
         "-|Allgemein|",        "x|• Name|M1",          "x|• Zeit|" + Time(),     "x|• Datum|" + Date(),
         "x|• Temperatur|23°C", "x|• Luftfeuchte|41 %", "x|• Luftdruck|1013 hPa", "x|• Durchflussdauer|450 s",
         "-|Auswertung|"};
 #if PRODUCT_ORVANE
-    const Rows product = {"x|• SF6 [N2]|Normal",      "x|• SO2|Normal",
-                          "x|• Feuchte|Normal",       "x|• HF|n.v.",
-                          "*|• Ergebnis →|Bestanden", "-|Sensorwerte|",
-                          "x|• SF6 [N2]|91.0 Vol.-%", "x|• SO2|1.5 ppmv",
-                          "x|• Feuchte|-40 °C",       "x|• HF|0.2 ppmv",
-                          "x|• CO|12.3 ppmv",         "-|Grenzen|",
-                          "x|• Min. SF6|97.0 Vol.-%", "x|• Max. SO2|12.0 ppmv",
-                          "x|• Max. Feuchte|-36 °C",  "x|• Max. HF|------ ppmv"};
+    const ReportRows product = {"x|• SF6 [N2]|Normal",      "x|• SO2|Normal",
+                                "x|• Feuchte|Normal",       "x|• HF|n.v.",
+                                "*|• Ergebnis →|Bestanden", "-|Sensorwerte|",
+                                "x|• SF6 [N2]|91.0 Vol.-%", "x|• SO2|1.5 ppmv",
+                                "x|• Feuchte|-40 °C",       "x|• HF|0.2 ppmv",
+                                "x|• CO|12.3 ppmv",         "-|Grenzen|",
+                                "x|• Min. SF6|97.0 Vol.-%", "x|• Max. SO2|12.0 ppmv",
+                                "x|• Max. Feuchte|-36 °C",  "x|• Max. HF|------ ppmv"};
 #elif PRODUCT_PELLIX
-    const Rows product = {"x|• Novec 4710|Normal",    "x|• Feuchte|Normal", "x|• O2|Normal",
-                          "*|• Ergebnis →|Bestanden", "-|Sensorwerte|",     "x|• Novec 4710|4.0 %",
-                          "x|• Feuchte|-40 °C",       "x|• O2|20.95 %",     "-|Grenzen|",
-                          "x|• Min. Novec|6.0 %",     "x|• Min. O2|5.00 %", "x|• Max. Feuchte|-36 °C"};
+    const ReportRows product = {"x|• Novec 4710|Normal",    "x|• Feuchte|Normal", "x|• O2|Normal",
+                                "*|• Ergebnis →|Bestanden", "-|Sensorwerte|",     "x|• Novec 4710|4.0 %",
+                                "x|• Feuchte|-40 °C",       "x|• O2|20.95 %",     "-|Grenzen|",
+                                "x|• Min. Novec|6.0 %",     "x|• Min. O2|5.00 %", "x|• Max. Feuchte|-36 °C"};
 #elif PRODUCT_TAVRIN
-    const Rows product = {"x|• SF6|Normal",
-                          "x|• He|n.v.",
-                          "x|• Feuchte|Normal",
-                          "x|• O2|Normal",
-                          "*|• Ergebnis →|Bestanden",
-                          "-|Sensorwerte|",
-                          "x|• SF6|0.1 %",
-                          "x|• He|--- %",
-                          "x|• Feuchte|-40 °C",
-                          "x|• O2|0.25 %",
-                          "-|Grenzen|",
-                          "x|• Max. Sf6|0.3 %",
-                          "x|• Max. He|0.3 %",
-                          "x|• Max. O2|0.50 %",
-                          "x|• Max. Feuchte|-36 °C"};
+    const ReportRows product = {"x|• SF6|Normal",
+                                "x|• He|n.v.",
+                                "x|• Feuchte|Normal",
+                                "x|• O2|Normal",
+                                "*|• Ergebnis →|Bestanden",
+                                "-|Sensorwerte|",
+                                "x|• SF6|0.1 %",
+                                "x|• He|--- %",
+                                "x|• Feuchte|-40 °C",
+                                "x|• O2|0.25 %",
+                                "-|Grenzen|",
+                                "x|• Max. Sf6|0.3 %",
+                                "x|• Max. He|0.3 %",
+                                "x|• Max. O2|0.50 %",
+                                "x|• Max. Feuchte|-36 °C"};
 #endif
-    const Rows pressures = {"-|Druck|",
-                            "x|• Gasraum|5.200 bar (Abs.)",
-                            "x|• Einlass|1.200 bar (Abs.)",
-                            "x|• Gegen|0.015 bar",
-                            "x|• Betrieb|2.500 bar (Abs.)",
-                            "x|• Depot|4.200 bar"};
+    const ReportRows pressures = {"-|Druck|",
+                                  "x|• Gasraum|5.200 bar (Abs.)",
+                                  "x|• Einlass|1.200 bar (Abs.)",
+                                  "x|• Gegen|0.015 bar",
+                                  "x|• Betrieb|2.500 bar (Abs.)",
+                                  "x|• Depot|4.200 bar"};
     expected.insert(expected.end(), product.begin(), product.end());
     // The pressures come before the limits in Orvane, after them otherwise.
 #if PRODUCT_ORVANE
@@ -112,8 +112,8 @@ TEST_F(MeaReportTest, FullFormOfAMeasurement)
     const auto at = expected.end();
 #endif
     expected.insert(at, pressures.begin(), pressures.end());
-    const Rows others = {"-|Sonstige|", "x|• HMI-Anw.|Sample  (V1.81)", "x|• HMI-Board|10",
-                         "x|• MDev-Anw.|16  (V5.4)", "x|• MDev-Board|17  (V2.0)"};
+    const ReportRows others = {"-|Sonstige|", "x|• HMI-Anw.|Sample  (V1.81)", "x|• HMI-Board|10",
+                               "x|• MDev-Anw.|16  (V5.4)", "x|• MDev-Board|17  (V2.0)"};
     expected.insert(expected.end(), others.begin(), others.end());
     EXPECT_EQ(Report(m, false), expected);
     // The list is emptied first.
@@ -131,21 +131,21 @@ TEST_F(MeaReportTest, PreviewOfAMeasurementWithOneGasSensorOnly)
     m.sensorPressComp = none;
 #if PRODUCT_ORVANE
     m.sensorSO2 = m.sensorHF = m.sensorCO = none;
-    const Rows gas = {"x|• SF6 [N2]|Normal", "*|• Ergebnis →|Bestanden", "-|Sens.werte|",
-                      "x|• SF6 [N2]|91.0 Vol.-%"};
+    const ReportRows gas = {"x|• SF6 [N2]|Normal", "*|• Ergebnis →|Bestanden", "-|Sens.werte|",
+                            "x|• SF6 [N2]|91.0 Vol.-%"};
 #elif PRODUCT_PELLIX
     m.sensorO2 = none;
-    const Rows gas = {"x|• Novec 4710|Normal", "*|• Ergebnis →|Bestanden", "-|Sens.werte|",
-                      "x|• Novec 4710|4.0 %"};
+    const ReportRows gas = {"x|• Novec 4710|Normal", "*|• Ergebnis →|Bestanden", "-|Sens.werte|",
+                            "x|• Novec 4710|4.0 %"};
 #elif PRODUCT_TAVRIN
     m.sensorO2 = none;
-    const Rows gas = {"x|• SF6|Normal", "*|• Ergebnis →|Bestanden", "-|Sens.werte|", "x|• SF6|0.1 %"};
+    const ReportRows gas = {"x|• SF6|Normal", "*|• Ergebnis →|Bestanden", "-|Sens.werte|", "x|• SF6|0.1 %"};
 #endif
-    Rows expected = {"-|Allgemein|", "x|• Name|M1", "x|• Zeit|" + Time(), "x|• Datum|" + Date(),
-                     "-|Auswertung|"};
+    ReportRows expected = {"-|Allgemein|", "x|• Name|M1", "x|• Zeit|" + Time(), "x|• Datum|" + Date(),
+                           "-|Auswertung|"};
     expected.insert(expected.end(), gas.begin(), gas.end());
-    const Rows pressures = {"-|Druck|", "x|• Einlass|1.200 bar (Abs.)", "x|• Gegen|0.015 bar",
-                            "x|• Betrieb|2.500 bar (Abs.)"};
+    const ReportRows pressures = {"-|Druck|", "x|• Einlass|1.200 bar (Abs.)", "x|• Gegen|0.015 bar",
+                                  "x|• Betrieb|2.500 bar (Abs.)"};
     expected.insert(expected.end(), pressures.begin(), pressures.end());
     EXPECT_EQ(Report(m, true), expected);
 
@@ -158,7 +158,7 @@ TEST_F(MeaReportTest, PreviewOfAMeasurementWithOneGasSensorOnly)
 #elif PRODUCT_TAVRIN
     m.sensorSf6 = none;
 #endif
-    const Rows preview = Report(m, true);
+    const ReportRows preview = Report(m, true);
     ASSERT_EQ(preview.size(), 12u);
     EXPECT_EQ(preview[5], "*|• Ergebnis →|Bestanden");
     EXPECT_EQ(preview[6], "-|Sens.werte|");
@@ -168,35 +168,35 @@ TEST_F(MeaReportTest, PreviewOfAMeasurementWithOneGasSensorOnly)
 
 TEST_F(MeaReportTest, EmptyRecordShowsEverySectionWithMissingValues)
 {
-    const Rows full = Report(Mea(), false);
-    const Rows head = {"-|Allgemein|",          "x|• Name|",
-                       "x|• Zeit|--:--:--",     "x|• Datum|--.--.--",
-                       "x|• Temperatur|××°C",   "x|• Luftfeuchte|--- %",
-                       "x|• Luftdruck|--- hPa", "x|• Durchflussdauer|--- s",
-                       "-|Auswertung|",         "*|• Ergebnis →|n.v.",
-                       "-|Sensorwerte|",        "x||"};
+    const ReportRows full = Report(Mea(), false);
+    const ReportRows head = {"-|Allgemein|",          "x|• Name|",
+                             "x|• Zeit|--:--:--",     "x|• Datum|--.--.--",
+                             "x|• Temperatur|××°C",   "x|• Luftfeuchte|--- %",
+                             "x|• Luftdruck|--- hPa", "x|• Durchflussdauer|--- s",
+                             "-|Auswertung|",         "*|• Ergebnis →|n.v.",
+                             "-|Sensorwerte|",        "x||"};
     ASSERT_GE(full.size(), head.size());
-    EXPECT_EQ(Rows(full.begin(), full.begin() + head.size()), head);
+    EXPECT_EQ(ReportRows(full.begin(), full.begin() + head.size()), head);
 #if PRODUCT_ORVANE
-    const Rows rest = {"-|Druck|",
-                       "x|• Einlass|----- bar (Abs.)",
-                       "x|• Gegen|----- bar",
-                       "x|• Betrieb|----- bar (Abs.)",
-                       "x|• Depot|----- bar",
-                       "-|Grenzen|",
-                       "x||"};
+    const ReportRows rest = {"-|Druck|",
+                             "x|• Einlass|----- bar (Abs.)",
+                             "x|• Gegen|----- bar",
+                             "x|• Betrieb|----- bar (Abs.)",
+                             "x|• Depot|----- bar",
+                             "-|Grenzen|",
+                             "x||"};
 #else
-    const Rows rest = {"-|Grenzen|",
-                       "x||",
-                       "-|Druck|",
-                       "x|• Einlass|----- bar (Abs.)",
-                       "x|• Gegen|----- bar",
-                       "x|• Betrieb|----- bar (Abs.)",
-                       "x|• Depot|----- bar"};
+    const ReportRows rest = {"-|Grenzen|",
+                             "x||",
+                             "-|Druck|",
+                             "x|• Einlass|----- bar (Abs.)",
+                             "x|• Gegen|----- bar",
+                             "x|• Betrieb|----- bar (Abs.)",
+                             "x|• Depot|----- bar"};
 #endif
-    const Rows tail = {"-|Sonstige|", "x|• HMI-Anw.|  (V--.--)", "x|• HMI-Board|",
-                       "x|• MDev-Anw.|---  (V-.-)", "x|• MDev-Board|---  (V-.-)"};
-    Rows expected = head;
+    const ReportRows tail = {"-|Sonstige|", "x|• HMI-Anw.|  (V--.--)", "x|• HMI-Board|",
+                             "x|• MDev-Anw.|---  (V-.-)", "x|• MDev-Board|---  (V-.-)"};
+    ReportRows expected = head;
     expected.insert(expected.end(), rest.begin(), rest.end());
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(full, expected);
@@ -224,7 +224,7 @@ TEST_F(MeaReportTest, CsvRowsOfTheFullForm)
     m.name = QStringLiteral("  Feld 3,\tAbschnitt   \"B\"\n");
     VZ::List<Mea::Item> list;
     m.ExportUTF8(list);
-    const Rows rows = Lines(list);
+    const ReportRows rows = Lines(list);
     ASSERT_EQ(rows.size(), Report(m, false).size());
     EXPECT_EQ(rows[0], "-|Sektion|Allgemein");
     EXPECT_EQ(rows[1], "x|Name|Feld 3, Abschnitt \"B\"");

@@ -38,9 +38,9 @@ using Names = std::vector<std::string>;
 
 // Missing amounts in a cache line.
 #if PRODUCT_TAVRIN
-const std::string AMOUNTS = "---|---";
+const std::string NO_AMOUNTS = "---|---";
 #else
-const std::string AMOUNTS = "---";
+const std::string NO_AMOUNTS = "---";
 #endif
 
 class MeaTableTest : public ::testing::Test
@@ -393,7 +393,7 @@ TEST_F(MeaTableTest, ModelTextsIconsAndHeaders)
                  {"P|R", ":/TImg/Images/Mea_Damaged_A.png"},    {"P|---", ":/TImg/Images/Mea_Damaged_A.png"}};
     for (const auto& c : icons) {
         MeaHeader h;
-        ASSERT_TRUE(h.Import("x.mea", ("1|---|---|0|" + AMOUNTS + "|" + c.resultStatus).c_str()));
+        ASSERT_TRUE(h.Import("x.mea", ("1|---|---|0|" + NO_AMOUNTS + "|" + c.resultStatus).c_str()));
         EXPECT_STREQ(MeaTable::ResultIcon(h), c.icon) << c.resultStatus;
         EXPECT_TRUE(QFile::exists(QString::fromLatin1(c.icon))) << c.icon;
     }

@@ -5,6 +5,7 @@
 
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "Fix3.h"
 #include "MDFirmware.h"
 #include "MDStandIn.h"
 #include "Settings.h"
@@ -19,11 +20,6 @@ using VZ::FixPnt1;
 using VZ::FixPnt2;
 using VZ::FixPnt3;
 using VZ::SInt32;
-
-FixPnt3 F3(double v)
-{
-    return FixPnt3(v, VZ::ROUND);
-}
 
 // A plugged sensor of the stand-in: number, unit code, range (whole units)
 // and measured value (thousandths of the unit).

@@ -25,7 +25,7 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> TextLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text)
 
 std::vector<std::string> Record(const BoardRoot& root)
 {
-    return Lines(root.ReadFile("platform.log"));
+    return TextLines(root.ReadFile("platform.log"));
 }
 
 std::tm Utc(int y, int mo, int d, int h, int mi, int s)

@@ -1,5 +1,7 @@
 #include "PrintIt.h"
+#include "Fix3.h"
 #include "Language.h"
+#include "PrintQString.h"
 #include "Settings.h"
 #include <cstdlib>
 #include <ctime>
@@ -13,10 +15,6 @@ using VZ::FixPnt2;
 using VZ::FixPnt3;
 
 // Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -27,10 +25,6 @@ FixPnt1 F1(double v)
 FixPnt2 F2(double v)
 {
     return FixPnt2(v, VZ::ROUND);
-}
-FixPnt3 F3(double v)
-{
-    return FixPnt3(v, VZ::ROUND);
 }
 const FixPnt3 MISSING(VZ::INVALID);
 

@@ -1,4 +1,5 @@
 #include "QFixP3SpinBox.h"
+#include "Fix3.h"
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@ public:
     using QFixP3SpinBox::textFromValue;
     using QFixP3SpinBox::valueFromText;
 };
-
-FixPnt3 F3(double v)
-{
-    return FixPnt3(v, VZ::ROUND);
-}
 
 } // namespace
 

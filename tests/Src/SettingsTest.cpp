@@ -3,6 +3,7 @@
 #include "BiC.h"
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "LogTag.h"
 #include "VZKeyValue.h"
 #include <csignal>
 #include <filesystem>
@@ -18,7 +19,6 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-const std::string Tag = CFG::LogTag;
 const std::string Folder = CFG::SettFileFolder;
 const std::string File = Folder + "/" + CFG::SettFileName;
 

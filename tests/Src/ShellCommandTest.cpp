@@ -1,6 +1,7 @@
 #include "ShellCommand.h"
 
 #include "BoardRoot.h"
+#include "LogTag.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -8,8 +9,6 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
 namespace {
-
-const std::string Tag = "[" PRODUCT_NAME "] ";
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "LogTag.h"
 #include "Platform.h"
 #include "TimeZone.h"
 #include <cstdlib>
@@ -33,12 +34,10 @@ void RecordStatus(WndMain* wnd, const QString& msg, VZ::SInt32 time)
 }
 
 // What the host layer recorded in the board root, line by line.
-std::vector<std::string> Record(const BoardRoot& root)
+std::vector<std::string> Recorded(const BoardRoot& root)
 {
     return root.PlatformRecord();
 }
-
-const std::string Tag = "[" PRODUCT_NAME "] ";
 
 } // namespace
 
@@ -66,8 +65,8 @@ TEST(MountUSBStorage, FirstMountCreatesTheMountPointLaterOnesDoNot)
     EXPECT_NE(failed.find(Tag + "Mount failed: \"No such file or directory\"\n"), std::string::npos)
         << failed;
     EXPECT_FALSE(root.Exists("mnt/usb-storage"));
-    EXPECT_EQ(Record(root), std::vector<std::string>{"mount /dev/sda1 /mnt/usb-storage/ vfat sync nosuid "
-                                                     "nodev noexec -> failed: No such file or directory"});
+    EXPECT_EQ(Recorded(root), std::vector<std::string>{"mount /dev/sda1 /mnt/usb-storage/ vfat sync nosuid "
+                                                       "nodev noexec -> failed: No such file or directory"});
 }
 
 TEST(StatusMsg, ReachesTheStatusLineOnlyWhileTheMainWindowExists)
@@ -194,7 +193,7 @@ TEST(DsplFrameBuffer, DrawingIsRecordedOncePerCall)
     root.WriteFile("dev/fb0", std::string(FbWidth * FbHeight * 2, '\0'));
     DsplHalfbright();
     DsplShowHourglass();
-    EXPECT_EQ(Record(root),
+    EXPECT_EQ(Recorded(root),
               (std::vector<std::string>{"framebuffer write 768000 bytes", "framebuffer write 4920 bytes"}));
 }
 
@@ -214,7 +213,7 @@ TEST(SetDsplBrightness, WritesTheBacklightLevelOfThePercentage)
         SCOPED_TRACE(c.percent);
         SetDsplBrightness(c.percent);
         EXPECT_EQ(root.ReadFile(file), c.level);
-        EXPECT_EQ(Record(root).back(), std::string("backlight ") + c.level);
+        EXPECT_EQ(Recorded(root).back(), std::string("backlight ") + c.level);
     }
 }
 
@@ -226,7 +225,7 @@ TEST(SetDsplBrightness, AMissingBacklightIsReportedAndNotCreated)
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find(Tag + "Error: No backlight device found\n"), std::string::npos) << out;
     EXPECT_FALSE(root.Exists("sys/class/backlight/pwm-backlight.2/brightness"));
-    EXPECT_EQ(Record(root), std::vector<std::string>{"backlight 255 -> failed: No such file or directory"});
+    EXPECT_EQ(Recorded(root), std::vector<std::string>{"backlight 255 -> failed: No such file or directory"});
 }
 
 #endif
@@ -245,7 +244,7 @@ TEST(ProductCapabilities, CallsOfAMissingFeatureLeaveTheBoardAlone)
     DsplHalfbright();
     DsplShowHourglass();
     EXPECT_EQ(root.ReadFile("dev/fb0"), picture);
-    EXPECT_TRUE(Record(root).empty());
+    EXPECT_TRUE(Recorded(root).empty());
 }
 
 TEST(Unmount, AnEmptyPathDoesNothingAndAFailureIsSilent)
@@ -257,7 +256,7 @@ TEST(Unmount, AnEmptyPathDoesNothingAndAFailureIsSilent)
     Unmount("/mnt/usb-storage/");
     const std::string out = GetCapturedStdout();
     EXPECT_EQ(out.find(Tag + "Unmount"), std::string::npos);
-    EXPECT_EQ(Record(root),
+    EXPECT_EQ(Recorded(root),
               std::vector<std::string>{"umount /mnt/usb-storage/ force -> failed: Invalid argument"});
     EXPECT_TRUE(root.Exists("mnt/usb-storage"));
 }
@@ -344,7 +343,7 @@ TEST(SetIpAdr, AppliesTheNormalisedAddressAndStoresItForTheNextStart)
     const std::vector<std::string> expected = {"run ifconfig eth0 10.0.0.1", "run mount -w -o remount /",
                                                "run mount -r -o remount /"};
 #endif
-    EXPECT_EQ(Record(root), expected);
+    EXPECT_EQ(Recorded(root), expected);
 }
 
 TEST(SetIpAdr, AnAddressTheInterfaceRefusesIsNotStored)
@@ -356,7 +355,7 @@ TEST(SetIpAdr, AnAddressTheInterfaceRefusesIsNotStored)
     root.WriteFile("platform.fail", "run ifconfig\n");
     EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
     EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 192.168.1.10\n");
-    EXPECT_EQ(Record(root).size(), 2u);
+    EXPECT_EQ(Recorded(root).size(), 2u);
 }
 
 TEST(SetIpAdr, AFailedWriteOfTheNetworkLineIsAFailure)
@@ -396,7 +395,7 @@ TEST(SetClock, SetsBothClocksToTheUniversalTime)
     EXPECT_TRUE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
     const std::vector<std::string> expected = {"rtc 2024-03-01 11:00:00 wday 5 yday 60",
                                                "settimeofday 1709290800"};
-    EXPECT_EQ(Record(root), expected);
+    EXPECT_EQ(Recorded(root), expected);
 }
 
 TEST(SetClock, SetsNothingWhenTheTimeCannotBeSetWhole)
@@ -422,9 +421,9 @@ TEST(SetClock, SetsNothingWhenTheTimeCannotBeSetWhole)
         if (c.rtcDevice)
             root.WriteFile("dev/rtc0", "");
         EXPECT_FALSE(SetClock(c.dt));
-        for (const std::string& line : Record(root))
+        for (const std::string& line : Recorded(root))
             EXPECT_EQ(line.find("settimeofday"), std::string::npos) << line;
-        for (const std::string& line : Record(root))
+        for (const std::string& line : Recorded(root))
             EXPECT_NE(line.find("-> failed"), std::string::npos) << line;
     }
 }
@@ -437,11 +436,11 @@ TEST(SetClock, LastSettableSecondAndTheOneAfterIt)
     BoardRoot root;
     root.WriteFile("dev/rtc0", "");
     EXPECT_FALSE(SetClock(VZ::DateTime(7, 2, 2106, 7, 28, 16)));
-    EXPECT_TRUE(Record(root).empty());
+    EXPECT_TRUE(Recorded(root).empty());
     EXPECT_TRUE(SetClock(VZ::DateTime(7, 2, 2106, 7, 28, 15)));
     const std::vector<std::string> expected = {"rtc 2106-02-07 06:28:15 wday 0 yday 37",
                                                "settimeofday 4294967295"};
-    EXPECT_EQ(Record(root), expected);
+    EXPECT_EQ(Recorded(root), expected);
 }
 
 // A clock chip that refuses the time still leaves the system clock set; either
@@ -463,7 +462,7 @@ TEST(SetClock, AFailingClockCallIsAFailure)
         "rtc 2024-03-01 12:00:00 wday 5 yday 60",
         "settimeofday 1709294400 -> failed: Operation not permitted",
     };
-    EXPECT_EQ(Record(root), expected);
+    EXPECT_EQ(Recorded(root), expected);
 }
 
 namespace {
@@ -500,7 +499,7 @@ TEST(HostBuild, ClockNetworkMountAndHaltLeaveTheMachineUntouched)
     EXPECT_EQ(ReadWhole("/etc/config_eth"), netConfigBefore);
     EXPECT_GT(std::time(nullptr), std::time_t(1700000000)); // still now, not 2001
 
-    const std::vector<std::string> record = Record(root);
+    const std::vector<std::string> record = Recorded(root);
     ASSERT_GE(record.size(), 5u);
     EXPECT_EQ(record[0].rfind("rtc 2001-", 0), 0u) << record[0];
     EXPECT_EQ(record[1].rfind("settimeofday 978", 0), 0u) << record[1];

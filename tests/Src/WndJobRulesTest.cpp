@@ -88,7 +88,7 @@ struct Seq
     int max = VZ::INVALID;
 };
 
-struct Case
+struct RuleCase
 {
     const char* what;
     JSM::Type type;
@@ -104,7 +104,7 @@ struct Case
     int passNo;
 };
 
-JobStopInput Input(const Case& c)
+JobStopInput Input(const RuleCase& c)
 {
     JobStopInput in;
     in.snapshot.type = c.type;
@@ -147,7 +147,7 @@ TEST(JobRulesTest, WhatFollowsWhat)
     const std::string stopped = "status:Messung abgebrochen";
     const std::string done = "status:Messung abgeschlossen";
     const std::string end = "insp:Testlauf Ende";
-    const Case cases[] = {
+    const RuleCase cases[] = {
         {"component failure: stored, no balance, idle", JSM::TYPE_B, JSM::VALVE_FAILURE, -0.03, single, true,
          NONE,
          "error:Messung abgebrochen!\n\n" + Cause(JSM::VALVE_FAILURE) + "|B04-02; " + end +
@@ -226,7 +226,7 @@ TEST(JobRulesTest, WhatFollowsWhat)
         {"switch-off pending after a balance", JSM::TYPE_F, JSM::COMPLETED, 0, seriesFirst, false, NONE,
          "finalize", false, JSM::TYPE_B, 0},
     };
-    for (const Case& c : cases) {
+    for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
         JobStopInput in = Input(c);
         in.switchOffPending = std::string(c.what).rfind("switch-off", 0) == 0;

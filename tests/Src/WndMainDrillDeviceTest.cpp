@@ -41,8 +41,6 @@ namespace {
 
 using JSM = JobStateMachine;
 
-const char* const sample = goodSample;
-
 // How many measurements the card holds before each drill.
 const int Earlier = 3;
 
@@ -84,7 +82,7 @@ class WndDrillOnDevice : public WndOnDeviceFixture
 protected:
     static constexpr int Scale = 5;
 
-    std::string Scenario() const override { return sample; }
+    std::string Scenario() const override { return goodSample; }
     void AdjustSettings() override
     {
         settings.autoPumpBack = false;

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<QString> statuses;
+std::vector<QString> tabStatuses;
 
 // Answers the questions as they open, in order; a question beyond the script
 // is left to its time-out (a refusal).
@@ -66,9 +66,9 @@ protected:
     void Ready()
     {
         Build();
-        statuses.clear();
+        tabStatuses.clear();
         SetStatusLineFunc([](WndMain* wnd, const QString& msg, VZ::SInt32 time) {
-            statuses.push_back(msg);
+            tabStatuses.push_back(msg);
             wnd->ShowStatusBarMsg(msg, time);
         });
         inspectionMode = true;
@@ -114,7 +114,7 @@ protected:
         return texts;
     }
     void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
-    static QString Status() { return statuses.empty() ? QString() : statuses.back(); }
+    static QString Status() { return tabStatuses.empty() ? QString() : tabStatuses.back(); }
 
     QuestionAnswers answers;
 };
@@ -303,7 +303,7 @@ TEST_F(MeaTabTest, DeletingAllAsksOnceForOneAndTwiceForSeveral)
         window->UpdateMeaTab();
         ClickRow(0);
         const size_t before = Boxes().size();
-        statuses.clear();
+        tabStatuses.clear();
         answers.script = c.answers;
         Click("meaDelAll");
         std::vector<QString> asked;
@@ -325,7 +325,7 @@ TEST_F(MeaTabTest, DeletingAllAsksOnceForOneAndTwiceForSeveral)
             for (const char* b : AllButtons)
                 EXPECT_FALSE(Enabled(b)) << b;
         } else {
-            EXPECT_TRUE(statuses.empty());
+            EXPECT_TRUE(tabStatuses.empty());
             EXPECT_EQ(Find<QLabel>("meaNum")->text(), QString::number(c.stored));
         }
         answers.script.clear();
@@ -374,12 +374,12 @@ TEST_F(MeaTabTest, TransferAsksForTheFormatAndReportsTheOutcome)
             copiedAs = format;
             return c.copied;
         };
-        statuses.clear();
+        tabStatuses.clear();
         Click(c.button);
         EXPECT_EQ(header, QString::fromUtf8(c.header));
         if (!c.filter) {
             EXPECT_TRUE(copies.empty());
-            EXPECT_TRUE(statuses.empty());
+            EXPECT_TRUE(tabStatuses.empty());
             continue;
         }
         EXPECT_EQ(copies, std::vector<std::string>{MeaPath(c.filter)});

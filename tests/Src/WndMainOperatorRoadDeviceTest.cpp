@@ -34,14 +34,14 @@
 namespace {
 
 #if PRODUCT_ORVANE
-const char* const sample = "set gas.0 99.2\nset gas.1 0.5\n";
+const char* const roadSample = "set gas.0 99.2\nset gas.1 0.5\n";
 // Sections of the full report, in order.
 const QStringList sections = {"Allgemein", "Auswertung", "Sensorwerte", "Druck", "Grenzen", "Sonstige"};
 #elif PRODUCT_PELLIX
-const char* const sample = "set gas.10 8\nset gas.5 12\n";
+const char* const roadSample = "set gas.10 8\nset gas.5 12\n";
 const QStringList sections = {"Allgemein", "Auswertung", "Sensorwerte", "Grenzen", "Druck", "Sonstige"};
 #else
-const char* const sample = "set gas.0 0.1\nset gas.5 0.2\n";
+const char* const roadSample = "set gas.0 0.1\nset gas.5 0.2\n";
 const QStringList sections = {"Allgemein", "Auswertung", "Sensorwerte", "Grenzen", "Druck", "Sonstige"};
 #endif
 
@@ -179,7 +179,7 @@ class WndOperatorRoadAt : public WndOperatorRoad, public ::testing::WithParamInt
 protected:
     std::string Scenario() const override
     {
-        return "set compartment " + std::to_string(GetParam()) + "\n" + sample;
+        return "set compartment " + std::to_string(GetParam()) + "\n" + roadSample;
     }
     bool Readiness() const override { return true; }
     bool PumpsBackIntoTheCompartment() const
@@ -389,7 +389,7 @@ namespace {
 class WndOperatorSeries : public WndOperatorRoad
 {
 protected:
-    std::string Scenario() const override { return std::string("set compartment 8\n") + sample; }
+    std::string Scenario() const override { return std::string("set compartment 8\n") + roadSample; }
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 // page reach the settings file in every unit when the program ends in order.
 #include "WndMain.h"
 
+#include "Fix3.h"
 #include "ProgramEntry.h"
 #include "QFixP3SpinBox.h"
 #include "SimWindowFixture.h"
@@ -16,11 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-VZ::FixPnt3 F3(double d)
-{
-    return VZ::FixPnt3(d, VZ::ROUND);
-}
 
 class WndMainSettingsDevice : public SimWindowFixture
 {

@@ -6,6 +6,7 @@
 // fitted sensor gives, the passage-time step and the name-list file.
 #include "WndMain.h"
 
+#include "Fix3.h"
 #include "MDMap.h"
 #include "MainWindowFixture.h"
 #include "NameListFile.h"
@@ -21,11 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-VZ::FixPnt3 F3(double d)
-{
-    return VZ::FixPnt3(d, VZ::ROUND);
-}
 
 class WndMainSettings : public MainWindowFixture
 {

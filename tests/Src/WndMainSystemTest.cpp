@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Line(const std::string& text)
+std::string LogLine(const std::string& text)
 {
     return std::string(CFG::LogTag) + text + "\n";
 }
@@ -58,7 +58,7 @@ protected:
     {
         Build();
         inspectionMode = true;
-        ASSERT_TRUE(RunUntil([&] { return Logged(Line("Preparation skipped (inspection mode)")); }));
+        ASSERT_TRUE(RunUntil([&] { return Logged(LogLine("Preparation skipped (inspection mode)")); }));
         inspectionMode = false;
     }
 
@@ -151,10 +151,10 @@ TEST_F(WndMainSystemTest, InspectionModeFromAKeyOnTheStickAtStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlugStick(c.file, c.content);
-        const size_t enabled = Count(Line("Inspection mode enabled"));
+        const size_t enabled = Count(LogLine("Inspection mode enabled"));
         Build();
         EXPECT_EQ(inspectionMode, c.on);
-        EXPECT_EQ(Count(Line("Inspection mode enabled")), enabled + (c.on ? 1 : 0));
+        EXPECT_EQ(Count(LogLine("Inspection mode enabled")), enabled + (c.on ? 1 : 0));
         EXPECT_EQ(Find<QCheckBox>("setInspectionMode")->isChecked(), c.on);
         EXPECT_EQ(BackgroundPicture(Find("chartFrame")),
                   c.on ? QStringLiteral(":/TImg/Images/Device_Chart_B.png")
@@ -226,13 +226,13 @@ TEST_F(WndMainSystemTest, TickingTheBoxAsksForTheKey)
         EXPECT_FALSE(StickMounted());
         if (c.on) {
             EXPECT_EQ(StatusText(), QStringLiteral("Inspektionsbetriebsart aktiviert"));
-            EXPECT_TRUE(Logged(Line("Inspection mode enabled")));
+            EXPECT_TRUE(Logged(LogLine("Inspection mode enabled")));
             // Unticking needs no stick.
             box->click();
             EXPECT_FALSE(inspectionMode);
             EXPECT_FALSE(box->isChecked());
             EXPECT_EQ(StatusText(), QStringLiteral("Inspektionsbetriebsart deaktiviert"));
-            EXPECT_TRUE(Logged(Line("Inspection mode disabled")));
+            EXPECT_TRUE(Logged(LogLine("Inspection mode disabled")));
             for (const char* name : InspectionWidgets())
                 EXPECT_FALSE(!Find(name)->isHidden()) << name;
         }
@@ -281,7 +281,7 @@ TEST_F(WndMainSystemTest, DateAndTime)
         EXPECT_NE(time->text(), QStringLiteral("--:--"));
         EXPECT_EQ(StatusText(), QString::fromUtf8(c.status));
         if (*c.line) {
-            EXPECT_TRUE(Logged(Line(c.line)));
+            EXPECT_TRUE(Logged(LogLine(c.line)));
         }
         const bool applied = std::string(c.button) == "buttonApply";
         EXPECT_EQ(WritesTo(srvAccRTC.GetLoc()) > rtcWrites, applied);

@@ -28,16 +28,14 @@
 
 namespace {
 
-const char* const sample = goodSample;
-
-using Row = std::pair<std::string, std::string>;
+using CsvPair = std::pair<std::string, std::string>;
 
 // The rows of a CSV export: each line two quoted fields (a doubled quote is
 // one quote) separated by a comma and ended by CR LF; anything else fails
 // the test.
-std::vector<Row> ReadCsv(const std::string& bytes)
+std::vector<CsvPair> ReadCsv(const std::string& bytes)
 {
-    std::vector<Row> rows;
+    std::vector<CsvPair> rows;
     size_t pos = 0;
     auto field = [&](std::string& out) {
         if (pos >= bytes.size() || bytes[pos] != '"')
@@ -58,7 +56,7 @@ std::vector<Row> ReadCsv(const std::string& bytes)
         return false;
     };
     while (pos < bytes.size()) {
-        Row row;
+        CsvPair row;
         const bool ok = field(row.first) && bytes.compare(pos, 1, ",") == 0 && (++pos, field(row.second)) &&
                         bytes.compare(pos, 2, "\r\n") == 0;
         if (!ok) {
@@ -74,7 +72,7 @@ std::vector<Row> ReadCsv(const std::string& bytes)
 class WndTransferOnDevice : public WndOnDeviceFixture
 {
 protected:
-    std::string Scenario() const override { return sample; }
+    std::string Scenario() const override { return goodSample; }
     void AdjustSettings() override
     {
         settings.autoPumpBack = false;
@@ -188,11 +186,11 @@ TEST_F(WndTransferOnDevice, TheSelectedNativelyAndAllAsCsv)
         root.ReadFile("dev/sda1/MeasurementsCSV/" + name.substr(0, name.size() - 3) + "csv");
     ASSERT_FALSE(csv.empty());
     EXPECT_NE(csv.compare(0, 3, "\xEF\xBB\xBF"), 0) << "no byte-order mark";
-    const std::vector<Row> rows = ReadCsv(csv);
+    const std::vector<CsvPair> rows = ReadCsv(csv);
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), Row("Sektion", "Allgemein"));
+    EXPECT_EQ(rows.front(), CsvPair("Sektion", "Allgemein"));
     bool named = false;
-    for (const Row& row : rows) {
+    for (const CsvPair& row : rows) {
         named = named || row.second == "TRAFO";
         EXPECT_EQ(row.second.find("  "), std::string::npos) << row.second;
         EXPECT_EQ(row.first.find("\xE2\x80\xA2"), std::string::npos) << "no bullet: " << row.first;

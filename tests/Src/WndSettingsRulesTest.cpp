@@ -5,17 +5,13 @@
 #include "WndSettingsRules.h"
 
 #include "Conf.h"
+#include "Fix3.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-VZ::FixPnt3 F3(double d)
-{
-    return VZ::FixPnt3(d, VZ::ROUND);
-}
-
-MarloDev::SensorProfile Profile(MarloDev::Sensor type, VZ::SInt32 min, VZ::SInt32 max)
+MarloDev::SensorProfile RangeProfile(MarloDev::Sensor type, VZ::SInt32 min, VZ::SInt32 max)
 {
     MarloDev::SensorProfile p;
     p.type = type;
@@ -161,17 +157,17 @@ TEST(WndSettingsRules, GasLimitBoxFromTheSensorRange)
         VZ::FixPnt::Type decimals;
         double raster, min, max;
     } cases[] = {
-        {Profile(so2, 0, 20), true, VZ::FixPnt::FixP1, 0.05, 0.05, 20},
+        {RangeProfile(so2, 0, 20), true, VZ::FixPnt::FixP1, 0.05, 0.05, 20},
         // No decimals shown while the step is 0.2: decimals and step are set
         // independently.
-        {Profile(so2, 0, 100), true, VZ::FixPnt::FixP0, 0.2, 0.2, 100},
-        {Profile(so2, 100, 0), true, VZ::FixPnt::FixP0, 0.2, 0.2, 100},
-        {Profile(so2, 0, 25), true, VZ::FixPnt::FixP1, 0.05, 0.05, 25},
-        {Profile(MarloDev::SENSOR_NONE, 0, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
-        {Profile(so2, VZ::INVALID, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
-        {Profile(so2, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0, 0},
-        {Profile(so2, 0, 0), false, VZ::FixPnt::FixP0, 0, 0, 0}, // no span
-        {Profile(so2, 20, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
+        {RangeProfile(so2, 0, 100), true, VZ::FixPnt::FixP0, 0.2, 0.2, 100},
+        {RangeProfile(so2, 100, 0), true, VZ::FixPnt::FixP0, 0.2, 0.2, 100},
+        {RangeProfile(so2, 0, 25), true, VZ::FixPnt::FixP1, 0.05, 0.05, 25},
+        {RangeProfile(MarloDev::SENSOR_NONE, 0, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
+        {RangeProfile(so2, VZ::INVALID, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
+        {RangeProfile(so2, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0, 0},
+        {RangeProfile(so2, 0, 0), false, VZ::FixPnt::FixP0, 0, 0, 0}, // no span
+        {RangeProfile(so2, 20, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const SensorLimitBox box = GasLimitBox(c.p, so2);
@@ -195,15 +191,15 @@ TEST(WndSettingsRules, HfLimitBoxAndNoLimit)
         VZ::FixPnt::Type decimals;
         double raster, max;
     } cases[] = {
-        {Profile(hf, 0, 10), true, VZ::FixPnt::FixP1, 0.1, 9.9},
-        {Profile(hf, 0, 50), true, VZ::FixPnt::FixP0, 1, 49},
-        {Profile(hf, 0, 200), true, VZ::FixPnt::FixP0, 5, 195},
-        {Profile(hf, 0, 1000), true, VZ::FixPnt::FixP0, 2, 998}, // the old step stays
-        {Profile(hf, 1, 10), false, VZ::FixPnt::FixP0, 0, 0},
-        {Profile(hf, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0},
-        {Profile(hf, 0, 0), false, VZ::FixPnt::FixP0, 0, 0}, // no span
-        {Profile(hf, 0, 1), true, VZ::FixPnt::FixP1, 0.1, 0.9},
-        {Profile(MarloDev::SENSOR_SO2, 0, 10), false, VZ::FixPnt::FixP0, 0, 0},
+        {RangeProfile(hf, 0, 10), true, VZ::FixPnt::FixP1, 0.1, 9.9},
+        {RangeProfile(hf, 0, 50), true, VZ::FixPnt::FixP0, 1, 49},
+        {RangeProfile(hf, 0, 200), true, VZ::FixPnt::FixP0, 5, 195},
+        {RangeProfile(hf, 0, 1000), true, VZ::FixPnt::FixP0, 2, 998}, // the old step stays
+        {RangeProfile(hf, 1, 10), false, VZ::FixPnt::FixP0, 0, 0},
+        {RangeProfile(hf, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0},
+        {RangeProfile(hf, 0, 0), false, VZ::FixPnt::FixP0, 0, 0}, // no span
+        {RangeProfile(hf, 0, 1), true, VZ::FixPnt::FixP1, 0.1, 0.9},
+        {RangeProfile(MarloDev::SENSOR_SO2, 0, 10), false, VZ::FixPnt::FixP0, 0, 0},
     };
     for (const auto& c : cases) {
         const SensorLimitBox box = HfLimitBox(c.p, F3(2));

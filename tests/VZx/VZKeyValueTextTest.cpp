@@ -17,7 +17,7 @@ namespace {
 
 typedef std::vector<std::pair<std::string, std::string>> Pairs;
 
-Pairs Walk(const Entries& list)
+Pairs PairsOf(const Entries& list)
 {
     Pairs p;
     for (Entries::Handle h = list.First(); !h.IsNil(); h.Next())
@@ -25,7 +25,7 @@ Pairs Walk(const Entries& list)
     return p;
 }
 
-Entries Make(const Pairs& pairs)
+Entries EntriesOf(const Pairs& pairs)
 {
     Entries list;
     for (const auto& p : pairs)
@@ -36,7 +36,7 @@ Entries Make(const Pairs& pairs)
 std::string Composed(const std::string& headline, const Pairs& pairs)
 {
     String text("old");
-    EXPECT_TRUE(Compose(S(headline), Make(pairs), text));
+    EXPECT_TRUE(Compose(S(headline), EntriesOf(pairs), text));
     return Str(text);
 }
 
@@ -92,7 +92,7 @@ TEST(VZKeyValueText, ParseAcceptsLineEndsCommentsAndLooseSpacing)
         EXPECT_TRUE(Parse(S(c.text), list, eRow, dRow)) << c.what;
         EXPECT_EQ(eRow, INVALID) << c.what;
         EXPECT_EQ(dRow, INVALID) << c.what;
-        EXPECT_EQ(Walk(list), c.entries) << c.what;
+        EXPECT_EQ(PairsOf(list), c.entries) << c.what;
     }
 }
 
@@ -134,24 +134,24 @@ TEST(VZKeyValueText, ParseReportsTheRowOfAnErrorOrRepeatedKey)
         {"duplicate before a syntax error", "k = \"1\"\nk = \"2\"\n?\n", INVALID, 2, {{"k", "2"}}},
     };
     for (const auto& c : cases) {
-        Entries list = Make({{"held", "before"}});
+        Entries list = EntriesOf({{"held", "before"}});
         SInt32 eRow = INVALID, dRow = INVALID;
         EXPECT_FALSE(Parse(S(c.text), list, eRow, dRow)) << c.what;
         EXPECT_EQ(eRow, c.eRow) << c.what;
         EXPECT_EQ(dRow, c.dRow) << c.what;
-        EXPECT_EQ(Walk(list), c.left) << c.what;
+        EXPECT_EQ(PairsOf(list), c.left) << c.what;
     }
 }
 
 TEST(VZKeyValueText, ParseAddsToHeldEntriesAndAHeldKeyCountsAsRepeated)
 {
-    Entries list = Make({{"held", "1"}});
+    Entries list = EntriesOf({{"held", "1"}});
     SInt32 eRow = INVALID, dRow = INVALID;
     EXPECT_TRUE(Parse(S("new = \"2\"\n"), list, eRow, dRow));
-    EXPECT_EQ(Walk(list), (Pairs{{"held", "1"}, {"new", "2"}}));
+    EXPECT_EQ(PairsOf(list), (Pairs{{"held", "1"}, {"new", "2"}}));
     EXPECT_FALSE(Parse(S("\nheld = \"3\"\n"), list, eRow, dRow));
     EXPECT_EQ(dRow, 2);
-    EXPECT_EQ(Walk(list), (Pairs{{"held", "3"}}));
+    EXPECT_EQ(PairsOf(list), (Pairs{{"held", "3"}}));
 }
 
 TEST(VZKeyValueText, ComposedTextsParseBackToTheSameEntries)
@@ -169,8 +169,8 @@ TEST(VZKeyValueText, ComposedTextsParseBackToTheSameEntries)
     Entries back;
     SInt32 eRow = INVALID, dRow = INVALID;
     ASSERT_TRUE(Parse(S(text), back, eRow, dRow));
-    EXPECT_EQ(Walk(back), Walk(Make(entries)));
-    EXPECT_EQ(Composed("Measurement\nsecond line", Walk(back)), text);
+    EXPECT_EQ(PairsOf(back), PairsOf(EntriesOf(entries)));
+    EXPECT_EQ(Composed("Measurement\nsecond line", PairsOf(back)), text);
 }
 
 TEST(VZKeyValueText, KeysAndValuesWithinTheirCharactersAndBounds)

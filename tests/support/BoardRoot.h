@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Where the program mounts a USB stick, as the board names it.
+inline constexpr char MountPoint[] = "/mnt/usb-storage/";
+
 class BoardRoot
 {
 public:

@@ -8,6 +8,8 @@
 #include "Resources.h"
 #include "Settings.h"
 #include <QApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -32,3 +34,10 @@ protected:
     QWidget parent;
     Settings savedSettings;
 };
+
+// Whether a label shows the picture of the file at path.
+inline bool SamePicture(const QLabel* label, const char* path)
+{
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    return !shown.isNull() && shown.toImage() == QPixmap(QString::fromLatin1(path)).toImage();
+}

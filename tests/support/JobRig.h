@@ -452,3 +452,26 @@ private:
     Settings savedSettings;
     bool savedInspection = false;
 };
+
+// A detail line of the log as it reads.
+inline std::string Detail(const std::string& text)
+{
+    return std::string(CFG::LogTag) + "      " + text + "\n";
+}
+
+inline bool Has(const std::string& log, const std::string& line)
+{
+    return log.find(line) != std::string::npos;
+}
+
+// Actions: a with f added before the given tick; f setting a pressure.
+inline JobRig::Actions With(JobRig::Actions a, int tick, std::function<void(JobRig&)> f)
+{
+    a.emplace(tick, std::move(f));
+    return a;
+}
+
+inline std::function<void(JobRig&)> Press(int sensor, double bar)
+{
+    return [sensor, bar](JobRig& r) { r.SetPressure(sensor, bar); };
+}

@@ -5,6 +5,7 @@
 //     ProgramRun run(root.Path(), {});
 //     ASSERT_TRUE(run.WaitFor("[Orvane] Marlo device connected: APPL"));
 //     ASSERT_TRUE(run.End());          // SIGTERM, as Ctrl-C in tools/run
+#include "Conf.h"
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -75,3 +76,9 @@ private:
     QProcess process;
     std::string output;
 };
+
+// A line of the program's log as it begins, with the product's tag.
+inline std::string Tagged(const std::string& text)
+{
+    return std::string(CFG::LogTag) + text;
+}

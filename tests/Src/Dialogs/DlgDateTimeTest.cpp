@@ -18,7 +18,7 @@
 namespace {
 
 // What the fields show.
-struct Shown
+struct DateShown
 {
     int day, month, year, hour, minute;
     QString second, weekDay, minuteText;
@@ -38,9 +38,9 @@ QSpinBox* Box(QDialog& dlg, const char* name)
     return dlg.findChild<QSpinBox*>(QString::fromLatin1(name));
 }
 
-Shown Read(QDialog& dlg)
+DateShown Read(QDialog& dlg)
 {
-    Shown s;
+    DateShown s;
     s.day = Box(dlg, "spinBoxDay")->value();
     s.dayMax = Box(dlg, "spinBoxDay")->maximum();
     s.month = dlg.findChild<QComboBox*>("comboBoxMonth")->currentIndex() + 1;
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(DlgDateTimeTest, OpensOneSecondAheadAndRunsOn)
 {
-    std::vector<Shown> shown;
+    std::vector<DateShown> shown;
     OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [&](QDialog& dlg) {
         shown.push_back(Read(dlg));
         for (int i = 0; i < 3; ++i)
@@ -133,7 +133,7 @@ TEST_F(DlgDateTimeTest, RunningClockCarriesIntoEveryField)
         {VZ::DateTime(30, 4, 2026, 8, 9, 8), Expect(30, 4, 2026, 8, 9, "10", 30), VZ::Date::THU},
     };
     for (const Case& c : cases) {
-        Shown after;
+        DateShown after;
         OpenAt(c.start, [&](QDialog& dlg) {
             Tick(dlg);
             after = Read(dlg);
@@ -174,7 +174,7 @@ TEST_F(DlgDateTimeTest, EditsKeepTheDateValidAndZeroTheSeconds)
          [](QDialog& d) { Box(d, "spinBoxYear")->stepDown(); }, Expect(14, 12, 2001, 12, 5, "21", 31)},
     };
     for (const Case& c : cases) {
-        Shown after, ticked;
+        DateShown after, ticked;
         OpenAt(c.start, [&](QDialog& dlg) {
             c.edit(dlg);
             after = Read(dlg);
@@ -199,7 +199,7 @@ TEST_F(DlgDateTimeTest, ClockOutsideTheSettableYearsStartsAtTheNearestBound)
         {VZ::DateTime(1, 6, 2200, 0, 0, 5), Expect(31, 12, 2105, 23, 59, "01", 31)},
     };
     for (const Case& c : cases) {
-        Shown shown;
+        DateShown shown;
         OpenAt(c.start, [&](QDialog& dlg) { shown = Read(dlg); });
         EXPECT_EQ(shown.Text(), c.shown);
     }

@@ -20,14 +20,14 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-const QString Title = QStringLiteral("Name der Messung oder Messstelle");
+const QString KeyboardTitle = QStringLiteral("Name der Messung oder Messstelle");
 const std::string ListFile = std::string(CFG::MeaNameListPath) + "/" + CFG::MeaNameListFile;
 
 // A small catalogue with keyboard entries only.
-class Catalogue : public QTranslator
+class WordCatalogue : public QTranslator
 {
 public:
-    explicit Catalogue(std::map<QString, QString> keys) : keys(std::move(keys)) {}
+    explicit WordCatalogue(std::map<QString, QString> keys) : keys(std::move(keys)) {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
@@ -60,7 +60,7 @@ protected:
     bool Run(QString& word, const std::function<void(QDialog&, QLineEdit*)>& act, int maxLetter = 40)
     {
         WhenOpen([act](QDialog& dlg) { act(dlg, dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit"))); });
-        return DlgKeyboard::Show(Title, word, maxLetter);
+        return DlgKeyboard::Show(KeyboardTitle, word, maxLetter);
     }
 
     void WriteList(const QStringList& list)
@@ -225,7 +225,7 @@ TEST_F(DlgKeyboardTest, KeysTypeTheirCaptionsAtTheCursor)
 
 TEST_F(DlgKeyboardTest, TheCatalogueBringsTheLayout)
 {
-    Catalogue uk(UK);
+    WordCatalogue uk(UK);
     QCoreApplication::installTranslator(&uk);
     QString word;
     QString ok, cancel, space;
@@ -247,7 +247,7 @@ TEST_F(DlgKeyboardTest, TheCatalogueBringsTheLayout)
     EXPECT_EQ(space, QString());
 
     // A word key types as much of its word as fits.
-    Catalogue cn({{"ß", "测量"}, {"Ö", "名称"}});
+    WordCatalogue cn({{"ß", "测量"}, {"Ö", "名称"}});
     QCoreApplication::installTranslator(&cn);
     word = QStringLiteral("ABC");
     EXPECT_TRUE(Run(
@@ -284,7 +284,7 @@ TEST_F(DlgKeyboardTest, StoredNamesAreOfferedWhileTyping)
             offered << completer->currentCompletion();
         Tap(dlg, "buttonCancel");
     }));
-    EXPECT_EQ(title, Title);
+    EXPECT_EQ(title, KeyboardTitle);
     EXPECT_TRUE(popup);
     EXPECT_EQ(offered, (QStringList{"TRAFO 1", "TRAFO 2", "FELD_A"}));
 }

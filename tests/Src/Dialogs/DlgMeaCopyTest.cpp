@@ -7,6 +7,7 @@
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "DialogFixture.h"
+#include "LogTag.h"
 #include "MeaSample.h"
 #include "Platform.h"
 #include "SysServices.h"
@@ -29,11 +30,8 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-const std::string Tag = "[" PRODUCT_NAME "] ";
-const char MountPoint[] = "/mnt/usb-storage/";
-
 // What the dialog shows.
-struct Shown
+struct CopyShown
 {
     bool infoVisible = false;
     QString info;
@@ -43,9 +41,9 @@ struct Shown
     int progressMax = 0;
     QString button;
 
-    static Shown Of(QDialog& dlg)
+    static CopyShown Of(QDialog& dlg)
     {
-        Shown s;
+        CopyShown s;
         auto* info = dlg.findChild<QLabel*>("infoText");
         s.infoVisible = !info->isHidden();
         s.info = info->text();
@@ -121,7 +119,7 @@ protected:
                 return;
             auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dlg && dlg->objectName() == QLatin1String("DlgMeaCopy")) {
-                const Shown s = Shown::Of(*dlg);
+                const CopyShown s = CopyShown::Of(*dlg);
                 if (s.button == QLatin1String("Schliessen") ||
                     s.info == QStringLiteral("Kopiervorgang abgebrochen ...")) {
                     shown = s;
@@ -151,7 +149,7 @@ protected:
     QObject watcher;
     bool watching = false;
     bool settled = false;
-    Shown shown;
+    CopyShown shown;
     QStringList others;
 };
 
@@ -286,7 +284,7 @@ TEST_F(DlgMeaCopyTest, StepByStepAndCancelledBetweenTwoFiles)
     ASSERT_EQ(Platform::Mount("/dev/sda1", MountPoint, "vfat", MS_SYNCHRONOUS, ""), 0);
     // Built without being opened: its steps come only when called by name.
     DlgMeaCopy dlg(AllMea(), MTF_SAVE_NATIVE, MountPoint);
-    Shown s = Shown::Of(dlg);
+    CopyShown s = CopyShown::Of(dlg);
     EXPECT_TRUE(s.infoVisible);
     EXPECT_EQ(s.info, QStringLiteral("3 Messungen werden übertragen ..."));
     EXPECT_EQ(s.action, QString());
@@ -297,7 +295,7 @@ TEST_F(DlgMeaCopyTest, StepByStepAndCancelledBetweenTwoFiles)
     EXPECT_EQ(dlg.findChild<QLabel*>("headerTxt")->text(), QStringLiteral("Daten übertragen"));
 
     QMetaObject::invokeMethod(&dlg, "OnCopy");
-    s = Shown::Of(dlg);
+    s = CopyShown::Of(dlg);
     EXPECT_EQ(s.action, QString::fromStdString(names[0]));
     EXPECT_EQ(s.progress, 1);
     EXPECT_EQ(s.button, QStringLiteral("Abbrechen"));
@@ -309,7 +307,7 @@ TEST_F(DlgMeaCopyTest, StepByStepAndCancelledBetweenTwoFiles)
     EXPECT_FALSE(Mounted()) << "released at the button";
     // A step scheduled before the tap finds the stick gone.
     QMetaObject::invokeMethod(&dlg, "OnCopy");
-    EXPECT_EQ(Shown::Of(dlg).progress, 1);
+    EXPECT_EQ(CopyShown::Of(dlg).progress, 1);
     EXPECT_TRUE(root.Exists("dev/sda1/Measurements/" + names[0]));
     EXPECT_FALSE(root.Exists("dev/sda1/Measurements/" + names[1]));
     EXPECT_EQ(root.MountRecord(), "mu");
@@ -320,13 +318,13 @@ TEST_F(DlgMeaCopyTest, OneMeasurementAndThePlaceOfTheDialog)
     const std::vector<std::string> names = SaveMeas(2);
     ASSERT_EQ(Platform::Mount("/dev/sda1", MountPoint, "vfat", MS_SYNCHRONOUS, ""), 0);
     DlgMeaCopy dlg(VZ::PATH_Merge(CFG::MeaFilesFolder, names[1].c_str()), MTF_EXPORT_CSV, MountPoint);
-    EXPECT_EQ(Shown::Of(dlg).info, QStringLiteral("Messung wird übertragen ..."));
+    EXPECT_EQ(CopyShown::Of(dlg).info, QStringLiteral("Messung wird übertragen ..."));
     EXPECT_EQ(dlg.parentWidget(), &parent);
     EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(dlg.size(), QSize(296, 280));
     EXPECT_EQ(dlg.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     QMetaObject::invokeMethod(&dlg, "OnCopy");
-    const Shown s = Shown::Of(dlg);
+    const CopyShown s = CopyShown::Of(dlg);
     EXPECT_EQ(s.action, QStringLiteral("Kopiervorgang abgeschlossen"));
     EXPECT_EQ(s.button, QStringLiteral("Schliessen"));
     EXPECT_FALSE(Mounted()) << "released after the last file";

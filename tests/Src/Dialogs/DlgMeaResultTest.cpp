@@ -72,14 +72,8 @@ Mea SampleRecord(std::vector<QString>& values)
     return m;
 }
 
-bool SamePicture(const QLabel* label, const char* path)
-{
-    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
-    return !shown.isNull() && shown.toImage() == QPixmap(QString::fromLatin1(path)).toImage();
-}
-
 // What one row shows.
-struct Row
+struct ResultRow
 {
     bool visible;
     QString value, word;
@@ -128,7 +122,7 @@ protected:
             resultPassed = SamePicture(dlg.findChild<QLabel*>("resultIcon"), MeaPassedIcon);
             resultFailed = SamePicture(dlg.findChild<QLabel*>("resultIcon"), MeaFailedIcon);
             resultNeutral = SamePicture(dlg.findChild<QLabel*>("resultIcon"), MeaNeutralIcon);
-            for (Row& r : rows)
+            for (ResultRow& r : rows)
                 iconOf.push_back(SamePicture(r.icon, MeaPassedIcon)    ? 'P'
                                  : SamePicture(r.icon, MeaFailedIcon)  ? 'F'
                                  : SamePicture(r.icon, MeaNeutralIcon) ? 'N'
@@ -142,7 +136,7 @@ protected:
     }
 
     MDStandIn dev;
-    std::vector<Row> rows;
+    std::vector<ResultRow> rows;
     std::string iconOf; // per row: P passed, F failed, N neutral
     QString resultText;
     bool resultPassed = false, resultFailed = false, resultNeutral = false;
@@ -238,7 +232,7 @@ TEST_F(DlgMeaResultTest, RowsFollowTheSensorsPluggedNow)
         dev.Unplug(s);
     marloDev.Sweep();
     Open(mea);
-    for (const Row& r : rows)
+    for (const ResultRow& r : rows)
         EXPECT_TRUE(r.visible);
 #elif PRODUCT_TAVRIN
     // The percentage sensor shows SF6 or He by its active table; O2 and

@@ -5,6 +5,7 @@
 #include "BoardRoot.h"
 #include "DialogFixture.h"
 #include "DlgNameList.h"
+#include "LogTag.h"
 #include "SysServices.h"
 
 #include <QLabel>
@@ -27,8 +28,6 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
 namespace {
-
-const std::string Tag = "[" PRODUCT_NAME "] ";
 
 // What the operator reads in a box's label, rich text or not.
 QString Shown(const QLabel* label)

@@ -2,6 +2,7 @@
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "DialogFixture.h"
+#include "LogTag.h"
 #include "NameListFile.h"
 #include "VZFile.h"
 
@@ -15,8 +16,7 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-const std::string Tag = "[" PRODUCT_NAME "] ";
-const char File[] = "/mnt/usb-storage/names.csv";
+const char ListFile[] = "/mnt/usb-storage/names.csv";
 
 std::string Utf16(const std::u16string& text, bool bigEndian)
 {
@@ -28,7 +28,7 @@ std::string Utf16(const std::u16string& text, bool bigEndian)
     return bytes;
 }
 
-std::string Numbered(int from, int count)
+std::string NumberedText(int from, int count)
 {
     std::string text;
     for (int i = from; i < from + count; ++i)
@@ -99,7 +99,7 @@ TEST_F(NameListTest, ReadsEveryFormOfTheFile)
     for (const auto& c : cases) {
         root.WriteFile("mnt/usb-storage/names.csv", c.content);
         QStringList list = {"stale"};
-        EXPECT_TRUE(DlgNameList::LoadNameList(File, list)) << c.what;
+        EXPECT_TRUE(DlgNameList::LoadNameList(ListFile, list)) << c.what;
         EXPECT_EQ(list, c.entries) << c.what;
     }
 }
@@ -146,16 +146,16 @@ TEST_F(NameListTest, AFileWithAZeroCharacterIsNoList)
         root.WriteFile("mnt/usb-storage/names.csv", c.content);
         QStringList list = {"stale"};
         CaptureStdout();
-        EXPECT_FALSE(DlgNameList::LoadNameList(File, list)) << c.what;
+        EXPECT_FALSE(DlgNameList::LoadNameList(ListFile, list)) << c.what;
         EXPECT_EQ(GetCapturedStdout(), Tag + "Error reading namelist file.\n") << c.what;
         EXPECT_TRUE(list.isEmpty()) << c.what;
-        EXPECT_FALSE(DlgNameList::LoadForUpdate(File, list)) << c.what;
+        EXPECT_FALSE(DlgNameList::LoadForUpdate(ListFile, list)) << c.what;
     }
 
     // An odd last byte of UTF-16 is no character, whatever it holds.
     root.WriteFile("mnt/usb-storage/names.csv", Utf16(u"\"A\",\"B\"", false) + zero);
     QStringList list;
-    EXPECT_TRUE(DlgNameList::LoadNameList(File, list));
+    EXPECT_TRUE(DlgNameList::LoadNameList(ListFile, list));
     EXPECT_EQ(list, (QStringList{"A", "B"}));
 }
 
@@ -167,10 +167,10 @@ TEST_F(NameListTest, MoreThanTheCapIsCutWithOneNotice)
         QStringList entries;
         bool notice;
     } cases[] = {
-        {Numbered(0, 501), NumberedList(0, 500), true},
-        {Numbered(0, 600), NumberedList(0, 500), true},
-        {Numbered(0, 500), NumberedList(0, 500), false},
-        {Numbered(0, 450) + Numbered(300, 150), NumberedList(0, 450), false},
+        {NumberedText(0, 501), NumberedList(0, 500), true},
+        {NumberedText(0, 600), NumberedList(0, 500), true},
+        {NumberedText(0, 500), NumberedList(0, 500), false},
+        {NumberedText(0, 450) + NumberedText(300, 150), NumberedList(0, 450), false},
     };
     for (const auto& c : cases) {
         root.WriteFile("mnt/usb-storage/names.csv", c.content);
@@ -179,7 +179,7 @@ TEST_F(NameListTest, MoreThanTheCapIsCutWithOneNotice)
             statements.Watch();
         QStringList list;
         CaptureStdout();
-        EXPECT_TRUE(DlgNameList::LoadNameList(File, list));
+        EXPECT_TRUE(DlgNameList::LoadNameList(ListFile, list));
         const std::string log = GetCapturedStdout();
         EXPECT_EQ(list, c.entries);
         if (c.notice) {
@@ -231,7 +231,7 @@ TEST_F(NameListTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     statements.Watch();
     VZ::FileInternal::SetWriteCall(FullMedium);
     CaptureStdout();
-    const bool full = DlgNameList::SaveNameList(File, {"A"});
+    const bool full = DlgNameList::SaveNameList(ListFile, {"A"});
     const std::string fullLog = GetCapturedStdout();
     VZ::FileInternal::SetWriteCall(nullptr);
     EXPECT_FALSE(full);

@@ -1,6 +1,7 @@
 #include "DlgPlugUsbDev.h"
 #include "BoardRoot.h"
 #include "DialogFixture.h"
+#include "LogTag.h"
 #include "SysServices.h"
 
 #include <QLabel>
@@ -12,8 +13,6 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
 namespace {
-
-const std::string Tag = "[" PRODUCT_NAME "] ";
 
 class DlgPlugUsbDevTest : public DialogFixture
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-VZ::FixPnt3 Bar(double v)
+VZ::FixPnt3 InBar(double v)
 {
     return VZ::FixPnt3(v, VZ::ROUND);
 }
@@ -61,22 +61,22 @@ TEST(DlgPressRulesTest, InnerPressureAtSeaLevel)
         {1.000, 0.804, true, PressDiagnosis::NONE},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InnerPressureIsBalanced(Bar(c.p1), Bar(c.p3), 1013), c.balanced) << c.p1 << "/" << c.p3;
-        EXPECT_EQ(DiagnoseOperationPressure(Bar(c.p3), 1013), c.diagnosis) << c.p1 << "/" << c.p3;
+        EXPECT_EQ(InnerPressureIsBalanced(InBar(c.p1), InBar(c.p3), 1013), c.balanced) << c.p1 << "/" << c.p3;
+        EXPECT_EQ(DiagnoseOperationPressure(InBar(c.p3), 1013), c.diagnosis) << c.p1 << "/" << c.p3;
     }
 }
 
 TEST(DlgPressRulesTest, AMissingReadingNeverWarns)
 {
-    EXPECT_TRUE(InnerPressureIsBalanced(Missing, Bar(0.5), 1013));
-    EXPECT_TRUE(InnerPressureIsBalanced(Bar(0.5), Missing, 1013));
-    EXPECT_TRUE(InnerPressureIsBalanced(Bar(0.5), Bar(0.5), VZ::INVALID));
+    EXPECT_TRUE(InnerPressureIsBalanced(Missing, InBar(0.5), 1013));
+    EXPECT_TRUE(InnerPressureIsBalanced(InBar(0.5), Missing, 1013));
+    EXPECT_TRUE(InnerPressureIsBalanced(InBar(0.5), InBar(0.5), VZ::INVALID));
     EXPECT_EQ(DiagnoseOperationPressure(Missing, 1013), PressDiagnosis::INVALID);
-    EXPECT_EQ(DiagnoseOperationPressure(Bar(0.5), VZ::INVALID), PressDiagnosis::INVALID);
+    EXPECT_EQ(DiagnoseOperationPressure(InBar(0.5), VZ::INVALID), PressDiagnosis::INVALID);
     // Extreme readings do not overflow the difference.
     const VZ::FixPnt3 huge = VZ::FixPnt3::Inlay(2147483647), low = VZ::FixPnt3::Inlay(-2147483647);
-    EXPECT_FALSE(InnerPressureIsBalanced(low, Bar(1.0), 1100));
-    EXPECT_FALSE(InnerPressureIsBalanced(Bar(1.0), huge, 300));
+    EXPECT_FALSE(InnerPressureIsBalanced(low, InBar(1.0), 1100));
+    EXPECT_FALSE(InnerPressureIsBalanced(InBar(1.0), huge, 300));
     EXPECT_EQ(DiagnoseOperationPressure(huge, 300), PressDiagnosis::TOO_HIGH);
     EXPECT_EQ(DiagnoseOperationPressure(low, 1100), PressDiagnosis::TOO_LOW);
 }
@@ -159,8 +159,8 @@ TEST(DlgPressRulesTest, DepotOpensOnlyAboveTheEvacuationLimit)
         VZ::FixPnt3 p4;
         bool open;
     } cases[] = {
-        {Bar(5.0), true},   {Bar(0.0), true},   {Bar(-0.099), true},
-        {Bar(-0.1), false}, {Bar(-0.5), false}, {Missing, false},
+        {InBar(5.0), true},   {InBar(0.0), true},   {InBar(-0.099), true},
+        {InBar(-0.1), false}, {InBar(-0.5), false}, {Missing, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DepotStaysOpen(c.p4), c.open) << c.p4.Eject();

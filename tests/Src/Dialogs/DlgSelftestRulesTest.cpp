@@ -21,7 +21,7 @@ struct End
 
 // A run of the dialog: started as a chain or as a single test, then the
 // jobs that end one after the other.
-struct Case
+struct SelftestCase
 {
     const char* name;
     bool chain;
@@ -35,7 +35,7 @@ const QColor none;
 TEST(DlgSelftestRules, VerdictAndNextJobOfEveryEnd)
 {
     const JSM::Type P = JSM::TYPE_P, Q = JSM::TYPE_Q, R = JSM::TYPE_R, F = JSM::TYPE_F, NONE = JSM::TYPE_0;
-    const Case cases[] = {
+    const SelftestCase cases[] = {
         {"P completed: Q follows", true, {{P, JSM::COMPLETED, 15, 1, "Bestanden", testPassedColor, Q}}},
         {"P boundary violation: red tag, Q follows without a balance",
          true,
@@ -89,7 +89,7 @@ TEST(DlgSelftestRules, VerdictAndNextJobOfEveryEnd)
           // the chain's flags are untouched by it
           {Q, JSM::COMPLETED, 21, 2, "Bestanden", testPassedColor, R}}},
     };
-    for (const Case& c : cases) {
+    for (const SelftestCase& c : cases) {
         SCOPED_TRACE(c.name);
         SelftestChain chain;
         chain.testAll = c.chain;

@@ -87,18 +87,12 @@ MarloDev::SensorProfile Profile(MarloDev::Sensor sensor, int calAgo, VZ::SInt32 
 }
 
 // What one row shows.
-struct Row
+struct InfoRow
 {
     bool plugged; // the plugged picture
     QString version, range, serial, calDate, validity, validityStyle;
     bool detailsVisible, detailsEnabled;
 };
-
-bool SamePicture(const QLabel* label, const char* path)
-{
-    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
-    return !shown.isNull() && shown.toImage() == QPixmap(QString::fromLatin1(path)).toImage();
-}
 
 class DlgSensorInfoTest : public DialogFixture
 {
@@ -127,9 +121,9 @@ protected:
 
     // Every row of the product's form as it shows in the open dialog; act
     // then runs on the open dialog before it is closed.
-    std::vector<Row> Open(std::function<void(QDialog&)> act = nullptr)
+    std::vector<InfoRow> Open(std::function<void(QDialog&)> act = nullptr)
     {
-        std::vector<Row> rows;
+        std::vector<InfoRow> rows;
         WhenOpen([&](QDialog& dlg) {
             size = dlg.size();
             centre = dlg.geometry().center();
@@ -172,10 +166,10 @@ TEST_F(DlgSensorInfoTest, WithoutSensorsEveryRowStaysAsBuilt)
 {
     for (bool inspection : {false, true}) {
         inspectionMode = inspection;
-        const std::vector<Row> rows = Open();
+        const std::vector<InfoRow> rows = Open();
         ASSERT_EQ(int(rows.size()), sensorInfoRowCount);
         for (int i = 0; i < sensorInfoRowCount; ++i) {
-            const Row& r = rows[size_t(i)];
+            const InfoRow& r = rows[size_t(i)];
             const char* suffix = sensorInfoRows[i].suffix;
             EXPECT_FALSE(r.plugged) << suffix;
             EXPECT_TRUE(r.version.isEmpty() && r.range.isEmpty() && r.serial.isEmpty() &&
@@ -199,10 +193,10 @@ TEST_F(DlgSensorInfoTest, PluggedRowsShowTheirProfile)
     }
     for (bool inspection : {false, true}) {
         inspectionMode = inspection;
-        const std::vector<Row> rows = Open();
+        const std::vector<InfoRow> rows = Open();
         ASSERT_EQ(int(rows.size()), sensorInfoRowCount);
         for (int i = 0; i < sensorInfoRowCount; ++i) {
-            const Row& r = rows[size_t(i)];
+            const InfoRow& r = rows[size_t(i)];
             const MarloDev::SensorProfile& p = plugged[size_t(i)];
             const bool isPlugged = i % 2 == 0;
             const char* suffix = sensorInfoRows[i].suffix;
@@ -234,11 +228,11 @@ TEST_F(DlgSensorInfoTest, FirstRowsFallBackForAMissingDateAndSerial)
         p.unit = 7;
         Plug(p);
     }
-    const std::vector<Row> rows = Open();
+    const std::vector<InfoRow> rows = Open();
     ASSERT_EQ(int(rows.size()), sensorInfoRowCount);
     int fallbacks = 0;
     for (int i = 0; i < sensorInfoRowCount; ++i) {
-        const Row& r = rows[size_t(i)];
+        const InfoRow& r = rows[size_t(i)];
         const bool first = sensorInfoRows[i].firstRowFallback;
         const char* suffix = sensorInfoRows[i].suffix;
         fallbacks += first;
@@ -264,7 +258,7 @@ TEST_F(DlgSensorInfoTest, AnExpiredValidityShowsYellowOnRed)
     Plug(Profile(sensorInfoRows[0].code, 377, 365)); // run out 12 days ago
     Plug(Profile(sensorInfoRows[1].code, 30, 30));   // runs out today
     Plug(Profile(sensorInfoRows[2].code, 0, 730));
-    const std::vector<Row> rows = Open();
+    const std::vector<InfoRow> rows = Open();
     EXPECT_EQ(rows[0].validity, QStringLiteral("-12 Tage"));
     EXPECT_EQ(rows[0].validityStyle, QLatin1String(CalExpiredStyle));
     EXPECT_EQ(rows[1].validity, QStringLiteral("0 Tage"));

@@ -10,8 +10,8 @@
 namespace {
 
 const QString infinity(QChar(0x221E));
-const QString bar(QChar(0x2015));
-const QString dashedDate = QString::fromUtf8("\u2014.\u2014.\u2014");
+const QString noValue(QChar(0x2015));
+const QString noDate = QString::fromUtf8("\u2014.\u2014.\u2014");
 
 // Today moved by days (negative: back).
 VZ::Date FromToday(int days)
@@ -163,26 +163,26 @@ TEST(DlgSensorRulesTest, RangeUnitAndVersionEachWithTheirViewsDash)
     for (auto ends : {std::make_pair(VZ::INVALID, 10), std::make_pair(0, VZ::INVALID)}) {
         p.rangeMin = ends.first;
         p.rangeMax = ends.second;
-        EXPECT_EQ(SensorInfoText::PrintRange(p), bar);
-        EXPECT_EQ(SensorProfileText::PrintRange(p), bar);
+        EXPECT_EQ(SensorInfoText::PrintRange(p), noValue);
+        EXPECT_EQ(SensorProfileText::PrintRange(p), noValue);
     }
 
     EXPECT_EQ(SensorInfoText::PrintVerion(SVersion(1, 7)), QStringLiteral("V1.7"));
     EXPECT_EQ(SensorProfileText::PrintVerion(SVersion(1, 7)), QStringLiteral("V1.7"));
     EXPECT_EQ(SensorInfoText::PrintVerion(SVersion()), QString(QChar(0x2014)));
-    EXPECT_EQ(SensorProfileText::PrintVerion(SVersion()), bar);
+    EXPECT_EQ(SensorProfileText::PrintVerion(SVersion()), noValue);
 }
 
 TEST(DlgSensorRulesTest, SerialAndDatesShowDashesWhenMissing)
 {
     EXPECT_EQ(SensorInfoText::PrintSerial(VZ::String("SN230100")), QStringLiteral("SN230100"));
-    EXPECT_EQ(SensorInfoText::PrintSerial(VZ::String()), bar);
-    EXPECT_EQ(SensorProfileText::PrintSerial(VZ::String()), bar);
+    EXPECT_EQ(SensorInfoText::PrintSerial(VZ::String()), noValue);
+    EXPECT_EQ(SensorProfileText::PrintSerial(VZ::String()), noValue);
     const VZ::Date date(14, 3, 2023);
     EXPECT_EQ(SensorInfoText::PrintCalDate(date), PrintDate(date));
     EXPECT_EQ(SensorProfileText::PrintProfDate(date), PrintDate(date));
-    EXPECT_EQ(SensorInfoText::PrintCalDate(VZ::Date()), dashedDate);
-    EXPECT_EQ(SensorProfileText::PrintProfDate(VZ::Date()), dashedDate);
+    EXPECT_EQ(SensorInfoText::PrintCalDate(VZ::Date()), noDate);
+    EXPECT_EQ(SensorProfileText::PrintProfDate(VZ::Date()), noDate);
 }
 
 TEST(DlgSensorRulesTest, TypeNamesFollowTheProduct)

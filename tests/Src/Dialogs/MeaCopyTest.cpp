@@ -17,8 +17,6 @@
 
 namespace {
 
-const char MountPoint[] = "/mnt/usb-storage/";
-
 class MeaCopyTest : public ::testing::Test
 {
 protected:

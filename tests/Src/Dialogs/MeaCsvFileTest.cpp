@@ -12,8 +12,7 @@
 
 namespace {
 
-const char MountPoint[] = "/mnt/usb-storage/";
-using Row = std::pair<std::string, std::string>;
+using CsvPair = std::pair<std::string, std::string>;
 
 // Reads one quoted field at pos (a doubled quote is one quote); false when
 // the text is no such field.
@@ -40,9 +39,9 @@ bool Field(const std::string& line, size_t& pos, std::string& field)
 
 // The rows of a CSV file of two quoted fields a line, each line ended by CR
 // LF; a line of any other form fails the test.
-std::vector<Row> ReadCsv(const std::string& bytes)
+std::vector<CsvPair> ReadCsv(const std::string& bytes)
 {
-    std::vector<Row> rows;
+    std::vector<CsvPair> rows;
     size_t start = 0;
     while (start < bytes.size()) {
         const size_t end = bytes.find("\r\n", start);
@@ -53,7 +52,7 @@ std::vector<Row> ReadCsv(const std::string& bytes)
         const std::string line = bytes.substr(start, end - start);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         size_t pos = 0;
-        Row row;
+        CsvPair row;
         const bool ok = Field(line, pos, row.first) && pos < line.size() && line[pos++] == ',' &&
                         Field(line, pos, row.second) && pos == line.size();
         EXPECT_TRUE(ok) << line;
@@ -111,13 +110,13 @@ TEST_F(MeaCsvFileTest, RowsOfTheMeasurementAsUtf8QuotedLines)
     const std::string bytes = root.ReadFile("dev/sda1/MeasurementsCSV/D1.csv");
     ASSERT_GE(bytes.size(), 3u);
     EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
-    const std::vector<Row> rows = ReadCsv(bytes);
+    const std::vector<CsvPair> rows = ReadCsv(bytes);
     VZ::List<Mea::Item> items;
     m.ExportUTF8(items);
     ASSERT_EQ(rows.size(), size_t(items.GetCount()));
-    EXPECT_EQ(rows[0], Row("Sektion", "Allgemein"));
-    EXPECT_EQ(rows[1], Row("Name", "Feld \"Süd\" 3"));
-    for (const Row& r : rows) {
+    EXPECT_EQ(rows[0], CsvPair("Sektion", "Allgemein"));
+    EXPECT_EQ(rows[1], CsvPair("Name", "Feld \"Süd\" 3"));
+    for (const CsvPair& r : rows) {
         EXPECT_EQ(r.second.find("  "), std::string::npos) << r.second;
         EXPECT_EQ(r.first.find("•"), std::string::npos) << r.first;
     }
@@ -126,12 +125,12 @@ TEST_F(MeaCsvFileTest, RowsOfTheMeasurementAsUtf8QuotedLines)
 TEST_F(MeaCsvFileTest, AnEmptySectionKeepsItsEmptyRow)
 {
     ASSERT_EQ(MeaCsvFile::Write(folder, "E.csv", Mea()), StickFile::Result::OK);
-    const std::vector<Row> rows = ReadCsv(root.ReadFile("dev/sda1/MeasurementsCSV/E.csv"));
+    const std::vector<CsvPair> rows = ReadCsv(root.ReadFile("dev/sda1/MeasurementsCSV/E.csv"));
     size_t sensors = 0;
-    while (sensors < rows.size() && rows[sensors] != Row("Sektion", "Sensorwerte"))
+    while (sensors < rows.size() && rows[sensors] != CsvPair("Sektion", "Sensorwerte"))
         ++sensors;
     ASSERT_LT(sensors + 1, rows.size());
-    EXPECT_EQ(rows[sensors + 1], Row("", ""));
+    EXPECT_EQ(rows[sensors + 1], CsvPair("", ""));
 }
 
 TEST_F(MeaCsvFileTest, AFullStickLeavesNoFileAndIsReportedFull)

@@ -13,8 +13,6 @@
 
 namespace {
 
-const char MountPoint[] = "/mnt/usb-storage/";
-
 // A stick "dev/sda1" mounted at the mount point for the whole test.
 class StickFileTest : public ::testing::Test
 {

@@ -8,6 +8,7 @@
 #include "Conf.h"
 #include "DialogFixture.h"
 #include "GridPointRules.h"
+#include "LogTag.h"
 #include "SysServices.h"
 
 #include <QFile>
@@ -29,7 +30,6 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-const std::string Tag = "[Pellix] ";
 const std::string GridFile = std::string(CFG::SettFileFolder) + "/" + CFG::GridPointFile1;
 const std::string StickFile = std::string("dev/sda1/") + CFG::GridPointFile1;
 

@@ -5,6 +5,7 @@
 // table once the device is connected, not before.
 #include "WndMain.h"
 
+#include "Fix3.h"
 #include "InspKeyFixture.h"
 #include "ModalScript.h"
 #include "PrintIt.h"
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-VZ::FixPnt3 F3(double d)
-{
-    return VZ::FixPnt3(d, VZ::ROUND);
-}
 
 class DlgInfluenceO2NovecDevice : public SimWindowFixture
 {

@@ -6,6 +6,7 @@
 #include "DlgInfluenceO2Novec.h"
 #include "DialogFixture.h"
 
+#include "Fix3.h"
 #include "QFixP3SpinBox.h"
 #include "Settings.h"
 #include <QLabel>
@@ -16,12 +17,7 @@ namespace {
 using VZ::FixPnt3;
 using namespace InfluenceO2NovecRules;
 
-FixPnt3 F3(double d)
-{
-    return FixPnt3(d, VZ::ROUND);
-}
-
-InfluenceMatrix Table(std::initializer_list<double> v)
+InfluenceMatrix MatrixOf(std::initializer_list<double> v)
 {
     InfluenceMatrix t;
     int i = 0;
@@ -55,9 +51,9 @@ TEST(InfluenceO2NovecRules, MovedPointPushesItsNeighboursApart)
         {0, 3, 3.1, 3.2, 3, 3.1, 3.2}, // no inner point: nothing
     };
     for (const Case& c : cases) {
-        InfluenceMatrix t = Table({0, 0, c.x1, 0, c.x2, 0, c.x3, 0, 25, 0});
+        InfluenceMatrix t = MatrixOf({0, 0, c.x1, 0, c.x2, 0, c.x3, 0, 25, 0});
         KeepO2Apart(t, c.changed);
-        EXPECT_EQ(Print(t), Print(Table({0, 0, c.e1, 0, c.e2, 0, c.e3, 0, 25, 0})))
+        EXPECT_EQ(Print(t), Print(MatrixOf({0, 0, c.e1, 0, c.e2, 0, c.e3, 0, 25, 0})))
             << "point " << c.changed << " at " << c.x1 << " " << c.x2 << " " << c.x3;
     }
 }
@@ -77,9 +73,9 @@ TEST(InfluenceO2NovecRules, LastCorrectionContinuesTheThirdSegment)
         {5, 0, 8, 0.1, 8, "0.1%"},                                // at x3 itself
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LastCorrectionText(Table({0, 0, 3, 0, c.x2, c.y2, c.x3, c.y3, c.x4, 0})), c.text)
+        EXPECT_EQ(LastCorrectionText(MatrixOf({0, 0, 3, 0, c.x2, c.y2, c.x3, c.y3, c.x4, 0})), c.text)
             << c.x2 << " " << c.y2 << " " << c.x3 << " " << c.y3 << " " << c.x4;
-    InfluenceMatrix t = Table({0, 0, 3, 0, 5, 0, 8, 0, 25, 0});
+    InfluenceMatrix t = MatrixOf({0, 0, 3, 0, 5, 0, 8, 0, 25, 0});
     t.x4 = FixPnt3();
     EXPECT_EQ(LastCorrectionText(t), "---%");
 }
@@ -183,7 +179,7 @@ TEST_F(DlgInfluenceO2NovecTest, ShowingATableMovesNothing)
 {
     // Points closer than the distance stay as the settings hold them: filling
     // the form pushes no neighbour.
-    settings.influenceO2Novec = Table({0, 0, 3, 0.5, 3.2, 1, 3.4, 1.5, 25, 0});
+    settings.influenceO2Novec = MatrixOf({0, 0, 3, 0.5, 3.2, 1, 3.4, 1.5, 25, 0});
     DlgInfluenceO2Novec dlg;
     EXPECT_EQ(Boxes(dlg), QStringList({"3.00%", "0.5%", "3.20%", "1.0%", "3.40%", "1.5%"}));
 }
@@ -197,7 +193,7 @@ TEST_F(DlgInfluenceO2NovecTest, LastCorrectionFollowsTheInnerCorrections)
     Box(dlg, "setNovecC")->setValue(F3(2));
     EXPECT_EQ(Text(dlg, "novec100Label"), "7.7%");
 
-    settings.influenceO2Novec = Table({0, 0, 3, 0, 5, -3, 5.5, 3, 25, 0});
+    settings.influenceO2Novec = MatrixOf({0, 0, 3, 0, 5, -3, 5.5, 3, 25, 0});
     DlgInfluenceO2Novec steep;
     EXPECT_EQ(Text(steep, "novec100Label"), "100.0%");
     // An O2 point moved recomputes it as well.
@@ -207,7 +203,7 @@ TEST_F(DlgInfluenceO2NovecTest, LastCorrectionFollowsTheInnerCorrections)
 
 TEST_F(DlgInfluenceO2NovecTest, ApplyStoresTheShownTable)
 {
-    settings.influenceO2Novec = Table({0, 0, 3, 0, 5, 0, 8, 0, 25.5, 0});
+    settings.influenceO2Novec = MatrixOf({0, 0, 3, 0, 5, 0, 8, 0, 25.5, 0});
     WhenOpen([](QDialog& dlg) {
         EXPECT_EQ(dlg.findChild<QLabel*>("O2100Label")->text(), "26%");
         dlg.findChild<QFixP3SpinBox*>("setNovecB")->setValue(F3(1));
@@ -222,7 +218,7 @@ TEST_F(DlgInfluenceO2NovecTest, ApplyStoresTheShownTable)
 
 TEST_F(DlgInfluenceO2NovecTest, CancelLeavesTheSettings)
 {
-    settings.influenceO2Novec = Table({0, 0, 3, 0.5, 5, 1, 8, 1.5, 25, 0});
+    settings.influenceO2Novec = MatrixOf({0, 0, 3, 0.5, 5, 1, 8, 1.5, 25, 0});
     const std::string before = Print(settings.influenceO2Novec);
     for (const char* close : {"buttonCancel", ""}) {
         WhenOpen([close](QDialog& dlg) {

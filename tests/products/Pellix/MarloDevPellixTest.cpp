@@ -7,12 +7,13 @@
 #include "MDStandIn.h"
 #include "Settings.h"
 
+#include "Fix3.h"
 #include "Resources.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-static QString FactoryGridText()
+static QString GridFileText()
 {
     InitResources();
     QFile file(QStringLiteral(":/DefaultGridPointFile1.cfg"));
@@ -23,11 +24,6 @@ namespace {
 
 using VZ::FixPnt3;
 using VZ::SInt32;
-
-FixPnt3 F3(double v)
-{
-    return FixPnt3(v, VZ::ROUND);
-}
 
 class MarloDevPellix : public ::testing::Test
 {
@@ -94,7 +90,7 @@ TEST_F(MarloDevPellix, NovecIsCorrectedByTheAirPressureGrid)
     Function2D& grid = drv.AirPressureCorrection();
     EXPECT_TRUE(grid.isEmpty());
     EXPECT_EQ(Novec(5000, 850, 4000), 50); // no grid yet
-    ASSERT_TRUE(grid.fromString(FactoryGridText()));
+    ASSERT_TRUE(grid.fromString(GridFileText()));
     struct
     {
         SInt32 raw;
