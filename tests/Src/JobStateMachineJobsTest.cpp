@@ -132,6 +132,7 @@ void RunLawCases(const std::vector<LawCase>& cases)
     }
 }
 
+// Action helpers (With and Press are in JobRig.h).
 std::function<void(JobRig&)> StopJob()
 {
     return [](JobRig&) { jobSTM.Stop(); };
