@@ -11,10 +11,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef ORV_BOARD
 
+#include <QFile>
 #include <QStorageInfo>
 #include <arpa/inet.h>
 #include <climits>
@@ -24,7 +27,6 @@
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sys/reboot.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -180,12 +182,6 @@ bool SetSystemTime(std::uint32_t secs)
     return ::settimeofday(&tv, nullptr) == 0;
 }
 
-bool Reboot()
-{
-    ::sync();
-    return ::reboot(RB_AUTOBOOT) == 0;
-}
-
 bool RunCommand(const QString& program, const QStringList& args)
 {
     QString output;
@@ -200,6 +196,12 @@ ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& 
 bool SetInterfaceAddress(const QString& interface, const QString& address)
 {
     return RunCommand(QString::fromLatin1(IfconfigProgram), {interface, address});
+}
+
+bool IsMounted(const QString& mountPoint)
+{
+    const QByteArray path = QFile::encodeName(mountPoint);
+    return IsFileSystemRoot(path.constData());
 }
 
 bool StorageIsReady(const QString& path)
@@ -604,19 +606,6 @@ bool SetSystemTime(std::uint32_t secs)
     return RecordErr(action, FailureRequested(action) ? EPERM : 0) == 0;
 }
 
-bool Reboot()
-{
-    const std::string action = "reboot";
-    if (RecordErr(action, FailureRequested(action) ? EPERM : 0) != 0) {
-        errno = EPERM;
-        return false;
-    }
-    // The board would stop the program now; here it ends its event loop, and
-    // the program comes to its orderly end.
-    QCoreApplication::exit(0);
-    return true;
-}
-
 bool RunCommand(const QString& program, const QStringList& args)
 {
     return HostRun(program, args);
@@ -631,6 +620,13 @@ ProgramEnd RunProgram(const QString& program, const QStringList& args, QString& 
 bool SetInterfaceAddress(const QString& interface, const QString& address)
 {
     return HostRun(QStringLiteral("ifconfig"), {interface, address});
+}
+
+bool IsMounted(const QString& mountPoint)
+{
+    const QString folder = BoardPath(mountPoint);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() &&
+           !QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(UnmountedMarker));
 }
 
 bool StorageIsReady(const QString& path)
@@ -753,6 +749,29 @@ ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QStr
 bool RunCommand(const QString& program, const QStringList& args, int timeoutMs)
 {
     return executeShellCommand(program, args, timeoutMs);
+}
+
+bool Reboot()
+{
+    if (!RunCommand(QStringLiteral("reboot"), QStringList()))
+        return false;
+#ifndef ORV_BOARD
+    // The board's init would stop the program now; here it ends its event
+    // loop, and the program comes to its orderly end.
+    QCoreApplication::exit(0);
+#endif
+    return true;
+}
+
+bool IsFileSystemRoot(const char* path)
+{
+    struct stat st;
+    struct stat parent;
+    if (!path || !*path || ::stat(path, &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (::stat((std::string(path) + "/..").c_str(), &parent) != 0)
+        return false;
+    return st.st_dev != parent.st_dev || st.st_ino == parent.st_ino;
 }
 
 FrameBuffer::FrameBuffer() : fd(::open(BoardPath("/dev/fb0"), O_RDWR | O_CLOEXEC)) {}

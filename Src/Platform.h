@@ -183,11 +183,28 @@ inline bool Halt()
 {
     return RunCommand(QStringLiteral("halt"), QStringList());
 }
-// Restarts the board: the file systems synchronised, then the kernel's
-// restart, with no program of the path in between. Returns only when the
-// restart was refused (false, errno set). The host records "reboot" and ends
+// Restarts the board through the system's own "reboot" program, run as Halt
+// runs "halt", so that init stops the services and unmounts the file systems
+// (the memory card) before the restart. True when the program took the
+// request; the system then ends this program. False when it refused or could
+// not be run. The host records "run reboot" and, when that succeeded, ends
 // the program's event loop, as the restart would end the program.
 bool Reboot();
+
+// Whether a file system is mounted at mountPoint (a board path), so that
+// what lies under it is on that file system and not on a bare folder of the
+// root file system. On the board the folder is the root of a file system
+// (IsFileSystemRoot). On the host an existing folder stands for a mounted
+// file system, but for one that holds the file ".unmounted" (UnmountedMarker),
+// a mount point with nothing mounted on it yet; a mount (Mount) covers the
+// marker with the mounted folder. A missing folder is not mounted.
+constexpr char UnmountedMarker[] = ".unmounted";
+bool IsMounted(const QString& mountPoint);
+
+// The board's decision for a folder of the machine the program runs on (not a
+// board path): the root of a file system, on another device than its parent
+// folder, or the root itself. Built on the host too, for its tests.
+bool IsFileSystemRoot(const char* path);
 
 // State of the file system that holds path (a board path): ready for use, and
 // mounted read-only. On the host an existing folder stands for a ready file

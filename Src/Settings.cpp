@@ -105,19 +105,58 @@ enum KeepAs
     KEEP_MOVED   // not to be read at all, or too large to copy
 };
 
-// Keeps the settings file as "<name>.bad" beside it; false when it could not.
+// Earlier damaged files kept behind "<name>.bad", as "<name>.bad.1" (the one
+// before) to "<name>.bad.3": a file damaged again after the save wrote the
+// defaults into it must not take the place of the copy that holds the
+// operator's settings.
+constexpr int OlderBadCopies = 3;
+
+VZ::String BadCopy(const VZ::String& path, int age)
+{
+    return age == 0 ? path + ".bad" : path + ".bad." + VZ::String::Print(VZ::SInt32(age));
+}
+
+// Moves each kept copy one place older, the oldest dropped; false when one
+// that is there could not be moved, or is no file (then nothing may take
+// the place of "<name>.bad").
+bool AgeBadCopies(const VZ::String& path)
+{
+    for (int age = OlderBadCopies - 1; age >= 0; --age) {
+        const VZ::String from = BadCopy(path, age);
+        const VZ::String to = BadCopy(path, age + 1);
+        const char* const fromFile = Platform::BoardPath(from);
+        if (!VZ::FILE_IsPresent(fromFile))
+            continue;
+        if (VZ::FILE_ReadType(fromFile) != VZ::FT_REGULAR ||
+            !VZ::FILE_Rename(fromFile, Platform::BoardPath(to)))
+            return false;
+    }
+    return true;
+}
+
+// Keeps the settings file as "<name>.bad" beside it, the copies kept before
+// moved on; false when it could not.
 bool KeepBad(const VZ::String& path, KeepAs how)
 {
-    const VZ::String bad = path + ".bad";
+    const VZ::String bad = BadCopy(path, 0);
     const char* const file = Platform::BoardPath(path);
     const char* const badFile = Platform::BoardPath(bad);
-    const bool kept = how == KEEP_MOVED ? VZ::FILE_Rename(file, badFile) : VZ::FILE_Copy(file, badFile);
+    const bool kept = AgeBadCopies(path) &&
+                      (how == KEEP_MOVED ? VZ::FILE_Rename(file, badFile) : VZ::FILE_Copy(file, badFile));
     if (kept)
         std::printf("%sDamaged settings file kept as \"%s\"\n", CFG::LogTag, static_cast<const char*>(bad));
     else
         std::printf("%sError keeping damaged settings file as \"%s\"\n", CFG::LogTag,
                     static_cast<const char*>(bad));
     return kept;
+}
+
+// Whether the memory card's file system is mounted where the settings
+// folder lies: its parent folder is the card's mount point. A bare mount
+// point is the root file system's; nothing is read or made there.
+bool CardMounted()
+{
+    return Platform::IsMounted(QFileInfo(QString::fromLocal8Bit(CFG::SettFileFolder)).path());
 }
 
 VZ::FixPnt1 Fix1(double v)
@@ -190,16 +229,17 @@ void Settings::Load()
     VZ::SInt32 zeroRow = VZ::INVALID;
     VZ::String text;
     KeepAs keep = KEEP_NONE;
-    if (IsTooLarge(file)) {
+    const bool mounted = CardMounted();
+    if (mounted && IsTooLarge(file)) {
         std::printf("%s%s: file too large (default settings applied)\n", CFG::LogTag,
                     static_cast<const char*>(path));
         keep = KEEP_MOVED;
-    } else if (!ReadText(file, text, zeroRow)) {
+    } else if (!mounted || !ReadText(file, text, zeroRow)) {
         std::printf("%s%s: file open failure (default settings applied)\n", CFG::LogTag,
                     static_cast<const char*>(path));
-        // On a card that is not there yet the file may well be; the save
-        // must not take its place for defaults.
-        const bool card = MMCAvailable();
+        // On a card that is not there yet, or not yet mounted, the file may
+        // well be; the save must not take its place for defaults.
+        const bool card = mounted && MMCAvailable();
         fileUnread = !card || VZ::FILE_IsPresent(file);
         if (!card || !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
             std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::SettFileFolder);
@@ -276,7 +316,7 @@ void Settings::Save()
     Write(false);
 }
 
-void Settings::Write(bool operatorChose)
+bool Settings::Write(bool operatorChose)
 {
     VZ::KeyValue kv = ToKeyValue();
     const VZ::String path = FilePath();
@@ -284,35 +324,41 @@ void Settings::Write(bool operatorChose)
     VZ::KeyValue stored;
     VZ::String text;
     VZ::SInt32 zeroRow, syntaxRow, duplicateRow;
-    if (ReadText(file, text, zeroRow) && zeroRow == VZ::INVALID &&
+    // Under a bare mount point the file would land on the root file system,
+    // hidden by the card once it is mounted.
+    const bool mounted = CardMounted();
+    if (mounted && ReadText(file, text, zeroRow) && zeroRow == VZ::INVALID &&
         stored.LoadText(text, syntaxRow, duplicateRow) && kv == stored)
-        return;
+        return true;
 
     if (fileUnread) {
         if (!operatorChose && kv == def.ToKeyValue()) {
             std::printf("%sSettings file left as it was (not read at start)\n", CFG::LogTag);
             std::fflush(stdout);
-            return;
+            return true;
         }
         // Replaced only once it is kept: its settings are unknown.
-        if (VZ::FILE_IsPresent(file) && !KeepBad(path, KEEP_MOVED)) {
+        if (mounted && VZ::FILE_IsPresent(file) && !KeepBad(path, KEEP_MOVED)) {
             std::fflush(stdout);
-            return;
+            return false;
         }
-        fileUnread = false;
+        if (mounted)
+            fileUnread = false;
     }
 
     // The file is replaced whole: a failed write leaves the old settings.
     kv.headline = Headline();
-    if (!kv.Save(file))
+    const bool written = mounted && kv.Save(file);
+    if (!written)
         std::printf("%sError writing settings file\n", CFG::LogTag);
     std::fflush(stdout);
+    return written;
 }
 
-void Settings::Reset()
+bool Settings::Reset()
 {
     const bool unread = fileUnread;
     *this = def;
     fileUnread = unread;
-    Write(true);
+    return Write(true);
 }

@@ -20,17 +20,23 @@ public:
     // its factory default. Problems are logged, never returned. A file that
     // is there but damaged (a syntax error, a repeated key, another
     // product's file, a zero byte, more than CFG::SettFileMaxSize bytes) is
-    // kept as "<name>.bad" beside it, since the next save replaces it; the
-    // keys read before a zero byte count.
+    // kept as "<name>.bad" beside it, since the next save replaces it (the
+    // copies kept before move on to "<name>.bad.1" and on, a few); the keys
+    // read before a zero byte count. Under a mount point with no card
+    // mounted on it nothing is read or made: the file counts as unread.
     void Load();
     // Writes the object to the settings file unless the file already holds
-    // exactly these values. A failed write leaves the file as it was. A file
-    // that Load could not read (a read error, a card not there yet) is left
-    // alone while the settings are still the defaults Load gave; once the
-    // operator changed one, it is kept as "<name>.bad" and then replaced.
+    // exactly these values. A failed write leaves the file as it was, and
+    // nothing is written under a mount point with no card mounted on it. A
+    // file that Load could not read (a read error, a card not there or not
+    // mounted yet) is left alone while the settings are still the defaults
+    // Load gave; once the operator changed one, it is kept as "<name>.bad"
+    // and then replaced.
     void Save();
-    // Back to the factory defaults, saved (an unread file is kept as above).
-    void Reset();
+    // Back to the factory defaults, saved (an unread file is kept as above);
+    // false when they could not be stored (the write failed, or the unread
+    // file could not be kept, or the card is not mounted).
+    bool Reset();
 
     // Every field from its key in kv; a missing key or a text that does not
     // convert gives the field's factory default.
@@ -94,7 +100,8 @@ public:
 #endif
 
 private:
-    void Write(bool operatorChose);
+    // False when the values did not reach the file.
+    bool Write(bool operatorChose);
 
     // The settings file is there, or may be, but Load could not read it.
     bool fileUnread = false;

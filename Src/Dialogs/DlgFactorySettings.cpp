@@ -27,6 +27,19 @@ bool WriteTouchCalibrationTrigger(const char* boardPath)
 
 bool DlgFactorySettings::Restart()
 {
+    // Factory values that did not reach the card would be gone after the
+    // restart, the old settings back without a word: the operator is told,
+    // the settings stay as they were and the board runs on.
+    const Settings before = settings;
+    const auto unstored = [&before] {
+        settings = before;
+        std::printf("%sFactory settings cannot be stored: no system restart\n", CFG::LogTag);
+        std::fflush(stdout);
+        DlgStatement::Show(tr("Werkseinstellungen können nicht gespeichert werden.\n\n"
+                              "Das Gerät wird nicht neu gestartet."),
+                           DlgStatement::CLOSE_60, true);
+        return false;
+    };
 #if PRODUCT_ORVANE
     if (ui.checkBoxCalibrateTS->isChecked()) {
         if (!WriteTouchCalibrationTrigger(CFG::CalibrTsTrigFile)) {
@@ -41,12 +54,13 @@ bool DlgFactorySettings::Restart()
                                DlgStatement::CLOSE_60, true);
             return false;
         }
-    } else if (ui.checkBoxSetDefaults->isChecked()) {
-        settings.Reset();
+    } else if (ui.checkBoxSetDefaults->isChecked() && !settings.Reset()) {
+        return unstored();
     }
     const char* const restart = "System restart";
 #else
-    settings.Reset();
+    if (!settings.Reset())
+        return unstored();
     const char* const restart = "Factory defaults. System restart";
 #endif
     settings.Save();
@@ -55,7 +69,7 @@ bool DlgFactorySettings::Restart()
     std::fflush(stdout);
     if (Platform::Reboot())
         return true;
-    std::printf("%sSystem restart refused (%s)\n", CFG::LogTag, std::strerror(errno));
+    std::printf("%sSystem restart refused\n", CFG::LogTag);
     std::fflush(stdout);
     return false;
 }

@@ -17,8 +17,10 @@ public:
     // What "Ok" asks for, as the dialog stands: the touch-screen calibration
     // (Orvane's first choice) or the reset of the settings; then the
     // settings saved, the valves homed and the board restarted. A
-    // calibration that cannot be asked for is logged and shown, and nothing
-    // else is done. False when the restart was not asked for or refused.
+    // calibration that cannot be asked for, or factory settings that cannot
+    // be stored, are logged and shown, and nothing else is done (the
+    // settings stay as they were). False when the restart was not asked for
+    // or refused.
     bool Restart();
 
     // Runs the dialog; confirmed, Restart.

@@ -308,13 +308,15 @@ TEST(PlatformCommands, CommandsAreRecordedAndOnlyActedOutInTheBoardRoot)
     EXPECT_EQ(root.ReadFile("sys/class/net/eth0/inet"), "10.0.0.1\n");
 }
 
+// Both run the system's own programs, as the board does, so that init stops
+// the services and unmounts the memory card before the power goes.
 TEST(PlatformCommands, HaltAndRebootAreRecordedOnly)
 {
     BoardRoot root;
     EXPECT_TRUE(Platform::Halt());
     EXPECT_TRUE(Platform::Reboot());
     ResumeEventLoops();
-    EXPECT_EQ(Record(root), (std::vector<std::string>{"run halt", "reboot"}));
+    EXPECT_EQ(Record(root), (std::vector<std::string>{"run halt", "run reboot"}));
 }
 
 // The host's reboot ends the event loop, as the board's would end the
@@ -325,7 +327,7 @@ TEST(PlatformCommands, ARebootEndsTheEventLoopUnlessRefused)
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "made");
         if (refused)
-            root.WriteFile("platform.fail", "reboot\n");
+            root.WriteFile("platform.fail", "run reboot\n");
         QEventLoop loop;
         bool made = !refused;
         QTimer::singleShot(0, &loop, [&] {
@@ -337,8 +339,7 @@ TEST(PlatformCommands, ARebootEndsTheEventLoopUnlessRefused)
         EXPECT_EQ(made, !refused);
         ResumeEventLoops();
     }
-    EXPECT_EQ(Record(root),
-              (std::vector<std::string>{"reboot", "reboot -> failed: Operation not permitted"}));
+    EXPECT_EQ(Record(root), (std::vector<std::string>{"run reboot", "run reboot -> failed: exit code 1"}));
 }
 
 TEST(PlatformCommands, TimedCommandsAreActedOutLikeTheOthers)
@@ -390,6 +391,42 @@ TEST(PlatformClock, TheTimeIsRecordedOnlyWhenTheClockDeviceTakesIt)
     };
     EXPECT_EQ(Record(root), expected);
     EXPECT_EQ(root.ReadFile("dev/rtc0"), "");
+}
+
+// A bare mount point is a folder of the root file system: what is read or
+// written there is not the card's, which a later mount hides it under.
+TEST(PlatformStorage, AFileSystemIsMountedWhereTheMountPointIsNotBare)
+{
+    BoardRoot root;
+    const QString mountPoint = QStringLiteral("/mnt/sdcard-i");
+    EXPECT_FALSE(Platform::IsMounted(mountPoint));
+    root.MakeDir("mnt/sdcard-i");
+    EXPECT_TRUE(Platform::IsMounted(mountPoint));
+    root.WriteFile(std::string("mnt/sdcard-i/") + Platform::UnmountedMarker, "");
+    EXPECT_FALSE(Platform::IsMounted(mountPoint));
+    EXPECT_FALSE(Platform::IsMounted(mountPoint + QStringLiteral("/")));
+
+    root.MakeDir("dev/card/Settings");
+    ASSERT_EQ(Platform::Mount("/dev/card", "/mnt/sdcard-i", "vfat", 0, ""), 0);
+    EXPECT_TRUE(Platform::IsMounted(mountPoint));
+    ASSERT_EQ(Platform::Unmount("/mnt/sdcard-i", 0), 0);
+    EXPECT_FALSE(Platform::IsMounted(mountPoint));
+}
+
+// The board's own test, on folders of this machine.
+TEST(PlatformStorage, AFileSystemRootIsOnADeviceOfItsOwn)
+{
+    BoardRoot root;
+    root.MakeDir("mnt/sdcard-i");
+    root.WriteFile("mnt/file", "");
+    EXPECT_TRUE(Platform::IsFileSystemRoot("/"));
+    if (std::filesystem::exists("/proc/self")) {
+        EXPECT_TRUE(Platform::IsFileSystemRoot("/proc"));
+    }
+    EXPECT_FALSE(Platform::IsFileSystemRoot(root("mnt/sdcard-i").c_str()));
+    EXPECT_FALSE(Platform::IsFileSystemRoot(root("mnt/file").c_str()));
+    EXPECT_FALSE(Platform::IsFileSystemRoot(root("mnt/missing").c_str()));
+    EXPECT_FALSE(Platform::IsFileSystemRoot(""));
 }
 
 TEST(PlatformStorage, AFolderStandsForAReadyWritableFileSystem)

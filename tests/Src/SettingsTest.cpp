@@ -4,6 +4,7 @@
 #include "BoardRoot.h"
 #include "Conf.h"
 #include "LogTag.h"
+#include "Platform.h"
 #include "VZKeyValue.h"
 #include <csignal>
 #include <filesystem>
@@ -21,6 +22,8 @@ namespace {
 
 const std::string Folder = CFG::SettFileFolder;
 const std::string File = Folder + "/" + CFG::SettFileName;
+// Where the card is mounted: the settings folder lies at its top.
+const std::string SettingsCard = Folder.substr(0, Folder.rfind('/'));
 
 // The board root with the internal memory card in place.
 class SettingsFile : public testing::Test
@@ -32,8 +35,8 @@ protected:
         root.WriteFile("dev/mmcblk0p1", "");
 #else
         root.WriteFile("dev/mmcblk0", "");
-        root.MakeDir("mnt/isdcard");
 #endif
+        root.MakeDir(SettingsCard);
     }
 
     void Write(const std::string& content) const
@@ -573,4 +576,123 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         EXPECT_FALSE(Untouched());
         EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
     }
+}
+
+// The card's device is there from the start, its file system mounted only
+// later, over a bare mount point: the file the program could not see is the
+// operator's, never replaced by defaults, and nothing is made on the root
+// file system under the mount point.
+TEST_F(SettingsFile, AFileOnACardMountedLateIsNotReplacedByDefaults)
+{
+    const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nInspJobPasses = \"7\"\r\n"
+                                           "UnitPressure = \"psi\"\r\n");
+    const std::string bare = SettingsCard + "/" + Platform::UnmountedMarker;
+    const struct
+    {
+        const char* what;
+        bool mountedLater;
+        bool changed;
+        std::string log;
+    } cases[] = {
+        {"mounted, nothing changed", true, false, Tag + "Settings file left as it was (not read at start)\n"},
+        {"mounted, a setting changed", true, true,
+         Tag + "Damaged settings file kept as \"" + File + ".bad\"\n"},
+        {"never mounted, nothing changed", false, false,
+         Tag + "Settings file left as it was (not read at start)\n"},
+        {"never mounted, a setting changed", false, true, Tag + "Error writing settings file\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot board;
+        board.WriteFile(CFG::MMCDevice, "");
+        board.WriteFile(bare, "");
+        board.WriteFile("dev/card/Settings/" + std::string(CFG::SettFileName), operatorFile);
+
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file open failure (default settings applied)\n" + Tag +
+                                           "Error creating folder \"" + Folder + "\"\n");
+        EXPECT_EQ(s.meaSaveNumber, 1);
+        EXPECT_FALSE(board.Exists(Folder));
+
+        if (c.mountedLater) {
+            ASSERT_EQ(Platform::Mount("/dev/card", SettingsCard.c_str(), "vfat", 0, ""), 0);
+        }
+        if (c.changed)
+            s.dsplAutoDimTime = 30;
+        CaptureStdout();
+        s.Save();
+        EXPECT_EQ(GetCapturedStdout(), c.log);
+        const std::string card = "dev/card/Settings/" + std::string(CFG::SettFileName);
+        if (c.mountedLater && c.changed) {
+            EXPECT_EQ(board.ReadFile(card + ".bad"), operatorFile);
+            Settings back;
+            CaptureStdout();
+            back.Load();
+            GetCapturedStdout();
+            EXPECT_EQ(back.dsplAutoDimTime, 30);
+        } else {
+            EXPECT_EQ(board.ReadFile(card), operatorFile);
+            EXPECT_FALSE(board.Exists(card + ".bad"));
+        }
+        if (!c.mountedLater) {
+            EXPECT_FALSE(board.Exists(Folder));
+        }
+    }
+}
+
+// A settings file read from a bare mount point is not the card's: nothing
+// is read there, and a card mounted later keeps its own file.
+TEST_F(SettingsFile, AFileUnderABareMountPointIsNotTaken)
+{
+    root.WriteFile(SettingsCard + "/" + Platform::UnmountedMarker, "");
+    Write(Valid("MeaSaveNumber = \"12\"\r\n"));
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    GetCapturedStdout();
+    EXPECT_EQ(s.meaSaveNumber, 1);
+    CaptureStdout();
+    s.Save();
+    EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (not read at start)\n");
+    EXPECT_EQ(Content(), Valid("MeaSaveNumber = \"12\"\r\n"));
+}
+
+// Each damaged start keeps its file as ".bad"; the copies of the starts
+// before move on, so that a file damaged again after the save wrote the
+// defaults into it does not take the place of the operator's settings.
+TEST_F(SettingsFile, DamagedFilesOfEarlierStartsAreKeptToo)
+{
+    const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = psi\r\n");
+    Write(operatorFile);
+    Settings s;
+    CaptureStdout();
+    s.Load();
+    s.Save();
+    GetCapturedStdout();
+    EXPECT_EQ(root.ReadFile(File + ".bad"), operatorFile);
+    EXPECT_EQ(Entries().at("MeaSaveNumber"), "1");
+
+    // The defaults the save wrote, damaged at the next start.
+    const std::string again = Content() + "DelOldestMea = yes\r\n";
+    Write(again);
+    CaptureStdout();
+    s.Load();
+    GetCapturedStdout();
+    EXPECT_EQ(root.ReadFile(File + ".bad"), again);
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), operatorFile);
+
+    // A few are kept, the oldest dropped.
+    for (const char* older : {"third", "fourth", "fifth"}) {
+        Write(Valid(older) + "\r\n");
+        CaptureStdout();
+        s.Load();
+        GetCapturedStdout();
+    }
+    EXPECT_EQ(root.ReadFile(File + ".bad"), Valid("fifth") + "\r\n");
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), Valid("fourth") + "\r\n");
+    EXPECT_EQ(root.ReadFile(File + ".bad.2"), Valid("third") + "\r\n");
+    EXPECT_EQ(root.ReadFile(File + ".bad.3"), again);
+    EXPECT_FALSE(root.Exists(File + ".bad.4"));
 }

@@ -476,7 +476,7 @@ TEST_F(WndServiceRoadOnDevice, LanguageThereAndBackThenFactorySettings)
     const int left = QCoreApplication::exec();
     guard.stop();
     EXPECT_EQ(left, 0);
-    EXPECT_EQ(root.PlatformRecord().back(), "reboot");
+    EXPECT_EQ(root.PlatformRecord().back(), "run reboot");
     Settings stored = def;
     stored.Load();
     EXPECT_TRUE(stored.ToKeyValue() == def.ToKeyValue());

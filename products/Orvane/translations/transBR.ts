@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 O equipamento não será reiniciado.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>Não é possível salvar as configurações de fábrica.
+
+O equipamento não será reiniciado.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

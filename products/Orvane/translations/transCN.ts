@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 设备不会重新启动。</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>无法保存出厂设置。
+
+设备不会重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

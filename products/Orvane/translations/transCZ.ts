@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 Přístroj se nerestartuje.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>Tovární nastavení nelze uložit.
+
+Přístroj se nerestartuje.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

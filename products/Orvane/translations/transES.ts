@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 El equipo no se reiniciará.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>No se pueden guardar los ajustes de fábrica.
+
+El equipo no se reiniciará.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

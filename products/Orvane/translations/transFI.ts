@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 Laitetta ei käynnistetä uudelleen.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>Tehdasasetuksia ei voi tallentaa.
+
+Laitetta ei käynnistetä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 Lo strumento non verrà riavviato.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>Impossibile salvare le impostazioni di fabbrica.
+
+Lo strumento non verrà riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

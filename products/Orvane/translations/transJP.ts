@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 装置は再起動しません。</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>工場設定を保存できません。
+
+装置は再起動しません。</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

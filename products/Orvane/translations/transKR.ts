@@ -211,6 +211,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 장치가 재시작되지 않습니다.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>공장 설정을 저장할 수 없습니다.
+
+장치가 재시작되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

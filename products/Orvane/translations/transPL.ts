@@ -209,6 +209,12 @@
 Das Gerät wird nicht neu gestartet.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

@@ -207,6 +207,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 L&apos;appareil ne va pas redémarrer.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>Impossible d&apos;enregistrer les réglages d&apos;usine.
+
+L&apos;appareil ne va pas redémarrer.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

@@ -207,6 +207,14 @@ Das Gerät wird nicht neu gestartet.</source>
 
 The instrument will not restart.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen können nicht gespeichert werden.
+
+Das Gerät wird nicht neu gestartet.</source>
+        <translation>The factory settings cannot be stored.
+
+The instrument will not restart.</translation>
+    </message>
 </context>
 <context>
     <name>DlgFileList</name>

@@ -188,10 +188,10 @@ TEST_F(DlgFactorySettingsTest, CalibrationOrResetThenRestart)
             EXPECT_EQ(root.ReadFile("root/calibTS.trig"), std::string("...\0", 4));
         }
         EXPECT_TRUE(Homed());
-        EXPECT_EQ(root.PlatformRecord(), std::vector<std::string>{"reboot"});
+        EXPECT_EQ(root.PlatformRecord(), std::vector<std::string>{"run reboot"});
         const size_t restart = log.find(Tagged("System restart\n"));
         EXPECT_NE(restart, std::string::npos) << log;
-        EXPECT_LT(restart, log.find(Tagged("Host: reboot"))) << log;
+        EXPECT_LT(restart, log.find(Tagged("Host: run reboot"))) << log;
         EXPECT_TRUE(statements.isEmpty());
     }
 }
@@ -224,17 +224,45 @@ TEST_F(DlgFactorySettingsTest, ConfirmedResetThenRestart)
     EXPECT_TRUE(Stored().ToKeyValue() == def.ToKeyValue());
     EXPECT_TRUE(settings.ToKeyValue() == def.ToKeyValue());
     EXPECT_TRUE(Homed());
-    EXPECT_EQ(root.PlatformRecord(), std::vector<std::string>{"reboot"});
+    EXPECT_EQ(root.PlatformRecord(), std::vector<std::string>{"run reboot"});
     const size_t restart = log.find(Tagged("Factory defaults. System restart\n"));
     EXPECT_NE(restart, std::string::npos) << log;
-    EXPECT_LT(restart, log.find(Tagged("Host: reboot"))) << log;
+    EXPECT_LT(restart, log.find(Tagged("Host: run reboot"))) << log;
 }
 #endif
+
+// Factory values that cannot be stored (a full or read-only card) would be
+// lost with the restart and the old settings back: the operator is told,
+// the settings stay as they were, and nothing restarts.
+TEST_F(DlgFactorySettingsTest, FactorySettingsThatCannotBeStoredAreShownAndRestartNothing)
+{
+    const std::string file(VZ::PATH_Merge(CFG::SettFileFolder, CFG::SettFileName));
+    root.MakeDir(file + "/in-the-way");
+    root.MakeDir("root");
+    settings.inspJobPasses = 7;
+    settings.meaRecentName = QStringLiteral("TRAFO 3");
+    const Settings before = settings;
+#if PRODUCT_ORVANE
+    EXPECT_FALSE(Open({"checkBoxSetDefaults", "buttonAccept"}));
+#else
+    EXPECT_FALSE(Open({"buttonAccept"}));
+#endif
+    ASSERT_EQ(statements.size(), 1);
+    EXPECT_EQ(statements[0], QStringLiteral("Werkseinstellungen können nicht gespeichert werden.\n\n"
+                                            "Das Gerät wird nicht neu gestartet."));
+    EXPECT_NE(log.find(Tagged("Factory settings cannot be stored: no system restart\n")), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("System restart"), std::string::npos) << log;
+    EXPECT_TRUE(settings.ToKeyValue() == before.ToKeyValue());
+    EXPECT_TRUE(root.PlatformRecord().empty());
+    EXPECT_FALSE(Homed());
+    EXPECT_FALSE(root.Exists("root/calibTS.trig"));
+}
 
 // A refused restart is logged; the program runs on.
 TEST_F(DlgFactorySettingsTest, ARefusedRestartIsLogged)
 {
-    root.WriteFile("platform.fail", "reboot\n");
+    root.WriteFile("platform.fail", "run reboot\n");
     root.MakeDir("root");
     EXPECT_FALSE(Open({"buttonAccept"}));
     EXPECT_TRUE(Homed());
