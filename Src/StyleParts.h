@@ -15,6 +15,9 @@
 #define STYLE_PRESSED "rgb(255, 238, 102)"
 #define STYLE_BORDER "border-style: solid; border-width: 1px; border-radius: 10px; border-color: black;"
 #define STYLE_DISABLED_BORDER "border-color: rgb(128, 128, 128);"
+// The value of a disabled input box: paler than black, still readable on the
+// pale box.
+#define STYLE_DISABLED_TEXT "color: rgb(70, 70, 70);"
 
 // The three rules of a button-like part: its face with a black round border
 // and the extra rules, yellow while pressed, pale while disabled.
@@ -52,7 +55,7 @@
 #define STYLE_SPIN_BOX \
     "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; " \
     "margin: 14px 50px 14px 50px; padding: 0px -50px 0px -50px; min-height: 25px; }\n" \
-    "QSpinBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " }\n" \
+    "QSpinBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " " STYLE_DISABLED_TEXT " }\n" \
     STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button", \
                  "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed", \
                  "QSpinBox::up-button:disabled, QSpinBox::up-button:off, QSpinBox::down-button:disabled, " \

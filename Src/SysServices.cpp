@@ -250,18 +250,12 @@ VZ::String PlainIpAdr(const VZ::String& ipStr)
     return address;
 }
 
-bool SetIpAdr(const VZ::String& ipStr, const char* interface)
+namespace {
+
+// Writes the line that the board applies at every start; true when it was
+// written.
+bool StoreNetConfigLine(const VZ::String& line)
 {
-    if (!InterfaceNameUsable(interface) || !*interface)
-        return false;
-    const VZ::String address = PlainIpAdr(ipStr);
-    if (address.IsEmpty())
-        return false;
-    // Stored only once the interface took it: the board applies the stored
-    // line at every start. The address goes to the interface once.
-    if (!Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(address)))
-        return false;
-    const VZ::String line = VZ::String("ifconfig ") + interface + " " + address + "\n";
     if constexpr (!CFG::RootFsReadOnly)
         return VZ::FILE_Write(Platform::BoardPath(NetConfigFile), line);
     // The root file system is kept read-only; it is opened for this one write.
@@ -274,6 +268,30 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
         std::fflush(stdout);
     }
     return written;
+}
+
+} // namespace
+
+bool SetIpAdr(const VZ::String& ipStr, const char* interface)
+{
+    if (!InterfaceNameUsable(interface) || !*interface)
+        return false;
+    const VZ::String address = PlainIpAdr(ipStr);
+    if (address.IsEmpty())
+        return false;
+    const VZ::String before = GetIpAdr(interface);
+    // Stored only once the interface took it: the board applies the stored
+    // line at every start. The address goes to the interface once.
+    if (!Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(address)))
+        return false;
+    if (StoreNetConfigLine(VZ::String("ifconfig ") + interface + " " + address + "\n"))
+        return true;
+    // Not stored, the change is no change: the interface gets its address
+    // back, so that the failure told leaves the board as it was and the next
+    // start gives the address in force now.
+    if (!before.IsEmpty() && before != address)
+        Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(before));
+    return false;
 }
 
 bool SetClock(const VZ::DateTime& dt)

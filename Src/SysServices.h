@@ -70,7 +70,8 @@ VZ::String PlainIpAdr(const VZ::String& ipStr);
 
 // Applies the IPv4 address ipStr (four numbers 0 to 255 joined by ".") to the
 // interface and, only when that worked, stores it in "/etc/config_eth" for the
-// next start; true when both were done.
+// next start; true when both were done. When it cannot be stored, the
+// interface gets its former address back.
 bool SetIpAdr(const VZ::String& ipStr, const char* interface);
 
 // Sets the real-time clock and the system clock to the local time dt; true

@@ -4,6 +4,7 @@
 #include "DlgMeaRules.h"
 #include "DlgStyle.h"
 #include "Settings.h"
+#include <QLineEdit>
 
 namespace {
 
@@ -14,6 +15,13 @@ void LoadSeries(QSpinBox* count, QComboBox* interval, int storedCount, int store
 {
     count->setValue(storedCount);
     count->setMaximum(CFG::AutoMeasurementMax);
+    // The count takes no keyboard input, so a selection has no use; the
+    // arrows select the value they step, which would stay marked.
+    QLineEdit* edit = count->findChild<QLineEdit*>();
+    QObject::connect(edit, &QLineEdit::selectionChanged, edit, [edit] {
+        if (edit->hasSelectedText())
+            edit->deselect();
+    });
     for (int row = 0; row < MeaIntervalCount; ++row)
         interval->addItem(DlgMeaStart::tr(meaIntervals[row].name), meaIntervals[row].minutes);
     interval->setCurrentIndex(MeaIntervalRow(storedMinutes));

@@ -56,7 +56,7 @@ namespace {
     STYLE_ARROW("QCheckBox::indicator:checked", "QCheckBox::indicator:checked:disabled", "CheckBoxC") \
     STYLE_ARROW("QCheckBox::indicator:unchecked", "QCheckBox::indicator:unchecked:disabled", "CheckBoxU") \
     "QComboBox { background: rgb(179, 217, 192); " STYLE_BORDER " min-height: 30px; padding: 6px; }\n" \
-    "QComboBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " }\n" \
+    "QComboBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " " STYLE_DISABLED_TEXT " }\n" \
     "QComboBox::drop-down { border: none; width: 30px; }\n" \
     STYLE_ARROW("QComboBox::down-arrow", "QComboBox::down-arrow:disabled", "ArrUpDn") \
     "QComboBox QAbstractItemView { background: rgb(179, 217, 192); selection-background-color: " \

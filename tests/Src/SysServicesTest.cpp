@@ -2,9 +2,11 @@
 
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "DlgFactorySettings.h"
 #include "LogTag.h"
 #include "Platform.h"
 #include "TimeZone.h"
+#include <QProcess>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -358,12 +360,47 @@ TEST(SetIpAdr, AnAddressTheInterfaceRefusesIsNotStored)
     EXPECT_EQ(Recorded(root).size(), 2u);
 }
 
-TEST(SetIpAdr, AFailedWriteOfTheNetworkLineIsAFailure)
+// A line that cannot be stored leaves the interface with the address it had,
+// the one the next start applies: a failure told is no half change.
+TEST(SetIpAdr, ALineThatCannotBeStoredLeavesTheInterfaceAsItWas)
 {
-    BoardRoot root;
-    root.MakeDir("sys/class/net/eth0");
-    root.WriteFile("etc", "a file where the folder should be");
-    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+    enum class Etc
+    {
+        MISSING,
+        FILE,
+        FOLDER
+    };
+    struct Case
+    {
+        const char* what;
+        Etc etc;
+        const char* fail; // the line of "platform.fail", or none
+    };
+    const Case cases[] = {
+        {"no folder for the line", Etc::MISSING, nullptr},
+        {"a file where the folder should be", Etc::FILE, nullptr},
+#if PRODUCT_PELLIX || PRODUCT_TAVRIN
+        {"the root file system stays read-only", Etc::FOLDER, "run mount -w\n"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot root;
+        root.WriteFile("sys/class/net/eth0/inet", "192.168.1.10\n");
+        if (c.etc == Etc::FOLDER)
+            root.MakeDir("etc");
+        else if (c.etc == Etc::FILE)
+            root.WriteFile("etc", "a file where the folder should be");
+        if (c.fail)
+            root.WriteFile("platform.fail", c.fail);
+        EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+        EXPECT_EQ(std::string(GetIpAdr("eth0")), "192.168.1.10");
+        EXPECT_FALSE(root.Exists("etc/config_eth"));
+        const std::vector<std::string> record = Recorded(root);
+        ASSERT_FALSE(record.empty());
+        EXPECT_EQ(record.front(), "run ifconfig eth0 10.0.0.1");
+        EXPECT_EQ(record.back(), "run ifconfig eth0 192.168.1.10");
+    }
 }
 
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
@@ -386,6 +423,42 @@ TEST(SetIpAdr, TheRootFileSystemMustOpenForTheWriteAndItsClosingFailureIsLogged)
     EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.0.0.1\n");
 }
 #endif
+
+// The board root that tools/run prepares (tools/board-root) holds what each
+// service function looks for; preparing it again keeps what the program
+// changed there.
+TEST(BoardRootTool, EveryServiceFunctionActsInTheBoardRootItPrepares)
+{
+    BoardRoot root;
+    const QStringList args = {QStringLiteral(BOARD_ROOT_TOOL), QStringLiteral(PRODUCT_NAME),
+                              QString::fromStdString(root.Path())};
+    ASSERT_EQ(QProcess::execute(QStringLiteral("bash"), args), 0);
+    EXPECT_TRUE(MMCAvailable());
+    EXPECT_TRUE(MMCReadWritable());
+    EXPECT_EQ(std::string(GetMacAdr("eth0")).size(), 17u);
+    const std::string address(GetIpAdr("eth0"));
+    ASSERT_FALSE(address.empty());
+    // The line the board applies at its start gives the address in force.
+    EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 " + address + "\n");
+    EXPECT_TRUE(SetIpAdr("10.0.0.2", "eth0"));
+    EXPECT_TRUE(SetClock(VZ::DateTime(1, 3, 2024, 12, 0, 0)));
+    if constexpr (CFG::DrawsBusyOnFrameBuffer) {
+        Platform::FrameBuffer fb;
+        ASSERT_TRUE(fb.IsOpen());
+        std::vector<char> screen(800 * 480 * 2);
+        EXPECT_EQ(fb.Read(screen.data(), screen.size(), 0), long(screen.size()));
+    }
+    if (*CFG::BacklightDevice) {
+        EXPECT_TRUE(Platform::SetBacklight(CFG::BacklightDevice, 127));
+    }
+#if PRODUCT_ORVANE
+    EXPECT_TRUE(WriteTouchCalibrationTrigger(CFG::CalibrTsTrigFile));
+#endif
+
+    ASSERT_EQ(QProcess::execute(QStringLiteral("bash"), args), 0);
+    EXPECT_EQ(std::string(GetIpAdr("eth0")), "10.0.0.2");
+    EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.0.0.2\n");
+}
 
 TEST(SetClock, SetsBothClocksToTheUniversalTime)
 {

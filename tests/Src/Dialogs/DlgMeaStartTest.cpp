@@ -8,11 +8,17 @@
 #include "Settings.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -53,6 +59,50 @@ Column ColumnOf(QDialog& dlg, char c)
     auto* interval = dlg.findChild<QComboBox*>(QStringLiteral("autoMea%1Interval").arg(s));
     return {series->isEnabled(), series->isChecked(), frame->isEnabled(), count->value(),
             interval->currentText()};
+}
+
+// Contrast of two colours as the web's accessibility rules measure it, from
+// 1 (alike) to 21 (black on white).
+double ContrastOf(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text in area of the dialog as drawn: its darkest pixel against the
+// colour most of the area has, the field behind it.
+double TextContrast(QDialog& dlg, const QRect& area)
+{
+    const QImage image = dlg.grab(area).toImage();
+    std::map<QRgb, int> counts;
+    QColor darkest(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ++counts[c.rgb()];
+            if (qGray(c.rgb()) < qGray(darkest.rgb()))
+                darkest = c;
+        }
+    const auto field = std::max_element(counts.begin(), counts.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    return ContrastOf(darkest, QColor(field->first));
+}
+
+// Where a spin box's value and a combo box's text stand, clear of borders
+// and buttons: the value is centred, the text begins at the left.
+QRect ValueArea(QDialog& dlg, QWidget& box, bool centred)
+{
+    const QRect r = box.rect();
+    const QRect area = centred ? QRect(r.center() - QPoint(14, 7), QSize(28, 14))
+                               : QRect(4, r.height() / 4, r.width() / 2, r.height() / 2);
+    return area.translated(box.mapTo(&dlg, QPoint(0, 0)));
 }
 
 } // namespace
@@ -243,4 +293,62 @@ TEST_F(DlgMeaStartTest, FormFrameAndIntervalRows)
     EXPECT_EQ(rows.front(), std::make_pair(QStringLiteral("1 min"), 1));
     EXPECT_EQ(rows[7], std::make_pair(QStringLiteral("1:30 h"), 90));
     EXPECT_EQ(rows.back(), std::make_pair(QStringLiteral("24 h"), 1440));
+}
+
+// The count and interval of a series that is off stay legible: pale as
+// disabled, but readable on the screen in daylight.
+TEST_F(DlgMeaStartTest, CountsAndIntervalsOfASeriesSwitchedOffStayLegible)
+{
+    settings.autoPumpBack = true;
+    settings.autoMeaBEnabled = false;
+    settings.autoMeaCEnabled = false;
+    settings.autoMeaBCount = 99;
+    settings.autoMeaCCount = 88;
+    settings.autoMeaBInterval = 30;
+    settings.autoMeaCInterval = 30;
+    std::vector<std::pair<std::string, double>> seen;
+    WhenOpen([&](QDialog& dlg) {
+        for (const char* name : {"autoMeaBCount", "autoMeaCCount", "autoMeaBInterval", "autoMeaCInterval"}) {
+            auto* box = Get<QWidget>(dlg, name);
+            const bool spin = qobject_cast<QSpinBox*>(box) != nullptr;
+            EXPECT_FALSE(box->isEnabled()) << name;
+            seen.emplace_back(name, TextContrast(dlg, ValueArea(dlg, *box, spin)));
+        }
+        dlg.reject();
+    });
+    JobStateMachine::Type type;
+    DlgMeaStart::Show(type);
+    ASSERT_EQ(seen.size(), 4u);
+    for (const auto& [name, contrast] : seen)
+        EXPECT_GE(contrast, 4.5) << name;
+}
+
+// The counts take no keyboard input: a value stepped with the arrows is not
+// left marked as a selection.
+TEST_F(DlgMeaStartTest, AStepLeavesTheCountUnmarked)
+{
+    settings.autoPumpBack = true;
+    settings.autoMeaBEnabled = true;
+    settings.autoMeaCEnabled = true;
+    settings.autoMeaBCount = 5;
+    settings.autoMeaCCount = 5;
+    std::vector<std::pair<int, QString>> seen;
+    WhenOpen([&](QDialog& dlg) {
+        for (const char* name : {"autoMeaBCount", "autoMeaCCount"}) {
+            auto* count = Get<QSpinBox>(dlg, name);
+            // The up button at the right, the down button at the left.
+            QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(count->width() - 25, count->height() / 2));
+            QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(count->width() - 25, count->height() / 2));
+            QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(25, count->height() / 2));
+            seen.emplace_back(count->value(), count->findChild<QLineEdit*>()->selectedText());
+        }
+        dlg.reject();
+    });
+    JobStateMachine::Type type;
+    DlgMeaStart::Show(type);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [value, selected] : seen) {
+        EXPECT_EQ(value, 6);
+        EXPECT_EQ(selected, QString());
+    }
 }

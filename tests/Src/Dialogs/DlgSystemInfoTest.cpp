@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,17 @@ TEST_F(DlgSystemInfoAddress, FailuresAreToldAndTheLabelShowsTheAddressInForce)
         ChangeAddress(dlg, "10.0.0.1");
         EXPECT_EQ(statement, failure);
         EXPECT_FALSE(root.Exists("etc/config_eth"));
+        EXPECT_EQ(Text(dlg, "ipAdr"), QStringLiteral("192.168.1.10"));
+    }
+    {
+        // No folder for the line of the next start: the interface keeps
+        // its address, and the failure told is the whole truth.
+        root.WriteFile("platform.fail", "");
+        std::filesystem::remove_all(root("etc"));
+        DlgSystemInfo dlg;
+        statement.clear();
+        ChangeAddress(dlg, "10.0.0.1");
+        EXPECT_EQ(statement, failure);
         EXPECT_EQ(Text(dlg, "ipAdr"), QStringLiteral("192.168.1.10"));
     }
     {
