@@ -4,10 +4,13 @@
 
 #include <QString>
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -157,6 +160,70 @@ TEST_F(StickFileTest, AFullStickFailsAsFullAndKeepsWhatWasThere)
     StickFile::Folder other;
     ASSERT_TRUE(other.OpenRoot(MountPoint));
     EXPECT_EQ(other.Write("A.mea", "new"), StickFile::Result::OK);
+}
+
+// A write cut by a power loss leaves ".<name>~<pid>-<n>.vzpart" in the
+// folder, which any PC shows. Clearing the folder removes those of every
+// target, and only names of that form; a temporary file that a writer holds,
+// in another process or in this one while it copies, stays.
+TEST_F(StickFileTest, ClearingRemovesWhatCutWritesLeftAndKeepsWritesInProgress)
+{
+    const std::string dir = "dev/sda1/Measurements/";
+    const char* const leftOvers[] = {".A.mea~123-1.vzpart", ".D150101T101010A.csv~99999-42.vzpart",
+                                     ".b~1-2.vzpart"};
+    const char* const others[] = {"REPORT~2024-03",    "a.mea~123-1",     ".~1-2.vzpart", ".keep~1.vzpart",
+                                  ".keep~1-2.vzpartx", "keep~1-2.vzpart", "B.mea"};
+    for (const char* name : leftOvers)
+        root.WriteFile(dir + name, "partial");
+    for (const char* name : others)
+        root.WriteFile(dir + name, "data");
+    root.WriteFile(dir + ".held~7-8.vzpart", "another writer's");
+    const int held = ::open(root(dir + ".held~7-8.vzpart").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    StickFile::Folder folder;
+    EXPECT_FALSE(folder.ClearLeftOvers()) << "no folder open";
+    ASSERT_TRUE(folder.OpenSub(MountPoint, "Measurements", true));
+
+    // A copy that waits for its source in the middle of its write.
+    const std::string fifo = root("mnt/sdcard-i/Measurements/pipe.mea");
+    root.MakeDir("mnt/sdcard-i/Measurements");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    StickFile::Result copied = StickFile::Result::FAILED;
+    std::thread copier([&] { copied = folder.Copy("/mnt/sdcard-i/Measurements/pipe.mea", "C.mea"); });
+    const int source = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(source, 0);
+    ASSERT_EQ(::write(source, "first", 5), 5);
+    auto inProgress = [&] {
+        for (const std::string& name : Names(dir))
+            if (name.rfind(".C.mea~", 0) == 0)
+                return name;
+        return std::string();
+    };
+    // The first block is in the temporary file once its size shows it.
+    std::string temp;
+    struct stat st = {};
+    while ((temp = inProgress()).empty() || ::stat(root(dir + temp).c_str(), &st) != 0 || st.st_size < 5)
+        std::this_thread::yield();
+
+    EXPECT_TRUE(folder.ClearLeftOvers());
+    EXPECT_EQ(inProgress(), temp) << "this process's copy in progress";
+    ASSERT_EQ(::write(source, " second", 7), 7);
+    ::close(source);
+    copier.join();
+    EXPECT_EQ(copied, StickFile::Result::OK);
+    EXPECT_EQ(root.ReadFile(dir + "C.mea"), "first second");
+
+    for (const char* name : leftOvers)
+        EXPECT_FALSE(root.Exists(dir + name)) << name;
+    for (const char* name : others)
+        EXPECT_TRUE(root.Exists(dir + name)) << name;
+    EXPECT_TRUE(root.Exists(dir + ".held~7-8.vzpart"));
+    ::close(held);
+    EXPECT_TRUE(folder.ClearLeftOvers());
+    EXPECT_FALSE(root.Exists(dir + ".held~7-8.vzpart")) << "released, it is a left-over too";
+    EXPECT_TRUE(inProgress().empty());
 }
 
 TEST_F(StickFileTest, AnEntryIsReadByItsListingBytes)
