@@ -3,8 +3,10 @@
 #include "Platform.h"
 #include "VZFile.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -261,16 +263,30 @@ QString DisplayName(const QByteArray& name)
     return QString::fromUcs4(points.constData(), points.size());
 }
 
-void MakeDisplaysDistinct(std::vector<Entry>& entries)
+void MakeDisplaysDistinct(std::vector<Entry>& entries, long* tries)
 {
+    // A text once given stays given, so the next entry of the same display
+    // goes on from the number where the previous one stopped: each text is
+    // tried once per display at most, and a long listing of alike names takes
+    // no longer than a varied one.
     QSet<QString> given;
+    QHash<QString, int> next; // per display the number to try next; 1 the display itself
+    given.reserve(int(entries.size()));
+    long tried = 0;
     for (Entry& e : entries) {
-        QString text = e.display;
-        for (int n = 2; given.contains(text); ++n)
-            text = e.display + QStringLiteral(" (%1)").arg(n);
+        int& n = next[e.display];
+        n = std::max(n, 1);
+        QString text;
+        do {
+            text = n == 1 ? e.display : e.display + QStringLiteral(" (%1)").arg(n);
+            ++n;
+            ++tried;
+        } while (given.contains(text));
         e.display = text;
         given.insert(text);
     }
+    if (tries)
+        *tries = tried;
 }
 
 const Entry* FindByDisplay(const std::vector<Entry>& entries, const QString& display)

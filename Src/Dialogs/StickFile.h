@@ -99,8 +99,9 @@ QString DisplayName(const QByteArray& name);
 
 // Gives the entries distinct display texts: a text already given to an
 // earlier entry gets " (2)", " (3)", ... so that a picked text names one
-// entry.
-void MakeDisplaysDistinct(std::vector<Entry>& entries);
+// entry. tries, when given, receives the number of texts weighed, at most
+// three per entry whatever the names.
+void MakeDisplaysDistinct(std::vector<Entry>& entries, long* tries = nullptr);
 
 // The entry whose display text is display; nullptr when none is.
 const Entry* FindByDisplay(const std::vector<Entry>& entries, const QString& display);

@@ -305,3 +305,58 @@ TEST(StickFileNames, APickedDisplayNamesOneEntry)
     }
     EXPECT_EQ(StickFile::FindByDisplay(entries, "c.csv"), nullptr);
 }
+
+// The numbering as the operator sees it: the first of a display keeps it,
+// each further one takes the lowest free number, also past texts that other
+// entries have of themselves.
+TEST(StickFileNames, AlikeDisplaysAreNumberedInListingOrder)
+{
+    const struct
+    {
+        std::vector<QString> displays;
+        std::vector<QString> distinct;
+    } cases[] = {
+        {{"a", "a", "a"}, {"a", "a (2)", "a (3)"}},
+        {{"a (2)", "a", "a"}, {"a (2)", "a", "a (3)"}},
+        {{"a", "a", "a (2)"}, {"a", "a (2)", "a (2) (2)"}},
+        {{"a (2)", "a (2)", "a", "a", "a"}, {"a (2)", "a (2) (2)", "a", "a (3)", "a (4)"}},
+        {{"b", "a", "b", "a (3)", "a", "a"}, {"b", "a", "b (2)", "a (3)", "a (2)", "a (4)"}},
+        {{"x", "x (3)", "x", "x", "x (3)"}, {"x", "x (3)", "x (2)", "x (4)", "x (3) (2)"}},
+        {{"a (2) (2)", "a (2)", "a", "a (2)", "a"}, {"a (2) (2)", "a (2)", "a", "a (2) (3)", "a (3)"}},
+        {{"c.csv", "d.csv"}, {"c.csv", "d.csv"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<StickFile::Entry> entries;
+        for (const QString& display : c.displays)
+            entries.push_back({display.toUtf8(), display});
+        StickFile::MakeDisplaysDistinct(entries);
+        std::vector<QString> distinct;
+        for (const StickFile::Entry& e : entries)
+            distinct.push_back(e.display);
+        EXPECT_EQ(distinct, c.distinct) << c.displays.front().toStdString();
+    }
+}
+
+// Names that differ only in control characters all show alike. Numbering
+// them tries each number once, not every number again for every entry.
+TEST(StickFileNames, ManyAlikeDisplaysAreNumberedInOnePass)
+{
+    const QString alike = QStringLiteral("a\uFFFD\uFFFD\uFFFD.csv");
+    std::vector<StickFile::Entry> entries = {{"a (5).csv", alike + " (5)"}, {"a (9).csv", alike + " (9)"}};
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray name = "a";
+        for (int k = i, digits = 0; digits < 3; k /= 31, ++digits)
+            name += char(1 + k % 31);
+        entries.push_back({name + ".csv", StickFile::DisplayName(name + ".csv")});
+        ASSERT_EQ(entries.back().display, alike);
+    }
+    long tries = -1;
+    StickFile::MakeDisplaysDistinct(entries, &tries);
+    EXPECT_LE(tries, 3 * long(entries.size()));
+    int n = 1;
+    for (size_t i = 2; i < entries.size(); ++i, ++n) {
+        if (n == 5 || n == 9)
+            ++n;
+        ASSERT_EQ(entries[i].display, n == 1 ? alike : alike + QStringLiteral(" (%1)").arg(n)) << i;
+    }
+}
