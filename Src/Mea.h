@@ -56,9 +56,10 @@ public:
     // One line of the report list.
     struct Item
     {
-        char type = 0; // '-' heading of a section, 'x' value line, '*' result line
-        QString name;  // left column: the label
-        QString value; // right column: the value text, empty for headings
+        char type = 0;         // '-' heading of a section, 'x' value line, '*' result line
+        QString name;          // left column: the label
+        QString value;         // right column: the value text, empty for headings
+        bool freeText = false; // the value is text of the operator or of an imported list
     };
 
     Mea() { SetEmpty(); }
@@ -103,7 +104,8 @@ public:
     void Export(VZ::List<Item>& list, bool pv) const;
     // The full form reworked into name-value rows for the CSV export: a
     // heading becomes the row "Sektion" with the heading as its value,
-    // bullets and arrows go, white space is simplified.
+    // bullets and arrows go, white space is simplified, and a free text that
+    // a spreadsheet would run as a formula gets a leading apostrophe.
     void ExportUTF8(VZ::List<Item>& list) const;
     // One line of the CSV export file: name and value each in double quotes
     // (an embedded double quote doubled), separated by a comma, ended by CR LF.

@@ -7,6 +7,7 @@
 #include "PrintIt.h"
 
 #include <QObject>
+#include <QRegularExpression>
 #include <iterator>
 #include <variant>
 
@@ -74,6 +75,18 @@ void CloseEmptySections(Items& list)
     }
 }
 
+// A text cell that a spreadsheet would run as a formula (its first character
+// one of = + - @, a tab or a carriage return) gets a leading apostrophe,
+// which makes it plain text there; a plain number stays as it is.
+QString SpreadsheetText(const QString& text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    static const QRegularExpression number(QStringLiteral("\\A[+-]?[0-9]+([.,][0-9]+)?\\z"));
+    if (text.isEmpty() || !formulaStarts.contains(text.at(0)) || number.match(text).hasMatch())
+        return text;
+    return QLatin1Char('\'') + text;
+}
+
 } // namespace
 
 void Mea::Export(VZ::List<Item>& list, bool pv) const
@@ -89,6 +102,7 @@ void Mea::Export(VZ::List<Item>& list, bool pv) const
 
     heading('X', QObject::tr("Allgemein"));
     add('X', 'x', b + QObject::tr("Name"), name);
+    list.Last().Entry().freeText = true;
     add('X', 'x', b + QObject::tr("Zeit"), PrintTime(dateTime.GetTime(), true));
     add('X', 'x', b + QObject::tr("Datum"), PrintDate(dateTime.GetDate()));
     add('D', 'x', b + QObject::tr("Temperatur"), PrintTemperature(inTemperature));
@@ -177,6 +191,8 @@ void Mea::ExportUTF8(VZ::List<Item>& list) const
         }
         for (QString* text : {&item.name, &item.value})
             *text = text->remove(Bullet()).remove(Arrow()).simplified();
+        if (item.freeText)
+            item.value = SpreadsheetText(item.value);
     }
 }
 

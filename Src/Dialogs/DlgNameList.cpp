@@ -141,8 +141,10 @@ bool DlgNameList::SaveToStick(const VZ::String& mntPoint, const QStringList& lis
     StickFile::Result result = StickFile::Result::FAILED;
     {
         StickFile::Folder root;
-        if (root.OpenRoot(mntPoint))
+        if (root.OpenRoot(mntPoint)) {
+            root.ClearLeftOvers();
             result = root.Write(QByteArray(CFG::MeaNameListFile), NameListFile::Encode(list));
+        }
     } // the folder is closed before anyone unmounts the stick
     if (result == StickFile::Result::OK)
         return true;

@@ -68,6 +68,8 @@ void MeaCopy::Begin(const VZ::String& pathFilter)
         files.clear();
         return;
     }
+    // What transfers cut short left there goes; a stick is read on any PC.
+    target.ClearLeftOvers();
     infoText = files.size() == 1 ? tr("Messung wird übertragen ...")
                                  : tr("%1 Messungen werden übertragen ...").arg(files.size());
     state = TRANSFERRING;

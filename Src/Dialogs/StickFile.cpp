@@ -3,8 +3,10 @@
 #include "Platform.h"
 #include "VZFile.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -74,10 +76,18 @@ template <class Fill> Result Replace(int dirFd, const QByteArray& name, Fill fil
                       0666);
         if (fd < 0 && errno != EEXIST)
             return ErrorResult(errno);
+        if (fd >= 0 && !VZ::FILE_HoldTemp(dirFd, temp.constData(), fd)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return Result::FAILED;
-    Result result = fill(fd);
+    // The lock stays on a second descriptor of the file until it has been
+    // renamed or removed, so that no clearing of the folder takes it for a
+    // left-over one, while the close of the written one still reports.
+    const int hold = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    Result result = hold >= 0 ? fill(fd) : Result::FAILED;
     if (result == Result::OK && ::fsync(fd) != 0)
         result = ErrorResult(errno);
     // A close can report what the medium refused last.
@@ -86,11 +96,12 @@ template <class Fill> Result Replace(int dirFd, const QByteArray& name, Fill fil
     // The rename replaces a link of that name itself, never what it points at.
     if (result == Result::OK && ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0)
         result = ErrorResult(errno);
-    if (result != Result::OK) {
+    if (result != Result::OK)
         ::unlinkat(dirFd, temp.constData(), 0);
-        return result;
-    }
-    ::fsync(dirFd); // some file systems cannot sync a folder; the rename stands
+    if (hold >= 0)
+        ::close(hold);
+    if (result == Result::OK)
+        ::fsync(dirFd); // some file systems cannot sync a folder; the rename stands
     return result;
 }
 
@@ -162,6 +173,11 @@ Result Folder::Copy(const char* srcPath, const QByteArray& name) const
     });
     ::close(src);
     return result;
+}
+
+bool Folder::ClearLeftOvers() const
+{
+    return VZ::DIR_ClearLeftOvers(fd);
 }
 
 bool Folder::Read(const QByteArray& name, int maxBytes, QByteArray& content) const
@@ -247,16 +263,30 @@ QString DisplayName(const QByteArray& name)
     return QString::fromUcs4(points.constData(), points.size());
 }
 
-void MakeDisplaysDistinct(std::vector<Entry>& entries)
+void MakeDisplaysDistinct(std::vector<Entry>& entries, long* tries)
 {
+    // A text once given stays given, so the next entry of the same display
+    // goes on from the number where the previous one stopped: each text is
+    // tried once per display at most, and a long listing of alike names takes
+    // no longer than a varied one.
     QSet<QString> given;
+    QHash<QString, int> next; // per display the number to try next; 1 the display itself
+    given.reserve(int(entries.size()));
+    long tried = 0;
     for (Entry& e : entries) {
-        QString text = e.display;
-        for (int n = 2; given.contains(text); ++n)
-            text = e.display + QStringLiteral(" (%1)").arg(n);
+        int& n = next[e.display];
+        n = std::max(n, 1);
+        QString text;
+        do {
+            text = n == 1 ? e.display : e.display + QStringLiteral(" (%1)").arg(n);
+            ++n;
+            ++tried;
+        } while (given.contains(text));
         e.display = text;
         given.insert(text);
     }
+    if (tries)
+        *tries = tried;
 }
 
 const Entry* FindByDisplay(const std::vector<Entry>& entries, const QString& display)

@@ -7,7 +7,9 @@
 //     (a link on the stick could point anywhere on the board);
 //   - a file is written whole under a temporary name in its own folder and
 //     then renamed over the target, so that a file of that name is either
-//     left as it was or replaced complete; a failed write leaves nothing;
+//     left as it was or replaced complete; a failed write leaves nothing,
+//     and what a write cut short by a power loss left is cleared by the next
+//     writer into that folder;
 //   - every write, the flush and the close are checked, and a full medium is
 //     told apart from other failures;
 //   - an entry of the stick is named by the bytes of its listing, never by a
@@ -67,6 +69,10 @@ public:
     // Replaces the file name by a copy of the file srcPath (a board path),
     // byte for byte, in blocks of CopyBlock.
     Result Copy(const char* srcPath, const QByteArray& name) const;
+    // Removes the temporary files that writes cut short (a power loss, a
+    // pulled stick) left in the folder; those of a write in progress stay.
+    // False when the folder cannot be read.
+    bool ClearLeftOvers() const;
     // The whole regular file name, at most maxBytes; false for a link, a
     // folder, any other kind of entry, a larger file or a failed read.
     bool Read(const QByteArray& name, int maxBytes, QByteArray& content) const;
@@ -93,8 +99,9 @@ QString DisplayName(const QByteArray& name);
 
 // Gives the entries distinct display texts: a text already given to an
 // earlier entry gets " (2)", " (3)", ... so that a picked text names one
-// entry.
-void MakeDisplaysDistinct(std::vector<Entry>& entries);
+// entry. tries, when given, receives the number of texts weighed, at most
+// three per entry whatever the names.
+void MakeDisplaysDistinct(std::vector<Entry>& entries, long* tries = nullptr);
 
 // The entry whose display text is display; nullptr when none is.
 const Entry* FindByDisplay(const std::vector<Entry>& entries, const QString& display);

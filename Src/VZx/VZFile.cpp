@@ -286,22 +286,29 @@ bool IsTempName(const char* name)
     return TempTarget(name, target);
 }
 
-// Removes a temporary file that no writer holds any more: every writer keeps
-// its temporary file locked until it has replaced the target, so a file whose
-// lock can be taken was left by a writer that died (a power cut, a crash).
-// True when the file is gone.
-bool RemoveStaleTemp(const String& path)
+// Removes the temporary file name of the folder dirFd (AT_FDCWD: name is a
+// path) when no writer holds it any more: every writer keeps its temporary
+// file locked until it has replaced the target, so a file whose lock can be
+// taken was left by a writer that died (a power cut, a crash). True when the
+// file is gone.
+bool RemoveStaleTemp(int dirFd, const char* name)
 {
-    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool removed = false;
     struct stat held, named;
     if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        lstat(path, &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        removed = unlink(path) == 0;
+        fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        removed = unlinkat(dirFd, name, 0) == 0;
     close(fd);
     return removed;
+}
+
+bool RemoveStaleTemp(const String& path)
+{
+    return RemoveStaleTemp(AT_FDCWD, path);
 }
 
 // Removes the left-over temporary files of one target, and only its own.
@@ -400,12 +407,7 @@ private:
     // Locks the new temporary file, and makes sure that it is still the one
     // of that name: a folder cleaning may have taken it for a left-over file
     // between its creation and the lock.
-    bool HoldTemp()
-    {
-        struct stat held, named;
-        return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(temp, &named) == 0 &&
-               named.st_dev == held.st_dev && named.st_ino == held.st_ino;
-    }
+    bool HoldTemp() { return FILE_HoldTemp(AT_FDCWD, temp, fd); }
 
     String target;
     String temp;
@@ -609,6 +611,14 @@ bool FILE_Rename(const char* oldPathFile, const char* newPathFile)
     return oldPathFile && newPathFile && rename(oldPathFile, newPathFile) == 0;
 }
 
+bool FILE_HoldTemp(int dirFd, const char* name, int fd)
+{
+    struct stat held, named;
+    return fd >= 0 && name && flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+           fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
+}
+
 // ---------------------------------------------------------------- folders
 
 bool DIR_IsPresent(const char* path)
@@ -632,6 +642,23 @@ bool DIR_Create(const char* path)
 bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select, DirLeftOvers leftOvers)
 {
     return ListDir(pathFilter, list, select, leftOvers);
+}
+
+bool DIR_ClearLeftOvers(int dirFd)
+{
+    const int listed = dirFd >= 0 ? fcntl(dirFd, F_DUPFD_CLOEXEC, 0) : -1;
+    DIR* dir = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            close(listed);
+        return false;
+    }
+    rewinddir(dir); // the copy shares the position of the folder's own descriptor
+    while (const dirent* entry = readdir(dir))
+        if (IsTempName(entry->d_name))
+            RemoveStaleTemp(dirFd, entry->d_name);
+    closedir(dir);
+    return true;
 }
 
 bool DIR_Delete(const char* path)

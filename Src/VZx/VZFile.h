@@ -103,6 +103,16 @@ bool DIR_Create(const char* path);
 // DIR_CLEAR_LEFTOVERS removes unless a writer still holds them.
 bool DIR_List(const char* pathFilter, List<FileInfo>& list, DirSelect select,
               DirLeftOvers leftOvers = DIR_KEEP_LEFTOVERS);
+// The left-over temporary files of writes in the open folder dirFd are
+// removed, those that a writer still holds stay; false when the folder cannot
+// be read. For a writer that works inside an open folder (a USB stick's, whose
+// links are never followed) and names its temporary files as the whole-file
+// writes do: it holds each one with FILE_HoldTemp, which locks fd, just
+// created as name in dirFd, and tells whether name is still that file (a
+// clearing may have taken it between its creation and the lock). The hold
+// lasts while the lock's open file stays open.
+bool FILE_HoldTemp(int dirFd, const char* name, int fd);
+bool DIR_ClearLeftOvers(int dirFd);
 bool DIR_Delete(const char* path);
 String GetCurDir();
 bool SetCurDir(const char* path);

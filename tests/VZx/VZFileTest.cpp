@@ -439,6 +439,44 @@ TEST_F(VZFileTest, LeftOverTemporaryFilesGoWhenTheirTargetIsWrittenOrTheCallerCl
     EXPECT_EQ(Names("m"), listed);
 }
 
+// A writer inside an open folder (a USB stick's) holds its temporary file as
+// the whole-file writes do; clearing that folder by its descriptor removes
+// the left-overs of every target, keeps a held one, and never follows a
+// link of a temporary file's name.
+TEST_F(VZFileTest, AnOpenFolderIsClearedOfLeftOversButNotOfHeldTemporaryFiles)
+{
+    root.WriteFile("m/.a.mea~123-1.vzpart", "partial");
+    root.WriteFile("m/.b.csv~9-2.vzpart", "partial");
+    root.WriteFile("m/keep~1-2.vzpart", "data");
+    root.WriteFile("outside.txt", "board data");
+    ASSERT_EQ(symlink("../outside.txt", "m/.link~1-2.vzpart"), 0);
+    const int dir = open("m", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(dir, 0);
+    const int fd = openat(dir, ".c.mea~5-6.vzpart", O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(FILE_HoldTemp(dir, ".c.mea~5-6.vzpart", fd));
+
+    EXPECT_TRUE(DIR_ClearLeftOvers(dir));
+    EXPECT_FALSE(root.Exists("m/.a.mea~123-1.vzpart"));
+    EXPECT_FALSE(root.Exists("m/.b.csv~9-2.vzpart"));
+    EXPECT_TRUE(root.Exists("m/keep~1-2.vzpart"));
+    EXPECT_TRUE(root.Exists("m/.c.mea~5-6.vzpart")) << "held by its writer";
+    EXPECT_EQ(Content("outside.txt"), "board data");
+
+    // Held no more, it is a left-over; a hold on a file no longer of its
+    // name fails.
+    close(fd);
+    EXPECT_TRUE(DIR_ClearLeftOvers(dir));
+    EXPECT_FALSE(root.Exists("m/.c.mea~5-6.vzpart"));
+    const int gone = openat(dir, ".d~1-1.vzpart", O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(gone, 0);
+    ASSERT_EQ(unlinkat(dir, ".d~1-1.vzpart", 0), 0);
+    EXPECT_FALSE(FILE_HoldTemp(dir, ".d~1-1.vzpart", gone));
+    close(gone);
+    close(dir);
+    EXPECT_FALSE(DIR_ClearLeftOvers(-1));
+}
+
 TEST_F(VZFileTest, CopyMovesBlocksOf16KiB)
 {
     const std::string data = Bytes(40000, 1);

@@ -360,6 +360,8 @@ TEST_F(NameListEditor, AnEntryIsAskedForAsPlainText)
 TEST_F(NameListEditor, ExportWritesTheWorkingCopyAndImportReadsItBack)
 {
     Stick();
+    // What an export cut by a power loss left goes with the next export.
+    root.WriteFile("dev/sda1/.MeaNameList.csv~4242-1.vzpart", "\"CUT");
     QStringList list = {"ABC", "WEG", "X Y"};
     QString word;
     // Delete WEG (not taken over), export, clear, import the export.
@@ -388,6 +390,7 @@ TEST_F(NameListEditor, ExportWritesTheWorkingCopyAndImportReadsItBack)
     ASSERT_TRUE(ReadUtf16Le(bytes, text));
     EXPECT_EQ(text, QStringLiteral("\"ABC\",\"X Y\""));
     EXPECT_EQ(bytes.size(), 2 + 2 * size_t(text.size()));
+    EXPECT_FALSE(root.Exists("dev/sda1/.MeaNameList.csv~4242-1.vzpart"));
 
     EXPECT_EQ(afterImport, (QStringList{"ABC", "X Y"}));
     EXPECT_EQ(countAfterImport, QStringLiteral("(2)"));

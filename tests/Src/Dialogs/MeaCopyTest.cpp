@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "VZFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +153,34 @@ TEST_F(MeaCopyTest, NativeCopiesAreByteIdenticalAndCompleteReleasesTheStick)
         EXPECT_EQ(root.ReadFile("dev/sda1/Measurements/" + name), root.ReadFile(MeaFolder() + "/" + name));
     EXPECT_TRUE(copy.Exit());
     EXPECT_TRUE(copy.Finish(true));
+}
+
+// A transfer cut by a power loss leaves its temporary file in the stick's
+// folder, where any PC shows it; the next transfer into that folder removes
+// it, in either format, and leaves the operator's files and other folders be.
+TEST_F(MeaCopyTest, ATransferRemovesWhatACutOneLeftInItsFolder)
+{
+    const std::vector<std::string> names = SaveMeas(1);
+    root.WriteFile("dev/sda1/.D150609T101010A.mea~4242-3.vzpart", "not a transfer folder");
+    for (const MeaTransFormat format : {MTF_SAVE_NATIVE, MTF_EXPORT_CSV}) {
+        const std::string folder = std::string("dev/sda1/") + MeaCopy::TargetFolder(format) + "/";
+        SCOPED_TRACE(folder);
+        root.WriteFile(folder + ".D150609T101010A.mea~4242-1.vzpart", "cut");
+        root.WriteFile(folder + ".D150609T101010A.csv~4242-2.vzpart", "cut");
+        root.WriteFile(folder + "notes.txt", "the operator's");
+        MeaCopy copy(format, MountPoint);
+        copy.Begin(AllMea());
+        RunSteps(copy);
+        EXPECT_EQ(copy.GetState(), MeaCopy::COMPLETED);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(root(folder)))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        const std::string copied = format == MTF_SAVE_NATIVE ? names[0] : "D150601T101010A.csv";
+        EXPECT_EQ(left, (std::vector<std::string>{copied, "notes.txt"}));
+        ASSERT_EQ(Platform::Mount("/dev/sda1", MountPoint, "vfat", MS_SYNCHRONOUS, ""), 0);
+    }
+    EXPECT_TRUE(root.Exists("dev/sda1/.D150609T101010A.mea~4242-3.vzpart"));
 }
 
 TEST_F(MeaCopyTest, TheFirstMeasurementNotAcceptedStopsTheCsvExport)

@@ -4,10 +4,13 @@
 
 #include <QString>
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -159,6 +162,70 @@ TEST_F(StickFileTest, AFullStickFailsAsFullAndKeepsWhatWasThere)
     EXPECT_EQ(other.Write("A.mea", "new"), StickFile::Result::OK);
 }
 
+// A write cut by a power loss leaves ".<name>~<pid>-<n>.vzpart" in the
+// folder, which any PC shows. Clearing the folder removes those of every
+// target, and only names of that form; a temporary file that a writer holds,
+// in another process or in this one while it copies, stays.
+TEST_F(StickFileTest, ClearingRemovesWhatCutWritesLeftAndKeepsWritesInProgress)
+{
+    const std::string dir = "dev/sda1/Measurements/";
+    const char* const leftOvers[] = {".A.mea~123-1.vzpart", ".D150101T101010A.csv~99999-42.vzpart",
+                                     ".b~1-2.vzpart"};
+    const char* const others[] = {"REPORT~2024-03",    "a.mea~123-1",     ".~1-2.vzpart", ".keep~1.vzpart",
+                                  ".keep~1-2.vzpartx", "keep~1-2.vzpart", "B.mea"};
+    for (const char* name : leftOvers)
+        root.WriteFile(dir + name, "partial");
+    for (const char* name : others)
+        root.WriteFile(dir + name, "data");
+    root.WriteFile(dir + ".held~7-8.vzpart", "another writer's");
+    const int held = ::open(root(dir + ".held~7-8.vzpart").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    StickFile::Folder folder;
+    EXPECT_FALSE(folder.ClearLeftOvers()) << "no folder open";
+    ASSERT_TRUE(folder.OpenSub(MountPoint, "Measurements", true));
+
+    // A copy that waits for its source in the middle of its write.
+    const std::string fifo = root("mnt/sdcard-i/Measurements/pipe.mea");
+    root.MakeDir("mnt/sdcard-i/Measurements");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    StickFile::Result copied = StickFile::Result::FAILED;
+    std::thread copier([&] { copied = folder.Copy("/mnt/sdcard-i/Measurements/pipe.mea", "C.mea"); });
+    const int source = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(source, 0);
+    ASSERT_EQ(::write(source, "first", 5), 5);
+    auto inProgress = [&] {
+        for (const std::string& name : Names(dir))
+            if (name.rfind(".C.mea~", 0) == 0)
+                return name;
+        return std::string();
+    };
+    // The first block is in the temporary file once its size shows it.
+    std::string temp;
+    struct stat st = {};
+    while ((temp = inProgress()).empty() || ::stat(root(dir + temp).c_str(), &st) != 0 || st.st_size < 5)
+        std::this_thread::yield();
+
+    EXPECT_TRUE(folder.ClearLeftOvers());
+    EXPECT_EQ(inProgress(), temp) << "this process's copy in progress";
+    ASSERT_EQ(::write(source, " second", 7), 7);
+    ::close(source);
+    copier.join();
+    EXPECT_EQ(copied, StickFile::Result::OK);
+    EXPECT_EQ(root.ReadFile(dir + "C.mea"), "first second");
+
+    for (const char* name : leftOvers)
+        EXPECT_FALSE(root.Exists(dir + name)) << name;
+    for (const char* name : others)
+        EXPECT_TRUE(root.Exists(dir + name)) << name;
+    EXPECT_TRUE(root.Exists(dir + ".held~7-8.vzpart"));
+    ::close(held);
+    EXPECT_TRUE(folder.ClearLeftOvers());
+    EXPECT_FALSE(root.Exists(dir + ".held~7-8.vzpart")) << "released, it is a left-over too";
+    EXPECT_TRUE(inProgress().empty());
+}
+
 TEST_F(StickFileTest, AnEntryIsReadByItsListingBytes)
 {
     root.WriteFile("dev/sda1/\xE4nderung.csv", "latin"); // no valid UTF-8
@@ -237,4 +304,59 @@ TEST(StickFileNames, APickedDisplayNamesOneEntry)
         EXPECT_EQ(found->name, e.name);
     }
     EXPECT_EQ(StickFile::FindByDisplay(entries, "c.csv"), nullptr);
+}
+
+// The numbering as the operator sees it: the first of a display keeps it,
+// each further one takes the lowest free number, also past texts that other
+// entries have of themselves.
+TEST(StickFileNames, AlikeDisplaysAreNumberedInListingOrder)
+{
+    const struct
+    {
+        std::vector<QString> displays;
+        std::vector<QString> distinct;
+    } cases[] = {
+        {{"a", "a", "a"}, {"a", "a (2)", "a (3)"}},
+        {{"a (2)", "a", "a"}, {"a (2)", "a", "a (3)"}},
+        {{"a", "a", "a (2)"}, {"a", "a (2)", "a (2) (2)"}},
+        {{"a (2)", "a (2)", "a", "a", "a"}, {"a (2)", "a (2) (2)", "a", "a (3)", "a (4)"}},
+        {{"b", "a", "b", "a (3)", "a", "a"}, {"b", "a", "b (2)", "a (3)", "a (2)", "a (4)"}},
+        {{"x", "x (3)", "x", "x", "x (3)"}, {"x", "x (3)", "x (2)", "x (4)", "x (3) (2)"}},
+        {{"a (2) (2)", "a (2)", "a", "a (2)", "a"}, {"a (2) (2)", "a (2)", "a", "a (2) (3)", "a (3)"}},
+        {{"c.csv", "d.csv"}, {"c.csv", "d.csv"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<StickFile::Entry> entries;
+        for (const QString& display : c.displays)
+            entries.push_back({display.toUtf8(), display});
+        StickFile::MakeDisplaysDistinct(entries);
+        std::vector<QString> distinct;
+        for (const StickFile::Entry& e : entries)
+            distinct.push_back(e.display);
+        EXPECT_EQ(distinct, c.distinct) << c.displays.front().toStdString();
+    }
+}
+
+// Names that differ only in control characters all show alike. Numbering
+// them tries each number once, not every number again for every entry.
+TEST(StickFileNames, ManyAlikeDisplaysAreNumberedInOnePass)
+{
+    const QString alike = QStringLiteral("a\uFFFD\uFFFD\uFFFD.csv");
+    std::vector<StickFile::Entry> entries = {{"a (5).csv", alike + " (5)"}, {"a (9).csv", alike + " (9)"}};
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray name = "a";
+        for (int k = i, digits = 0; digits < 3; k /= 31, ++digits)
+            name += char(1 + k % 31);
+        entries.push_back({name + ".csv", StickFile::DisplayName(name + ".csv")});
+        ASSERT_EQ(entries.back().display, alike);
+    }
+    long tries = -1;
+    StickFile::MakeDisplaysDistinct(entries, &tries);
+    EXPECT_LE(tries, 3 * long(entries.size()));
+    int n = 1;
+    for (size_t i = 2; i < entries.size(); ++i, ++n) {
+        if (n == 5 || n == 9)
+            ++n;
+        ASSERT_EQ(entries[i].display, n == 1 ? alike : alike + QStringLiteral(" (%1)").arg(n)) << i;
+    }
 }
