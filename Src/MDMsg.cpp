@@ -71,6 +71,33 @@ bool Parse(const char*& text, UInt08& value)
     return true;
 }
 
+// The fields of a response after its letter: location, count and, for a
+// read, the bytes, into msg, then the end of the text. msg's type, location
+// and count are not changed when they do not match.
+bool ImportFields(const char* p, MDMsg& msg)
+{
+    UInt32 loc;
+    UInt08 num;
+    if (!Parse(p, loc) || loc != msg.GetLoc())
+        return false;
+    if (!Parse(p, num) || num != msg.GetNum())
+        return false;
+    if (msg.GetType() == MDMsg::READ) {
+        for (int i = 0; i < num; ++i)
+            if (!Parse(p, msg[i]))
+                return false;
+    }
+    while (*p == ' ')
+        ++p;
+    if (*p != 0)
+        return false;
+    if (msg.GetType() == MDMsg::READ)
+        msg.Setup(loc, num);
+    else
+        msg.Setup(loc, num, nullptr);
+    return true;
+}
+
 } // namespace
 
 MDMsg::MDMsg(const MDMsg& other)
@@ -131,32 +158,18 @@ bool ImportMsgRsp(const char* text, MDMsg& msg)
     msg.Discard();
     if (!text)
         return false;
-    const char* p = text;
-    while (*p == ' ')
-        ++p;
-    if (*p != (msg.GetType() == MDMsg::READ ? 'r' : 'w'))
-        return false;
-    ++p;
-    UInt32 loc;
-    UInt08 num;
-    if (!Parse(p, loc) || loc != msg.GetLoc())
-        return false;
-    if (!Parse(p, num) || num != msg.GetNum())
-        return false;
-    if (msg.GetType() == MDMsg::READ) {
-        for (int i = 0; i < num; ++i)
-            if (!Parse(p, msg[i]))
-                return false;
+    // A noisy line may put stray characters before the answer on its line,
+    // with no line end of their own. The answer begins at its letter, which
+    // never stands inside a well-formed answer (its numbers are
+    // hexadecimal): each occurrence is tried, from the first. What follows
+    // the letter must still be the whole answer, so that noise inside an
+    // answer or behind it still rejects the line.
+    const char letter = msg.GetType() == MDMsg::READ ? 'r' : 'w';
+    for (const char* at = std::strchr(text, letter); at; at = std::strchr(at + 1, letter)) {
+        if (ImportFields(at + 1, msg))
+            return true;
     }
-    while (*p == ' ')
-        ++p;
-    if (*p != 0)
-        return false;
-    if (msg.GetType() == MDMsg::READ)
-        msg.Setup(loc, num);
-    else
-        msg.Setup(loc, num, nullptr);
-    return true;
+    return false;
 }
 
 bool MDLine::Take(char c)

@@ -75,9 +75,10 @@ void ExportMsgReq(const MDMsg& msg, char* text);
 
 // Takes text as the answer to the request msg. msg is discarded first; on a
 // match it is set up again: a read with the received bytes, a write with the
-// bytes it was sent with. False for a missing text and for every line that
-// does not answer this request (wrong letter, location or count, a byte
-// above FF, too few or too many bytes, trailing text).
+// bytes it was sent with. Characters before the answer letter are noise of
+// the line and are passed over. False for a missing text and for every line
+// that does not answer this request (no such letter, wrong location or
+// count, a byte above FF, too few or too many bytes, trailing text).
 bool ImportMsgRsp(const char* text, MDMsg& msg);
 
 // Assembles the received characters of one response line: leading blanks

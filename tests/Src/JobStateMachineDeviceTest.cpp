@@ -176,6 +176,19 @@ TEST_F(JobOnDevice, AGarbledPressureAnswerNowAndThenDoesNotEndAMeasurement)
     EXPECT_EQ(log.find("No response for message R.10000800"), std::string::npos) << log;
 }
 
+// A noisy line puts a stray character between the device's lines now and
+// then, also just before an answer: the readiness job, which switches the
+// compressor on and off and watches the inlet pressure, ends as on a quiet
+// line, and no exchange fails.
+TEST_F(JobOnDevice, StrayCharactersOnTheLineDoNotEndTheReadinessJob)
+{
+    Connect(goodSample);
+    ASSERT_TRUE(sim->Do("dribble on"));
+    const std::string log = Run(JSM::TYPE_H);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
+    EXPECT_EQ(log.find("No response for message"), std::string::npos) << log;
+}
+
 // The line falls silent while the sample flows: the job ends, and the home
 // positions it could not deliver go out once the device answers again, so
 // that the compartment does not stay joined to the depot; the cache shows

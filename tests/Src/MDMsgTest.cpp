@@ -225,4 +225,65 @@ TEST(MDMsgText, AcceptsOnlyMatchingResponseLines)
     EXPECT_TRUE(msg.IsDiscarded());
 }
 
+// A noisy line puts stray characters between the device's lines, with no
+// line end of their own: those that come just before an answer end up on its
+// line. The answer behind them is read; noise that replaced or split part of
+// an answer still rejects it.
+TEST(MDMsgText, StrayCharactersBeforeAnAnswerAreNoise)
+{
+    const std::string read4 = "r 10000800 04 01 02 03 04";
+    const std::string write1 = "w 10000600 01";
+    struct Case
+    {
+        bool write;
+        std::string received; // without its line end
+        bool accepted;
+    };
+    const Case cases[] = {
+        {false, "x" + read4, true},
+        {false, "xxxx" + read4, true},
+        {false, "x \t x " + read4, true},
+        {false, "r" + read4, true}, // noise that is the answer letter
+        {false, "rx" + read4, true},
+        {false, "w" + read4, true},
+        {false, "7" + read4, true}, // a hexadecimal digit
+        {false, "\x01\x7F\xFF" + read4, true},
+        {false, "# Marlo: status 3 " + read4, true}, // a line cut before its end
+        {true, "x" + write1, true},
+        {true, "ww" + write1, true},
+        {true, "r" + write1, true},
+        {false, "x 10000800 04 01 02 03 04", false}, // the letter replaced
+        {false, "rx 10000800 04 01 02 03 04", false},
+        {false, "xr 10000800 04 01 x02 03 04", false},
+        {false, "xr 10000800 04 01 02 03 04x", false},
+        {false, "xr 10000800 04 01 02 03 04 x", false},
+        {false, "xr 10000800 04 01 02 0r 03 04", false},
+        {false, "xr 100x00800 04 01 02 03 04", false},
+        {false, "xR 10000800 04 01 02 03 04", false},
+        {false, "xr 10000800 04 01 02 03", false},
+        {false, "x" + write1 + " 01", false},
+        {true, "x" + read4, false}, // a read answer to a write
+        {false, "x" + write1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.received));
+        const std::vector<std::string> lines = Lines(c.received + "\r\n");
+        ASSERT_EQ(lines.size(), 1u);
+        MDMsg msg;
+        const UInt08 on = 0x01;
+        if (c.write)
+            msg.Setup(0x10000600, 1, &on);
+        else
+            msg.Setup(0x10000800, 4);
+        EXPECT_EQ(ImportMsgRsp(lines[0].c_str(), msg), c.accepted);
+        EXPECT_EQ(msg.IsDiscarded(), !c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(msg.GetLoc(), c.write ? 0x10000600u : 0x10000800u);
+            EXPECT_EQ(msg.GetNum(), c.write ? 1 : 4);
+            EXPECT_EQ(msg[0], 0x01);
+            EXPECT_EQ(msg[msg.GetNum() - 1], c.write ? 0x01 : 0x04);
+        }
+    }
+}
+
 } // namespace

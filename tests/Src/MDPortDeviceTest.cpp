@@ -235,6 +235,7 @@ TEST_F(MDPortDevice, FailsCleanlyOnEveryDeviceFault)
         {"disconnect", false},
         {"silent on\nflood on", false},   // never a matching line, never a pause
         {"silent on\ndribble on", false}, // bytes that never end a line
+        {"dribble on\ngarble 1", false},  // noise does not make a garbled answer good
         {"junk 6 1", true},
         {"flood on", true},
     };
@@ -246,6 +247,24 @@ TEST_F(MDPortDevice, FailsCleanlyOnEveryDeviceFault)
         ASSERT_TRUE(Steer("silent off\nflood off\ndribble off\nconnect\nidle"));
         EXPECT_TRUE(Read(PRESSURES, 20)) << "no recovery";
     }
+}
+
+// A noisy line's stray characters, with no line end of their own, come
+// between the device's lines and so also just before an answer: the answer
+// behind them is read, at the first request.
+TEST_F(MDPortDevice, StrayCharactersBeforeAnAnswerAreNoise)
+{
+    // Every answer waits long enough for a stray character to go ahead of it.
+    ASSERT_TRUE(Steer("physics off\nset p1 1.5\nturnaround 60\ndribble on"));
+    for (UInt08 state : {0x01, 0x00, 0x01}) {
+        SCOPED_TRACE(int(state));
+        EXPECT_TRUE(Read(PRESSURES, 20));
+        EXPECT_EQ(Long(0), 1500);
+        EXPECT_TRUE(Write(VALVES + 2, {state}));
+        EXPECT_TRUE(Read(VALVES, 6));
+        EXPECT_EQ(msg[2], state);
+    }
+    EXPECT_EQ(sim.Requests().size(), 9u); // not one of them asked twice
 }
 
 // A request that may be repeated goes out once more when its answer is

@@ -33,6 +33,9 @@ public:
             ::close(fd);
     }
     bool IsOpen() const { return fd >= 0; }
+    // Drops what has arrived and not been read, as the program does before
+    // each request.
+    void Discard() { ::tcflush(fd, TCIFLUSH); }
     void Write(const std::string& s) { ASSERT_EQ(::write(fd, s.data(), s.size()), ssize_t(s.size())); }
     // Everything that arrives until the line has been quiet for ms.
     std::string Drain(int ms)
@@ -369,6 +372,27 @@ TEST_F(MarloSimDevice, LineEndSplitAcrossWritesIsOneLine)
     EXPECT_EQ(line->Drain(50), "");
     EXPECT_EQ(sim->Received(), (std::vector<std::string>{"R 10000900 01\\r\\n", "R 10000900 01\\r"}));
     EXPECT_EQ(sim->Requests(), std::vector<std::string>(2, "R 10000900 01"));
+}
+
+// A noisy line's stray characters keep their pace also while an answer
+// waits for its turn, so that one comes just before the answer; none comes
+// inside it.
+TEST_F(MarloSimDevice, DribbleGoesBetweenLinesAndBeforeAnAnswer)
+{
+    Start("Orvane", "turnaround 60\npace 57600\ndribble on");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        line->Discard();
+        line->Write("R 10000900 01\r");
+        const std::string received = line->Answer();
+        const std::string answer = "r 10000900 01 0A\r\n";
+        ASSERT_GT(received.size(), answer.size());
+        EXPECT_EQ(received.substr(received.size() - answer.size()), answer);
+        EXPECT_EQ(received.find_first_not_of('x'), received.size() - answer.size());
+    }
+    const std::string after = line->Drain(120);
+    EXPECT_FALSE(after.empty());
+    EXPECT_EQ(after.find_first_not_of('x'), std::string::npos);
 }
 
 TEST_F(MarloSimDevice, DropsAStalePartialLine)

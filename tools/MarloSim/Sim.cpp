@@ -10,6 +10,9 @@ namespace {
 
 const char EOL[] = "\r\n"; // the device ends its lines with CR LF
 
+// One stray character of "dribble" this often, between lines.
+constexpr std::chrono::milliseconds DRIBBLE_PERIOD{50};
+
 // "on" and "all": for ever; "off": no more; a number: that many times.
 bool ParseCount(const std::string& word, long& n)
 {
@@ -88,6 +91,13 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
         return; // refused: a real device stays silent
     if (aimed && late.Take())
         due += lateBy;
+    // A noisy line keeps its pace while an answer waits for its turn: a
+    // stray character that falls due before the answer leaves goes ahead of
+    // it, never into it.
+    if (dribble && lastDribble + DRIBBLE_PERIOD <= due) {
+        lastDribble = std::max(lastDribble + DRIBBLE_PERIOD, end);
+        link.Send("x", lastDribble);
+    }
     if (aimed && junk.Take()) {
         for (int k = 0; k < junkLines; ++k)
             link.Send(JunkLine(line, noise++) + EOL, due);
@@ -128,7 +138,7 @@ void Sim::Tick(Clock::time_point now)
         Advance(now);
     if (flood && link.Empty())
         link.Send("# Marlo: noise " + std::to_string(noise++) + EOL, now);
-    if (dribble && link.Empty() && now - lastDribble >= std::chrono::milliseconds(50)) {
+    if (dribble && link.Empty() && now - lastDribble >= DRIBBLE_PERIOD) {
         link.Send("x", now);
         lastDribble = now;
     }
