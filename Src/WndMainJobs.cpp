@@ -57,13 +57,16 @@ int Later(int ms)
 // Why no measurement can start for want of the device; empty while it
 // answers. Either it is not running its application (none was found and it
 // is still being sought, or it is in its program loader), or it has fallen
-// silent since: then the supply, the housing climate and the pressures,
-// which every poll sweep reads, are all missing, and a job would only end
-// at once with a pressure-sensor failure.
+// silent since: the driver knows it at the first unanswered exchange, and
+// soon the supply, the housing climate and the pressures, which every poll
+// sweep reads, are all missing; a job would only end at once with a
+// pressure-sensor failure.
 QString MissingDevice()
 {
     if (marloDev.GetMode() != MarloDev::MODE_APPL)
         return WndMain::tr("Keine Sensoreinheit gefunden");
+    if (marloDev.DeviceLost())
+        return WndMain::tr("Sensoreinheit ausgefallen");
     const MarloDev::SupplyInfo supply = marloDev.GetSupplyInfo();
     const bool silent = supply.source == MarloDev::SUPSRC_UNKNOWN && supply.voltage.Eject() == VZ::INVALID &&
                         marloDev.GetBoardTemperature()[Temperature::CELS] == VZ::INVALID &&
