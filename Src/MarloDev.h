@@ -266,6 +266,13 @@ public:
     {
         return mode;
     }
+    // In the application, the device left the last exchange unanswered (it
+    // fell silent or its line is gone), until it answers one again. Known at
+    // the first failed exchange, long before every reading has gone invalid.
+    bool DeviceLost() const
+    {
+        return mode == MODE_APPL && !lineAnswers;
+    }
 
     // Reserves the driver for a connection procedure of several steps on the
     // calling thread (connection attempts, identification reads), so that it
@@ -573,8 +580,8 @@ private:
     mutable bool mdChanged = false;
     // Home positions owed to the device (HomePositions); read without a lock.
     mutable std::atomic<bool> homeOwed{false};
-    // The last exchange was answered.
-    mutable bool lineAnswers = true;
+    // The last exchange was answered; read by any thread.
+    mutable std::atomic<bool> lineAnswers{true};
     // The switches a home command sets on its own, and how many of them
     // (the last ones of the list) the polling thread still has to read back.
     static const MDService* const homeSwitches[3];

@@ -727,10 +727,15 @@ ProgramEnd RunChildProcess(const QString& program, const QStringList& args, QStr
     // would only run into the time-out.
     if (process.state() != QProcess::NotRunning)
         loop.exec();
+    // The loop ends early only when the application quits: the command is
+    // waited for without it, within its time, and is no success unfinished.
+    if (process.state() != QProcess::NotRunning && timer.isActive())
+        process.waitForFinished(std::max(timer.remainingTime(), 1));
 
     // A program that never started reports exit code 0 with a normal exit;
     // that must not pass for a command that did its work.
-    const bool ok = timer.isActive() && process.error() != QProcess::FailedToStart &&
+    const bool ok = timer.isActive() && process.state() == QProcess::NotRunning &&
+                    process.error() != QProcess::FailedToStart &&
                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const bool crashed =
         process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::CrashExit;

@@ -81,11 +81,15 @@ int ProgramMain(int argc, char** argv)
     InitResources();
     // Told to end before the window stands (a box of its construction runs
     // the event loop), the boxes give way, every later one returns at once,
-    // and the program ends in order without showing the window.
+    // and the program ends in order without showing the window. Told to end
+    // while a box of the running window is open, the window closes and the
+    // box gives way alike: left open, it would hold the end until it closed.
     bool endedEarly = false;
     Platform::OnTermination([&endedEarly] {
         if (wndMain) {
             wndMain->close();
+            if (QApplication::activeModalWidget())
+                QCoreApplication::exit();
             return;
         }
         endedEarly = true;

@@ -34,7 +34,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
-#include <optional>
+#include <vector>
 
 class MeaHeader;
 class QCloseEvent;
@@ -179,11 +179,14 @@ private:
     // while the balance runs.
     void StartOrRetry(JobStateMachine::Type type, void (WndMain::*retry)());
     // What follows a job that ended (JobRules::Stopped), carried out; with
-    // stored the measurement was stored before and is not stored again.
-    // False when the measurement was to be stored and could not be.
-    bool CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored);
-    // The rest of what follows a job that ended while a switch-off was
-    // pending, once the switch-off is off (line supply came back).
+    // held, the steps that open a box or start a step of the operator's are
+    // left there instead. False when the measurement was to be stored and
+    // could not be.
+    struct HeldStop;
+    bool CarryOutStop(const JobStopInput& in, const Mea& jobMea, HeldStop* held = nullptr);
+    bool CarryOut(const std::vector<JobAction>& actions, const Mea& jobMea, const Mea& named);
+    // The rest of what follows the jobs that ended while the low-battery
+    // alert was open, once the switch-off is off (line supply came back).
     void ResumeHeldStop();
     // The interface back to idle after the last job of a sequence.
     void FinalizeJobs();
@@ -241,17 +244,19 @@ private:
     // measurement series.
     JobSequence seq;
     // The instrument is being switched off: a job that ends only has its
-    // measurement stored and the interface finalised.
+    // measurement stored and the interface finalised; while the low-battery
+    // alert is open, what follows it runs as well, less its boxes.
     bool switchOffPending = false;
-    // A job that ended while the switch-off was pending: its measurement is
-    // stored, the rest of its sequencing held here.
+    bool lowBattAlertOpen = false;
+    // Jobs that ended while the low-battery alert was open: their boxes and
+    // the operator's next steps, held until the switch-off is off.
     struct HeldStop
     {
-        JobStopInput in;
-        Mea mea;
+        std::vector<JobAction> actions;
+        Mea mea, named;
         bool saveFailed;
     };
-    std::optional<HeldStop> heldStop;
+    std::vector<HeldStop> heldStops;
     // The inner-pressure warning is open.
     bool innerPressWarningOpen = false;
     // The second stage connects the device (the window's loop runs meanwhile).

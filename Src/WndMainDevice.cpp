@@ -199,17 +199,22 @@ void WndMain::OnSecTimeout()
 
 void WndMain::SwitchOffForLowBattery(VZ::FixPnt1 voltage)
 {
-    // Whatever the stop leads to, nothing may hold the switch-off up: the job
-    // sequencing only stores the measurement and finalises while it is set.
+    // Whatever the stop leads to, nothing may hold the switch-off up: while
+    // the alert is open the job sequencing stores the measurement and starts
+    // the balance, and holds its boxes back.
     switchOffPending = true;
+    lowBattAlertOpen = true;
     jobSTM.Stop();
     DlgLowBatt::Show(tr("Bitte Akku laden"), DlgLowBatt::CLOSE_300, true);
+    lowBattAlertOpen = false;
+    // Told to end meanwhile: the program ends as told, not as switched off.
+    if (closing)
+        return;
     if (marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY) {
         switchOffPending = false;
-        // The job stopped for the switch-off gets the rest of what follows
-        // it (the balance above all, else the inlet keeps its pressure and
-        // the next start is refused), from the event loop as any job's end,
-        // so that its boxes do not hold this tick's guard.
+        // The jobs that ended meanwhile get the rest of what follows them
+        // (result, boxes, follow-up), from the event loop as any job's end,
+        // so that their boxes do not hold this tick's guard.
         QTimer::singleShot(0, this, &WndMain::ResumeHeldStop);
         return;
     }

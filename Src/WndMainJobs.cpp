@@ -57,13 +57,16 @@ int Later(int ms)
 // Why no measurement can start for want of the device; empty while it
 // answers. Either it is not running its application (none was found and it
 // is still being sought, or it is in its program loader), or it has fallen
-// silent since: then the supply, the housing climate and the pressures,
-// which every poll sweep reads, are all missing, and a job would only end
-// at once with a pressure-sensor failure.
+// silent since: the driver knows it at the first unanswered exchange, and
+// soon the supply, the housing climate and the pressures, which every poll
+// sweep reads, are all missing; a job would only end at once with a
+// pressure-sensor failure.
 QString MissingDevice()
 {
     if (marloDev.GetMode() != MarloDev::MODE_APPL)
         return WndMain::tr("Keine Sensoreinheit gefunden");
+    if (marloDev.DeviceLost())
+        return WndMain::tr("Sensoreinheit ausgefallen");
     const MarloDev::SupplyInfo supply = marloDev.GetSupplyInfo();
     const bool silent = supply.source == MarloDev::SUPSRC_UNKNOWN && supply.voltage.Eject() == VZ::INVALID &&
                         marloDev.GetBoardTemperature()[Temperature::CELS] == VZ::INVALID &&
@@ -324,39 +327,71 @@ void WndMain::OnJobSTMStopped()
         in.humidityState = marloDev.GetHumidityState();
 #endif
     }
-    if (switchOffPending) {
-        // Stored now, in case the instrument goes off; the rest of what
-        // follows the job waits for a switch-off that may not come.
-        in.switchOffPending = true;
-        const bool saveFailed = !CarryOutStop(in, jobMea, false);
-        in.switchOffPending = false;
-        heldStop = HeldStop{in, jobMea, saveFailed};
+    if (switchOffPending && lowBattAlertOpen) {
+        // The alert may stay open for minutes and the instrument may go off
+        // after it: the measurement is stored and the balance runs now, so
+        // that the inlet does not keep its pressure. Boxes and the
+        // operator's next steps wait for line supply, as a box opened now
+        // would hold the switch-off up.
+        HeldStop held{{}, jobMea, jobMea, false};
+        held.saveFailed = !CarryOutStop(in, jobMea, &held);
+        if (!held.actions.empty() || held.saveFailed)
+            heldStops.push_back(held);
         return;
     }
-    CarryOutStop(in, jobMea, false);
+    // Switching off otherwise: stored, in case the instrument goes off;
+    // nothing more.
+    in.switchOffPending = switchOffPending;
+    CarryOutStop(in, jobMea);
 }
 
 void WndMain::ResumeHeldStop()
 {
-    if (!heldStop || switchOffPending)
+    if (switchOffPending)
         return;
-    const HeldStop held = *heldStop;
-    heldStop.reset();
-    // The alert kept the box back; the measurement is still not stored.
-    if (held.saveFailed)
-        ReportSaveFailed();
-    CarryOutStop(held.in, held.mea, true);
+    const std::vector<HeldStop> held = std::move(heldStops);
+    heldStops.clear();
+    for (const HeldStop& h : held) {
+        // The alert kept the box back; the measurement is still not stored.
+        if (h.saveFailed)
+            ReportSaveFailed();
+        CarryOut(h.actions, h.mea, h.named);
+    }
 }
 
-bool WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool stored)
+bool WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, HeldStop* held)
 {
-    bool saved = true;
     const JobStopDecision d = JobRules::Stopped(in);
     seq = d.seq;
 
     Mea named = jobMea;
     named.name = d.meaName;
+    if (!held)
+        return CarryOut(d.actions, jobMea, named);
+    held->named = named;
+    std::vector<JobAction> now;
     for (const JobAction& a : d.actions) {
+        switch (a.kind) {
+        case JobAction::ERROR_BOX:
+        case JobAction::STATEMENT:
+        case JobAction::SHOW_RESULT:
+        case JobAction::FOLLOW_UP:
+        case JobAction::START_PASS:
+        case JobAction::START_JOB_D_LATER:
+            held->actions.push_back(a);
+            break;
+        default:
+            now.push_back(a);
+            break;
+        }
+    }
+    return CarryOut(now, jobMea, named);
+}
+
+bool WndMain::CarryOut(const std::vector<JobAction>& actions, const Mea& jobMea, const Mea& named)
+{
+    bool saved = true;
+    for (const JobAction& a : actions) {
         switch (a.kind) {
         case JobAction::STATUS:
             StatusMsg(a.text);
@@ -374,7 +409,7 @@ bool WndMain::CarryOutStop(const JobStopInput& in, const Mea& jobMea, bool store
             StartInspectionPass();
             break;
         case JobAction::SAVE_MEA:
-            if (!stored && !SaveMeasurement(named))
+            if (!SaveMeasurement(named))
                 saved = false;
             break;
         case JobAction::SHOW_RESULT:

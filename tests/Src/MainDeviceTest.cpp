@@ -5,6 +5,7 @@
 // changed, the device powered down and the board halted only with "-r".
 #include "BoardRoot.h"
 #include "Conf.h"
+#include "MDFirmware.h"
 #include "MDMap.h"
 #include "ProgramRun.h"
 #include "SimDevice.h"
@@ -105,5 +106,32 @@ TEST_F(MainDevice, EndsInOrderWhenToldWhileABoxOfTheStartUpIsOpen)
     EXPECT_FALSE(root.Exists(SettingsFile()));
 }
 #endif
+
+// A box of the running window's second stage is open: the failed upgrade's
+// "Fehler bei Programmierung", which would close itself only after a minute.
+TEST_F(MainDevice, EndsInOrderWhenToldWhileABoxOfTheSecondStageIsOpen)
+{
+    ASSERT_STRNE(PROGRAM_PATH, "");
+#if PRODUCT_ORVANE
+    const std::string older = "5.3";
+#else
+    const std::string older = "6.2";
+#endif
+    char loc[16];
+    std::snprintf(loc, sizeof loc, "%08X", unsigned(MDFW_DATA_TABLE[5].loc));
+    SimDevice sim(PRODUCT_NAME, root.Path(),
+                  "set applvers " + older + "\nnoack " + std::string(loc).substr(4) + " 10\n");
+    ASSERT_TRUE(sim.Started());
+    ProgramRun run(root.Path(), {});
+    ASSERT_TRUE(run.WaitFor(Tagged("Marlo device: Programming ..."), 60000)) << run.Output();
+    // Logged as the box opens.
+    ASSERT_TRUE(run.WaitFor(". failed\n", 60000)) << run.Output();
+    ASSERT_TRUE(run.End()) << run.Output();
+    EXPECT_EQ(run.ExitCode(), 0);
+    const std::string out = run.Output();
+    const size_t failed = out.find(". failed\n"), terminated = out.find(Tagged("Application terminated\n"));
+    ASSERT_NE(terminated, std::string::npos) << out;
+    EXPECT_LT(failed, terminated);
+}
 
 } // namespace

@@ -506,6 +506,26 @@ TEST(PlatformChildProcess, ResultAndOutputFollowTheProgramsEnd)
     }
 }
 
+// The program is told to end (its loops all end) while a command runs: the
+// command is waited for and judged by its own end.
+TEST(PlatformChildProcess, AQuittingApplicationWaitsForTheCommandsEnd)
+{
+    BoardRoot root;
+    QString output;
+    Platform::ProgramEnd end = Platform::ProgramEnd::Succeeded;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&root] {
+            QCoreApplication::exit();
+            root.WriteFile("go", "");
+        });
+        end = Platform::RunChildProcess(
+            "/bin/sh", {"-c", "while [ ! -e go ]; do sleep 0.01; done; echo ended; exit 3"}, output, 60000);
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(end, Platform::ProgramEnd::Failed);
+    EXPECT_EQ(output, "ended\n");
+}
+
 TEST(PlatformChildProcess, ArgumentsReachTheProgramUnexpanded)
 {
     QString output;

@@ -193,10 +193,12 @@ TEST_F(JobsTest, NoMeasurementStartsWhileTheDeviceIsMissing)
     {
         const char* what;
         bool silentFromStart; // else from after the second stage
+        bool wholeSweep;      // else one poll pass: most readings still valid
         const char* refusal;
     } const cases[] = {
-        {"none found at start, still sought", true, "Keine Sensoreinheit gefunden"},
-        {"silent since", false, "Sensoreinheit ausgefallen"},
+        {"none found at start, still sought", true, true, "Keine Sensoreinheit gefunden"},
+        {"silent since", false, true, "Sensoreinheit ausgefallen"},
+        {"silent since its last exchange", false, false, "Sensoreinheit ausgefallen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,7 +206,10 @@ TEST_F(JobsTest, NoMeasurementStartsWhileTheDeviceIsMissing)
         Ready();
         if (!c.silentFromStart) {
             device.Silent();
-            marloDev.Sweep();
+            if (c.wholeSweep)
+                marloDev.Sweep();
+            else
+                marloDev.PollPasses(1);
         }
         const size_t boxes = Boxes().size();
         const int starts = meaStarts;

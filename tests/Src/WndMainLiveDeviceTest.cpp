@@ -3,9 +3,10 @@
 // battery below its limit during a measurement, a housing too hot, a
 // sensor unplugged while idle, actuator taps outside inspection mode; and a
 // measurement started from the window and recorded when a switch-off comes:
-// it is stored, and nothing the job sequencing would open or start after it
-// holds the switch-off up; when the charger comes back in time, the rest of
-// the sequencing follows.
+// it is stored, and no box the job sequencing would open after it holds the
+// switch-off up; the low-battery alert lets the balance run while it is
+// open, and when the charger comes back in time, the rest of the sequencing
+// follows.
 #include "WndMain.h"
 
 #include "GoodSample.h"
@@ -37,7 +38,8 @@ TEST_F(WndMainLiveDevice, BatteryBelowLimitDuringAMeasurementSwitchesOff)
     ASSERT_TRUE(jobSTM.IsRunning());
     bool runningAtAlert = true;
     WhenOpen([&](QDialog& dlg) {
-        runningAtAlert = jobSTM.IsRunning();
+        // The balance that follows the measurement may have begun.
+        runningAtAlert = jobSTM.IsRunning() && jobSTM.GetType() == JobStateMachine::TYPE_C;
         Click(dlg, "buttonClose");
     });
     ASSERT_TRUE(sim->Do("set voltage 199"));
@@ -181,19 +183,37 @@ protected:
     int results = 0, followUps = 0;
 };
 
-TEST_F(WndMainLiveMeasuring, LowBatteryStoresTheRecordedMeasurementAndSwitchesOff)
+// The alert stays open while the balance runs: the inlet does not keep its
+// pressure for the minutes the alert may stay, nor after the switch-off.
+TEST_F(WndMainLiveMeasuring, LowBatteryStoresTheRecordedMeasurementBalancesAndSwitchesOff)
 {
+    // The alert's five minutes on the device's clock, longer than the balance.
+    clocks.Dialogs(1000 / SCALE);
     MeasureUntilRecorded();
-    bool stoppedAtAlert = false;
+    bool stoppedAtAlert = false, balanceEnded = false, alertStillOpen = false;
+    JobStateMachine::StopCause balanceEnd = JobStateMachine::UNDEFINED;
     WhenOpen([&](QDialog& dlg) {
-        stoppedAtAlert = !jobSTM.IsRunning();
+        // The balance may have begun already.
+        stoppedAtAlert = !jobSTM.IsRunning() || jobSTM.GetType() == JobStateMachine::TYPE_F;
         Release();
+        balanceEnded = RunUntil(
+            [] { return !jobSTM.IsRunning() && jobSTM.GetSnapshot().type == JobStateMachine::TYPE_F; },
+            60000);
+        balanceEnd = jobSTM.GetSnapshot().stopCause;
+        alertStillOpen = QApplication::activeModalWidget() == &dlg;
         Click(dlg, "buttonClose");
     });
     ASSERT_TRUE(sim->Do("set voltage 199"));
     ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); })) << Log();
     EXPECT_TRUE(stoppedAtAlert);
-    ExpectStoredOnly();
+    EXPECT_TRUE(balanceEnded) << Log();
+    EXPECT_EQ(balanceEnd, JobStateMachine::COMPLETED);
+    EXPECT_TRUE(alertStillOpen);
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Measurement saved as \"")) << Log();
+    // Neither the result nor the follow-up choice held the switch-off up.
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(followUps, 0);
+    EXPECT_FALSE(jobSTM.IsRunning());
     EXPECT_TRUE(
         Logged(std::string(CFG::LogTag) + "Battery voltage (19.9V) below limit (20.0V), device shut off"));
 }
@@ -202,10 +222,13 @@ TEST_F(WndMainLiveMeasuring, LineSupplyBackBeforeTheLowBatteryAlertEndsBalancesA
 {
     MeasureUntilRecorded();
     WhenOpen([&](QDialog& dlg) {
-        // Stored while the switch-off is pending; then the charger is plugged.
+        // Stored and the balance begun while the switch-off is pending; the
+        // result waits. Then the charger is plugged.
         Release();
         EXPECT_TRUE(RunUntil([&] { return Logged(std::string(CFG::LogTag) + "Measurement saved as \""); }))
             << Log();
+        EXPECT_TRUE(RunUntil([&] { return Logged("Job F initiated"); })) << Log();
+        EXPECT_EQ(results, 0);
         EXPECT_TRUE(sim->Do("set source 1"));
         EXPECT_TRUE(RunUntil([] { return marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY; }));
         Click(dlg, "buttonClose");
