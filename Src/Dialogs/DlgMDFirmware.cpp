@@ -64,6 +64,14 @@ DlgMDFirmware::DlgMDFirmware(QWidget* parent, Qt::WindowFlags flags)
 
 bool DlgMDFirmware::Show()
 {
+    if (!MDFW_WRITABLE) {
+        // Placeholder bytes would leave the device without a program: it
+        // stays as it is.
+        std::printf("%sMarlo device: Firmware upgrade skipped (placeholder image)\n", CFG::LogTag);
+        std::fflush(stdout);
+        DlgStatement::Show(tr("Keine Firmware zur Aktualisierung vorhanden"), DlgStatement::CLOSE_60, true);
+        return false;
+    }
     // No parent: the upgrade also runs before the main window is complete.
     DlgMDFirmware dlg(nullptr, Qt::FramelessWindowHint);
     dlg.state = IDENTIFYING;

@@ -10,6 +10,10 @@
 // read back equal twice in a row is written again and read anew; the tenth
 // failure in a row of one record ends the upgrade with the device left in
 // its program loader, so that the next start tries again.
+//
+// A program that carries only the placeholder image but would write into a
+// real device (MDFW_WRITABLE) writes nothing: it logs, tells the operator
+// and leaves the device as it is.
 #include "DlgBase.h"
 #include "MDFirmware.h"
 #include "ui_DlgMDFirmware.h"
@@ -30,7 +34,7 @@ public:
     // Runs the whole upgrade; true when the device runs the written firmware.
     // False when it could not be put into its program loader, when a record
     // could not be written or verified, or when the written application
-    // does not start.
+    // does not start; false at once when the image may not be written.
     static bool Show();
 
 private slots:
