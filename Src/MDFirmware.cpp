@@ -7,9 +7,29 @@
 const MarloDev::Info MDFW_INFO = {CFG::MDFwApplType, SVersion(CFG::MDFwApplVers), CFG::MDFwBoardType,
                                   SVersion(CFG::MDFwBoardVers)};
 
+// The product's image when the build was given one, else the placeholder.
 const MemRecord MDFW_MEM_RECORDS[] = {
+#ifdef ORV_FIRMWARE_IMAGE_FILE
+#include ORV_FIRMWARE_IMAGE_FILE
+#else
 #include "MDFirmwareImage.inc"
+#endif
 };
+
+namespace {
+#ifdef ORV_BOARD
+constexpr bool FwBoardBuild = true;
+#else
+constexpr bool FwBoardBuild = false;
+#endif
+#ifdef ORV_FIRMWARE_IMAGE_FILE
+constexpr bool FwPlaceholderImage = false;
+#else
+constexpr bool FwPlaceholderImage = true;
+#endif
+} // namespace
+
+const bool MDFW_WRITABLE = FirmwareWritable(FwBoardBuild, FwPlaceholderImage);
 
 const MemRecord* const MDFW_DATA_TABLE = MDFW_MEM_RECORDS;
 const VZ::SInt32 MDFW_DATA_TABLE_SIZE = VZ::SInt32(std::size(MDFW_MEM_RECORDS));

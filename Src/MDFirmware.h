@@ -21,3 +21,14 @@ struct MemRecord
 extern const MemRecord MDFW_MEM_RECORDS[];
 extern const MemRecord* const MDFW_DATA_TABLE;
 extern const VZ::SInt32 MDFW_DATA_TABLE_SIZE;
+
+// Whether the program may write its image into a device. The image in the
+// tree holds placeholder bytes: the host build writes them into the simulated
+// device, but a board program built with them (a compile check) would leave a
+// real device with them in its loader, so it writes nothing.
+constexpr bool FirmwareWritable(bool boardBuild, bool placeholderImage)
+{
+    return !boardBuild || !placeholderImage;
+}
+// The decision for this program.
+extern const bool MDFW_WRITABLE;

@@ -55,6 +55,10 @@ void SendLine(int fd, const char* text)
     }
 }
 
+// How the device's line begins that announces a start of its application or
+// its program loader.
+const char DeviceStartLine[] = "Marlo ";
+
 Clock::time_point ExchangeDeadline()
 {
     return Clock::now() + std::chrono::milliseconds(MDPort::MAX_EXCHANGE_TIME);
@@ -124,6 +128,8 @@ void MDPort::GetResponse(MDMsg& msg, Clock::time_point deadline) const
         msg.Discard();
         if (!text || ImportMsgRsp(text, msg))
             return;
+        if (std::strncmp(text, DeviceStartLine, sizeof DeviceStartLine - 1) == 0)
+            startLine = true;
     }
 }
 
@@ -168,6 +174,13 @@ bool MDPort::Transceive(MDMsg& msg, int attempts) const
             return !msg.IsDiscarded();
         msg = request;
     }
+}
+
+bool MDPort::TakeStartLine() const
+{
+    const bool seen = startLine;
+    startLine = false;
+    return seen;
 }
 
 void MDPort::Flush() const

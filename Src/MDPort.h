@@ -46,6 +46,11 @@ public:
     bool Transceive(MDMsg& msg, int attempts = 1) const;
     // Receives one line and drops it.
     void Flush() const;
+    // An exchange since the last call skipped the line with which the device
+    // announces a start of its application or program loader ("Marlo
+    // application V6.3", "Marlo program loader V1.2"): it was switched on
+    // again or restarted. A line dropped by Flush does not count.
+    bool TakeStartLine() const;
 
 private:
     void PutRequest(const MDMsg& msg) const;
@@ -61,4 +66,5 @@ private:
     mutable char rxBuffer[256];
     mutable int rxNext = 0;
     mutable int rxEnd = 0;
+    mutable bool startLine = false;
 };

@@ -705,6 +705,12 @@ bool MarloDev::Send(UInt32 loc, const Array<unsigned char>& data, const std::fun
     return Transceive(msg, then);
 }
 
+bool MarloDev::TakeRestart()
+{
+    std::lock_guard<LineLock> line(lineLock);
+    return standIn ? standIn->TakeStartLine() : port.TakeStartLine();
+}
+
 bool MarloDev::WriteByte(UInt32 loc, UInt08 byte)
 {
     Array<unsigned char> data(1);

@@ -99,6 +99,8 @@ public:
     virtual bool Transceive(MDMsg& msg) = 0;
     // Drops one line that the device sent on its own (a start-up banner).
     virtual void Flush() {}
+    // MDPort::TakeStartLine.
+    virtual bool TakeStartLine() { return false; }
 
 protected:
     ~MDExchange() = default;
@@ -307,6 +309,9 @@ public:
     // or without a matching answer (the bytes of data are then undefined).
     bool Read(VZ::UInt32 loc, VZ::Array<unsigned char>& data) const;
     bool Write(VZ::UInt32 loc, const VZ::Array<unsigned char>& data);
+    // The device announced a start of its application or program loader
+    // (switched on again, restarted) in an exchange since the last call.
+    bool TakeRestart();
     // The cached bytes of one entry of serviceTable; false (data untouched)
     // outside MODE_APPL, false with data sized when the entry is not valid.
     bool ReadService(const MDService& entry, VZ::Array<unsigned char>& data) const;

@@ -49,7 +49,8 @@ void WndMain::On2ndStage()
     ConnectMarloDev();
     if (closing)
         return;
-    switch (marloDev.GetMode()) {
+    const MarloDev::Mode found = marloDev.GetMode();
+    switch (found) {
     case MarloDev::MODE_APPL: {
         MarloDev::Info info;
         marloDev.GetDevInfo(info);
@@ -77,6 +78,15 @@ void WndMain::On2ndStage()
     }
     if (closing)
         return;
+    if (found != MarloDev::MODE_NONE && marloDev.GetMode() != MarloDev::MODE_APPL) {
+        // A failed upgrade left the device in its loader or lost it: it is
+        // looked for as one not found, and a device that comes back with a
+        // valid application is connected then.
+        ui->statusInoperableSymb->show();
+        ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+        QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
+        PlaceSensorOutputFields();
+    }
     if (marloDev.GetMode() == MarloDev::MODE_APPL) {
         // After the upgrade too: the restarted device has forgotten the table.
         SelectNovecTable();

@@ -64,6 +64,9 @@ function(orv_add_product product)
   target_compile_definitions(${lib} PUBLIC
     PRODUCT_${upper}=1 PRODUCT_NAME="${product}"
     $<$<BOOL:${ORV_BOARD}>:ORV_BOARD=1>)
+  if(ORV_FIRMWARE_IMAGE_PATH)
+    target_compile_definitions(${lib} PRIVATE "ORV_FIRMWARE_IMAGE_FILE=\"${ORV_FIRMWARE_IMAGE_PATH}\"")
+  endif()
   target_link_libraries(${lib} PUBLIC VZx Qt5::Core Qt5::Gui Qt5::Widgets Threads::Threads)
   if(ORV_PCH)
     target_precompile_headers(${lib} PRIVATE ${ORV_PCH_HEADERS})

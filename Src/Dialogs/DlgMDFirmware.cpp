@@ -64,6 +64,14 @@ DlgMDFirmware::DlgMDFirmware(QWidget* parent, Qt::WindowFlags flags)
 
 bool DlgMDFirmware::Show()
 {
+    if (!MDFW_WRITABLE) {
+        // Placeholder bytes would leave the device without a program: it
+        // stays as it is.
+        std::printf("%sMarlo device: Firmware upgrade skipped (placeholder image)\n", CFG::LogTag);
+        std::fflush(stdout);
+        DlgStatement::Show(tr("Keine Firmware zur Aktualisierung vorhanden"), DlgStatement::CLOSE_60, true);
+        return false;
+    }
     // No parent: the upgrade also runs before the main window is complete.
     DlgMDFirmware dlg(nullptr, Qt::FramelessWindowHint);
     dlg.state = IDENTIFYING;
@@ -109,6 +117,8 @@ bool DlgMDFirmware::Identify()
         index = 0;
         retry = 0;
         state = PROGRAMMING;
+        // The start of the loader announced itself: no restart of this upgrade.
+        marloDev.TakeRestart();
         return true;
     }
     MarloDev::Info info;
@@ -136,7 +146,10 @@ bool DlgMDFirmware::Identify()
 
 bool DlgMDFirmware::Program()
 {
-    if (!ProgrammingMemRecord(MDFW_DATA_TABLE[index])) {
+    const bool written = ProgrammingMemRecord(MDFW_DATA_TABLE[index]);
+    if (marloDev.TakeRestart())
+        return StartAgain();
+    if (!written) {
         if (Retry())
             return true;
         Abort(tr("Fehler bei Programmierung"));
@@ -159,8 +172,12 @@ bool DlgMDFirmware::Verify()
 {
     const MemRecord& rec = MDFW_DATA_TABLE[index];
     // One wrong read-back may be the line's: only two in a row count.
-    if (!VerifyingMemRecord(rec) && !VerifyingMemRecord(rec)) {
+    const bool verified = VerifyingMemRecord(rec) || VerifyingMemRecord(rec);
+    if (!verified)
         ProgrammingMemRecord(rec);
+    if (marloDev.TakeRestart())
+        return StartAgain();
+    if (!verified) {
         if (Retry())
             return true;
         Abort(tr("Verifizierungsfehler"));
@@ -203,6 +220,17 @@ bool DlgMDFirmware::Retry()
     ++retry;
     LogPiece(".");
     return retry < MaxTries;
+}
+
+bool DlgMDFirmware::StartAgain()
+{
+    if (++restarts == MaxTries) {
+        Abort(tr("Fehler bei Programmierung"));
+        return false;
+    }
+    LogPiece(" restarted\n");
+    state = IDENTIFYING;
+    return true;
 }
 
 void DlgMDFirmware::Abort(const QString& message)

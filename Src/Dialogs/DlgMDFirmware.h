@@ -10,6 +10,14 @@
 // read back equal twice in a row is written again and read anew; the tenth
 // failure in a row of one record ends the upgrade with the device left in
 // its program loader, so that the next start tries again.
+//
+// A device that announces a start of its own meanwhile (switched off and on)
+// has lost what its loader had taken: the upgrade enters the loader again
+// and writes the image from its first record, up to ten times.
+//
+// A program that carries only the placeholder image but would write into a
+// real device (MDFW_WRITABLE) writes nothing: it logs, tells the operator
+// and leaves the device as it is.
 #include "DlgBase.h"
 #include "MDFirmware.h"
 #include "ui_DlgMDFirmware.h"
@@ -30,7 +38,7 @@ public:
     // Runs the whole upgrade; true when the device runs the written firmware.
     // False when it could not be put into its program loader, when a record
     // could not be written or verified, or when the written application
-    // does not start.
+    // does not start; false at once when the image may not be written.
     static bool Show();
 
 private slots:
@@ -48,14 +56,18 @@ private:
     // A failure of the record at work: a dot in the log; true while it has
     // tries left.
     bool Retry();
+    // The device started anew: the loader is entered again and the image
+    // begins at its first record; false (the upgrade ended) at the tenth.
+    bool StartAgain();
     // Ends an upgrade that failed after the program loader took over: the
     // log line ends, the operator is told, and the device stays in its
     // program loader.
     void Abort(const QString& message);
 
     State state = IDENTIFYING;
-    VZ::SInt32 index = 0; // the record at work in MDFW_DATA_TABLE
-    VZ::SInt32 retry = 0; // failed attempts on it in a row
+    VZ::SInt32 index = 0;    // the record at work in MDFW_DATA_TABLE
+    VZ::SInt32 retry = 0;    // failed attempts on it in a row
+    VZ::SInt32 restarts = 0; // starts of the device during this upgrade
 };
 
 // The exchanges of one record, for the tests.

@@ -220,6 +220,39 @@ TEST_F(MDPortDevice, AcceptsOnlyMatchingAnswerLines)
     }
 }
 
+// The line with which the device announces a start, skipped by an exchange,
+// is noted once; the other lines a device sends besides its answers are not,
+// nor is the one that Flush drops after a start command.
+TEST_F(MDPortDevice, NotesTheLineThatAnnouncesAStart)
+{
+    const struct
+    {
+        std::string before;
+        bool start;
+    } cases[] = {
+        {"Marlo program loader V1.2\r", true},
+        {"Marlo application V5.4\r\n", true},
+        {"# Marlo: status 1\r", false},
+        {"R 10000800 04\r", false}, // an echo
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SimDevice::Escape(c.before));
+        ASSERT_TRUE(sim.Reply(c.before + "r 10000800 04 01 02 03 04\r"));
+        ASSERT_TRUE(Read(PRESSURES, 4));
+        EXPECT_EQ(port.TakeStartLine(), c.start);
+        EXPECT_FALSE(port.TakeStartLine());
+    }
+    // The device that started afresh lost the request: no answer follows.
+    ASSERT_TRUE(sim.Reply("Marlo program loader V1.2\r"));
+    EXPECT_FALSE(Read(PRESSURES, 4));
+    EXPECT_TRUE(port.TakeStartLine());
+
+    ASSERT_TRUE(sim.Do("send Marlo program loader V1.2\\r\\n"));
+    port.Flush();
+    EXPECT_FALSE(port.TakeStartLine());
+}
+
 TEST_F(MDPortDevice, FailsCleanlyOnEveryDeviceFault)
 {
     struct Case

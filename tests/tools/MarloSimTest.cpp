@@ -307,6 +307,39 @@ TEST_F(MarloSimDevice, ProgramLoaderFaultsOfOneRecord)
     EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\nMarlo application V5.4\r\n");
 }
 
+// The power fails while a record is written: the device starts afresh and
+// says so, and its loader needs a whole image again, though its memory still
+// holds what came before the cut (a read-back of it passes).
+TEST_F(MarloSimDevice, APowerCutDuringAnUpgradeNeedsTheWholeImageAgain)
+{
+    Start("Orvane", "set imagesize 192");
+    EXPECT_EQ(Ask("W FFFFFFF9 01 5E"), "w FFFFFFF9 01\r\nMarlo program loader V1.2\r\n");
+    ASSERT_TRUE(sim->Do("powercut 40 1"));
+    EXPECT_EQ(Ask(Record(0)), "w 00000000 40\r\n");
+    EXPECT_EQ(Ask(Record(1)), "Marlo program loader V1.2\r\n");
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+    // The rest of the image: the application stays invalid.
+    EXPECT_EQ(Ask(Record(1)), "w 00000040 40\r\n");
+    EXPECT_EQ(Ask(Record(2)), "w 00000080 40\r\n");
+    EXPECT_EQ(Ask("R 00000000 01"), "r 00000000 01 00\r\n");
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0F\r\n");
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\n");
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+    // The whole image from its first record: valid, and it starts.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Ask(Record(i)), "w " + Record(i).substr(2, 11) + "\r\n") << i;
+    EXPECT_EQ(Ask("R FFFFFFF0 01"), "r FFFFFFF0 01 0E\r\n");
+    EXPECT_EQ(Ask("W FFFFFFF8 01 5E"), "w FFFFFFF8 01\r\nMarlo application V5.4\r\n");
+
+    // Before the first record is taken the old application is still valid:
+    // the device starts it.
+    ASSERT_TRUE(sim->Do("mode pgmldr"));
+    line->Drain(20);
+    ASSERT_TRUE(sim->Do("powercut 0 1"));
+    EXPECT_EQ(Ask(Record(0)), "Marlo application V5.4\r\n");
+    EXPECT_EQ(sim->Get("mode"), "appl");
+}
+
 TEST_F(MarloSimDevice, PowersDownAndComesBack)
 {
     Start("Tavrin");

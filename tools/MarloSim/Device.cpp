@@ -496,6 +496,13 @@ Reaction Device::ExecuteLoader(const Request& req)
         if (req.write) {
             if (TakeFault(noAck, req.loc))
                 return re;
+            if (TakeFault(powerCut, req.loc)) {
+                // Off and on again before the record was taken: no answer,
+                // the start-up line of the program it starts.
+                PowerOff();
+                re.notice = PowerOn();
+                return re;
+            }
             WriteImage(req.loc, req.data);
             re.answer = FormatAnswer(req, {});
         } else {
@@ -567,9 +574,9 @@ std::string Device::PowerOn()
 
 bool Device::RecordFault(const std::string& kind, std::uint32_t loc, long count)
 {
-    if (kind != "noack" && kind != "badread")
+    if (kind != "noack" && kind != "badread" && kind != "powercut")
         return false;
-    std::map<std::uint32_t, long>& faults = kind == "noack" ? noAck : badRead;
+    std::map<std::uint32_t, long>& faults = kind == "noack" ? noAck : kind == "badread" ? badRead : powerCut;
     if (count == 0)
         faults.erase(loc);
     else

@@ -85,9 +85,12 @@ public:
     // answered but leaves the tag (the SF6 sensor's calibration gas).
     bool Fail(const std::string& part, bool on);
     // Faults of one record of the program loader's image at loc: the next
-    // count writes there go unanswered and are not taken ("noack"), or the
-    // next count reads there answer with a wrong first byte ("badread");
-    // count < 0: for ever, 0: no more.
+    // count writes there go unanswered and are not taken ("noack"), the next
+    // count reads there answer with a wrong first byte ("badread"), or the
+    // power fails during the next count writes there: the write is neither
+    // answered nor taken, and the device starts afresh as when switched on,
+    // its start-up line included ("powercut"); count < 0: for ever, 0: no
+    // more.
     bool RecordFault(const std::string& kind, std::uint32_t loc, long count);
     // The device's clock runs these seconds ahead (a scaled time lets the
     // device live faster than the host).
@@ -178,8 +181,8 @@ private:
     bool loader = false;
     bool hasLoader = true;
     bool appValid = true;
-    bool applStuck = false;                       // the application does not start: the loader stays
-    std::map<std::uint32_t, long> noAck, badRead; // record faults by location
+    bool applStuck = false; // the application does not start: the loader stays
+    std::map<std::uint32_t, long> noAck, badRead, powerCut; // record faults by location
     bool imageWritten = false;   // a new image was written whole: the application reports imageVers
     std::uint32_t imageSize;     // bytes of a whole image, from location 0
     bool newImage = true;        // the next image write starts a new image

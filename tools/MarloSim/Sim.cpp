@@ -87,8 +87,12 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
     Reaction r;
     if (ParseRequest(line, req))
         r = device.Execute(req);
-    if (!r.answered)
-        return; // refused: a real device stays silent
+    if (!r.answered) {
+        // Refused: a real device stays silent. One that started afresh
+        // meanwhile says so.
+        Banner(r.notice, due + std::chrono::milliseconds(20));
+        return;
+    }
     if (aimed && late.Take())
         due += lateBy;
     // A noisy line keeps its pace while an answer waits for its turn: a
@@ -253,7 +257,7 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
         if (device.Fail(w[1], w[2] == "on"))
             return "ok";
         error = "no such part";
-    } else if (cmd == "noack" || cmd == "badread") {
+    } else if (cmd == "noack" || cmd == "badread" || cmd == "powercut") {
         if (n == 3 && ParseInt("0x" + w[1], v) && v >= 0 && v <= 0xFFFFFFFFLL && ParseCount(w[2], count) &&
             device.RecordFault(cmd, std::uint32_t(v), count))
             return "ok";

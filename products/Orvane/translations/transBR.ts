@@ -542,6 +542,10 @@ Atualização concluída com sucesso
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Erro ao programar a unidade de sensores</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>Nenhum firmware disponível para atualização</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

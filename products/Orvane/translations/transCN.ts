@@ -542,6 +542,10 @@ Aktualisierung erfolgreich
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>传感器单元编程错误</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>没有可用于更新的固件</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

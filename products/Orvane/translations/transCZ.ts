@@ -542,6 +542,10 @@ Aktualizace úspěšná
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Chyba programování senzorové jednotky</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>Pro aktualizaci není k dispozici firmware</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

@@ -542,6 +542,10 @@ Actualización correcta
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Error al programar la unidad de sensores</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>No hay firmware disponible para la actualización</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

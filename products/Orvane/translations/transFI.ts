@@ -542,6 +542,10 @@ Päivitys onnistui
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Anturiyksikön ohjelmointivirhe</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>Päivitykseen ei ole laiteohjelmistoa</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

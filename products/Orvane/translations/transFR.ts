@@ -542,6 +542,10 @@ Mise à jour réussie
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Erreur de programmation de l&apos;unité de mesure</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>Aucun firmware disponible pour la mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

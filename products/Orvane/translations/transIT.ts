@@ -542,6 +542,10 @@ Aggiornamento riuscito
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Errore nella programmazione dell&apos;unità sensori</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>Nessun firmware disponibile per l&apos;aggiornamento</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

@@ -542,6 +542,10 @@ Aktualisierung erfolgreich
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>センサユニットの書き込みエラー</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>更新用のファームウェアがありません</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

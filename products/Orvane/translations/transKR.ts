@@ -542,6 +542,10 @@ Aktualisierung erfolgreich
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>센서 유닛 프로그래밍 오류</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>업데이트할 펌웨어가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

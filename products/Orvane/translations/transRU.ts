@@ -533,6 +533,10 @@ Aktualisierung erfolgreich
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

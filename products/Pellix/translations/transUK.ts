@@ -636,6 +636,10 @@ Update successful
         <source>Fehler bei Programmierung der Sensoreinheit</source>
         <translation>Error programming the sensor unit</translation>
     </message>
+    <message>
+        <source>Keine Firmware zur Aktualisierung vorhanden</source>
+        <translation>No firmware available for the update</translation>
+    </message>
 </context>
 <context>
     <name>DlgMeaCopy</name>

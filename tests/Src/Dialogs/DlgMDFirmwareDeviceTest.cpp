@@ -86,7 +86,8 @@ std::vector<Case> Cases()
     };
 }
 
-class DlgMDFirmwareDevice : public SimWindowFixture, public ::testing::WithParamInterface<Case>
+// The window on the simulated device, and what the device was sent.
+class FirmwareSimFixture : public SimWindowFixture
 {
 protected:
     size_t Writes(VZ::SInt32 record) { return Requests("W " + Loc(record) + " "); }
@@ -114,6 +115,10 @@ protected:
                 << "record " << i;
         }
     }
+};
+
+class DlgMDFirmwareDevice : public FirmwareSimFixture, public ::testing::WithParamInterface<Case>
+{
 };
 
 TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
@@ -171,19 +176,82 @@ INSTANTIATE_TEST_SUITE_P(Faults, DlgMDFirmwareDevice, ::testing::ValuesIn(Cases(
                              return name;
                          });
 
+// The power fails while the record of the parameter is written: the device
+// starts afresh, and its loader needs a whole image again (before the first
+// record was taken, the device starts its old application). The upgrade
+// enters the loader again and writes the image from its first record, and
+// the device ends in the new application.
+class DlgMDFirmwarePowerCut : public FirmwareSimFixture, public ::testing::WithParamInterface<VZ::SInt32>
+{
+};
+
+TEST_P(DlgMDFirmwarePowerCut, TheImageIsWrittenAgainFromItsFirstRecord)
+{
+    const VZ::SInt32 cut = GetParam();
+    Start("", false);
+    ASSERT_TRUE(sim->Do("powercut " + Loc(cut).substr(4) + " 1"));
+
+    const bool result = DlgMDFirmware::Show();
+
+    const std::string tag = CFG::LogTag;
+    EXPECT_TRUE(result);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().text, QStringLiteral("\nAktualisierung erfolgreich\n"));
+    EXPECT_TRUE(Logged(tag + Programming + " restarted\n")) << Log();
+    EXPECT_TRUE(Logged(tag + Programming + " done\n" + tag + Verifying + " done\n")) << Log();
+    EXPECT_EQ(sim->Get("mode"), "appl");
+    SVersion need = MDFW_INFO.applVers;
+    EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_EQ(Writes(0), 2u);
+    EXPECT_EQ(Writes(cut), 2u);
+    ExpectImageWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DlgMDFirmwarePowerCut,
+                         ::testing::Values(0, Faulty, MDFW_DATA_TABLE_SIZE - 1));
+
+class DlgMDFirmwareRestarts : public FirmwareSimFixture
+{
+};
+
+// A device that starts afresh at every try does not hold the upgrade for
+// ever: the tenth start ends it as a record that cannot be written.
+TEST_F(DlgMDFirmwareRestarts, ADeviceThatKeepsRestartingEndsTheUpgrade)
+{
+    Start("", false);
+    ASSERT_TRUE(sim->Do("powercut " + Loc(Faulty).substr(4) + " on"));
+
+    EXPECT_FALSE(DlgMDFirmware::Show());
+
+    const std::string tag = CFG::LogTag;
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().text, QStringLiteral("Fehler bei Programmierung"));
+    EXPECT_EQ(Count(tag + Programming + " restarted\n"), 9u) << Log();
+    EXPECT_TRUE(Logged(tag + Programming + " failed\n")) << Log();
+    EXPECT_EQ(Writes(Faulty), 10u);
+    EXPECT_EQ(sim->Get("mode"), "pgmldr");
+}
+
 class DlgMDFirmwareStartUp : public SimWindowFixture
 {
+protected:
+    // An application version before the one the program carries.
+    static std::string OlderVersion()
+    {
+#if PRODUCT_ORVANE
+        return "5.3";
+#else
+        return "6.2";
+#endif
+    }
 };
 
 // A device with older firmware is upgraded by the second stage, which then
 // goes on with the device in its new application.
 TEST_F(DlgMDFirmwareStartUp, OlderFirmwareIsUpgradedAtStartUp)
 {
-#if PRODUCT_ORVANE
-    const std::string older = "5.3";
-#else
-    const std::string older = "6.2";
-#endif
+    const std::string older = OlderVersion();
     Start("set applvers " + older + "\n", false);
     SVersion need = MDFW_INFO.applVers;
     const std::string tag = CFG::LogTag;
@@ -201,6 +269,30 @@ TEST_F(DlgMDFirmwareStartUp, OlderFirmwareIsUpgradedAtStartUp)
     EXPECT_NE(Log().find("Percentage Sensor: Select table #1.\n", Log().find(Verifying)), std::string::npos)
         << Log();
 #endif
+}
+
+// After a failed upgrade the device is looked for as one not found: its
+// application, written whole but not started at first, starts at a later
+// attempt, and the device is connected and the window readied for it.
+TEST_F(DlgMDFirmwareStartUp, AfterAFailedUpgradeTheDeviceIsLookedForAgain)
+{
+    const std::string older = OlderVersion();
+    sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), "set applvers " + older + "\nfail appl on\n"));
+    ASSERT_TRUE(sim->Started());
+    marloDev.CloseLine();
+    ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
+    Build();
+    const std::string tag = CFG::LogTag;
+    ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Connect to Marlo device failed\n"); })) << Log();
+    EXPECT_TRUE(Logged(tag + "Enter application ... failed\n")) << Log();
+    EXPECT_NE(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_FALSE(Find("statusInoperableSymb")->isHidden());
+
+    ASSERT_TRUE(sim->Do("fail appl off"));
+    ASSERT_TRUE(RunUntil([&] { return Find("statusInoperableSymb")->isHidden(); })) << Log();
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    SVersion need = MDFW_INFO.applVers;
+    EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
 }
 
 } // namespace
