@@ -100,11 +100,11 @@ void WndMain::ShowMeaPreview(const MeaHeader* header)
             bold.setBold(true);
             name->setFont(bold);
             value->setFont(bold);
-            name->setForeground(QBrush(Qt::white));
-            // A faint shade over the preview's background.
-            const QBrush shade(QColor(0, 0, 0, 10));
-            name->setBackground(shade);
-            value->setBackground(shade);
+            const ReportHeadingColours colours = ReportHeading();
+            for (QTableWidgetItem* item : {name, value}) {
+                item->setForeground(colours.text);
+                item->setBackground(colours.background);
+            }
         }
         preview->setItem(row, 0, name);
         preview->setItem(row, 1, value);
