@@ -378,6 +378,10 @@ protected:
         else
             std::filesystem::remove(key);
         Build();
+        // The program selects its language once the window is built, and the
+        // window sizes the list's columns for it then.
+        QEvent languageChange(QEvent::LanguageChange);
+        QApplication::sendEvent(window.get(), &languageChange);
         ASSERT_EQ(inspectionMode, inspection);
         auto* list = window->findChild<QTableView*>(QStringLiteral("meaTable"));
         ASSERT_TRUE(list);
