@@ -16,6 +16,7 @@
 #include "ui_WndMain.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QTableWidgetItem>
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +84,11 @@ void WndMain::ShowMeaPreview(const MeaHeader* header)
     mea.Load(header->GetFileName());
     VZ::List<Mea::Item> list;
     mea.Export(list, true);
+    preview->clearSpans();
     preview->setRowCount(int(list.GetCount()));
+    // The labels' column as wide as its widest label, so that no label is
+    // cut; the values take the rest.
+    int labels = preview->horizontalHeader()->defaultSectionSize();
     int row = 0;
     for (VZ::List<Mea::Item>::Handle h = list.First(); !h.IsNil(); h.Next(), ++row) {
         const Mea::Item& line = h.Entry();
@@ -100,15 +105,22 @@ void WndMain::ShowMeaPreview(const MeaHeader* header)
             bold.setBold(true);
             name->setFont(bold);
             value->setFont(bold);
-            name->setForeground(QBrush(Qt::white));
-            // A faint shade over the preview's background.
-            const QBrush shade(QColor(0, 0, 0, 10));
-            name->setBackground(shade);
-            value->setBackground(shade);
+            const ReportHeadingColours colours = ReportHeading();
+            for (QTableWidgetItem* item : {name, value}) {
+                item->setForeground(colours.text);
+                item->setBackground(colours.background);
+            }
         }
         preview->setItem(row, 0, name);
         preview->setItem(row, 1, value);
+        // A heading has no value: it takes the whole row.
+        if (line.type == '-')
+            preview->setSpan(row, 0, 1, 2);
+        else
+            labels = std::max(labels, preview->sizeHintForIndex(preview->model()->index(row, 0)).width() +
+                                          preview->showGrid());
     }
+    preview->setColumnWidth(0, labels);
 }
 
 bool WndMain::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,8 @@
 #include "DlgInfluenceO2Novec.h"
 #endif
 
+#include <QFrame>
+#include <algorithm>
 #include <cstdio>
 
 // Inspection mode from a key on a stick plugged in at start. It never talks
@@ -196,6 +198,25 @@ void WndMain::OnEquipControls()
 // ---------------------------------------------------------------------------
 // Inspection mode
 
+namespace {
+
+// A framed tile of the settings pages stands only while it shows a widget: a
+// tile whose widgets are all hidden, or that holds none, would stand there as
+// an empty frame.
+void HideEmptyTiles(QWidget* pages)
+{
+    for (QFrame* tile : pages->findChildren<QFrame*>()) {
+        if (tile->metaObject() != &QFrame::staticMetaObject || tile->frameShape() == QFrame::NoFrame ||
+            !tile->layout())
+            continue;
+        const QList<QWidget*> content = tile->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        tile->setVisible(
+            std::any_of(content.begin(), content.end(), [](QWidget* w) { return !w->isHidden(); }));
+    }
+}
+
+} // namespace
+
 void WndMain::ShowInspectionMode()
 {
     ShowBackgroundPicture(ui->chartFrame, inspectionMode
@@ -212,6 +233,7 @@ void WndMain::ShowInspectionMode()
 #endif
          })
         w->setVisible(inspectionMode);
+    HideEmptyTiles(ui->settingsTab);
 }
 
 // ---------------------------------------------------------------------------

@@ -40,6 +40,11 @@ ViewColumns ViewColumnWidths(int nameText, int valueText)
     return c;
 }
 
+ReportHeadingColours ReportHeading()
+{
+    return {QColor(Qt::white), QColor(54, 64, 94)};
+}
+
 DlgViewMea::DlgViewMea(const MeaHeader* header, QWidget* parent)
     : DlgForm(DlgStyle::View, DlgTitle::OWN, parent), header(header)
 {
@@ -99,10 +104,11 @@ void DlgViewMea::Fill()
             bold.setBold(true);
             name->setFont(bold);
             value->setFont(bold);
-            name->setForeground(QBrush(Qt::white));
-            const QBrush shade(QColor(0, 0, 0, 10));
-            name->setBackground(shade);
-            value->setBackground(shade);
+            const ReportHeadingColours colours = ReportHeading();
+            for (QTableWidgetItem* item : {name, value}) {
+                item->setForeground(colours.text);
+                item->setBackground(colours.background);
+            }
         } else if (line.type == '*' && (mea.result == Mea::PASSED || mea.result == Mea::FAILED)) {
             const QBrush verdict(mea.result == Mea::PASSED ? QColor(80, 255, 80) : QColor(255, 110, 110));
             name->setBackground(verdict);

@@ -44,6 +44,8 @@
 #if PRODUCT_PELLIX
 #include "DlgInfluenceO2Novec.h"
 #endif
+#include "BackgroundPicture.h"
+#include "InspKeyFixture.h"
 #include "Language.h"
 #include "LayoutCheck.h"
 #include "MainWindowFixture.h"
@@ -53,11 +55,13 @@
 #include "VZFile.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +294,13 @@ std::vector<Opener> Dialogs()
     return dialogs;
 }
 
+// The viewer holds its value column to at most 350 pixels, so a name wider
+// than that (the one that makes the viewer widest) is cut at its end.
+bool CutByDesign(const QString& offender)
+{
+    return offender.startsWith(QStringLiteral("DlgViewMea/meaView: cell \"") + QString(40, QLatin1Char('W')));
+}
+
 class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<std::string>
 {
 protected:
@@ -352,6 +363,56 @@ protected:
         EXPECT_TRUE(picture.save(file, "PNG")) << file.toStdString();
     }
 
+    // A stored measurement selected in the list, so that the preview beside
+    // it shows its report; with inspection the window is built in inspection
+    // mode (a key on the stick at start), with the widgets of that mode shown.
+    void BuildWithMeasurement(bool inspection)
+    {
+        std::filesystem::create_directories(Platform::BoardPath(std::string(CFG::MeaFilesFolder)));
+        SampleMea(1).Save("D150601T101300A.mea");
+        std::filesystem::create_directories("dev/sda1");
+        std::filesystem::create_directories("mnt/usb-storage");
+        const std::string key = std::string("dev/sda1/") + CFG::InspKeyFileName;
+        if (inspection)
+            std::ofstream(key) << ValidInspKey();
+        else
+            std::filesystem::remove(key);
+        Build();
+        // The program selects its language once the window is built, and the
+        // window sizes the list's columns for it then.
+        QEvent languageChange(QEvent::LanguageChange);
+        QApplication::sendEvent(window.get(), &languageChange);
+        ASSERT_EQ(inspectionMode, inspection);
+        auto* list = window->findChild<QTableView*>(QStringLiteral("meaTable"));
+        ASSERT_TRUE(list);
+        // The list is filled by the second stage of the start.
+        ASSERT_TRUE(RunUntil([&] { return list->model()->rowCount() > 0; }));
+        ShowPage(list);
+        const QModelIndex first = list->model()->index(0, 1);
+        list->setCurrentIndex(first);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+    }
+
+    // The offenders of every page of the window, and the widgets that hide
+    // lines of a picture they are laid over.
+    QStringList CheckEveryPage()
+    {
+        QStringList offenders;
+        Collect(offenders, *window);
+        for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+            for (int i = 0; i < stack->count(); ++i) {
+                ShowPage(stack->widget(i));
+                Collect(offenders, *window);
+            }
+        }
+        for (const QWidget* w : window->findChildren<const QWidget*>()) {
+            const QString picture = BackgroundPicture(w);
+            if (!picture.isEmpty())
+                offenders << LayoutCheck::HiddenDrawing(*w, QImage(picture));
+        }
+        return offenders;
+    }
+
     // Adds the offenders of window that are not yet in all.
     static void Collect(QStringList& all, const QWidget& window)
     {
@@ -364,17 +425,18 @@ protected:
 
 TEST_P(LayoutTest, EveryPageOfTheMainWindowFitsTheScreen)
 {
-    Build();
+    BuildWithMeasurement(false);
     ASSERT_EQ(window->size(), LayoutCheck::Screen().size());
+    ShowPage(window->findChild<QWidget*>(QStringLiteral("tab0")));
     Shot(*window, QStringLiteral("WndMain"));
-    QStringList offenders;
-    Collect(offenders, *window);
-    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
-        for (int i = 0; i < stack->count(); ++i) {
-            ShowPage(stack->widget(i));
-            Collect(offenders, *window);
-        }
-    }
+    const QStringList offenders = CheckEveryPage();
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(LayoutTest, EveryPageOfTheMainWindowFitsTheScreenInInspectionMode)
+{
+    BuildWithMeasurement(true);
+    const QStringList offenders = CheckEveryPage();
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -401,7 +463,10 @@ TEST_P(LayoutTest, EveryDialogFitsTheScreen)
                 });
                 return;
             }
-            Collect(offenders, *dlg);
+            for (const QString& offender : LayoutCheck::Check(*dlg)) {
+                if (!offenders.contains(offender) && !CutByDesign(offender))
+                    offenders << offender;
+            }
             Shot(*dlg, QLatin1String(dialog.name));
             checked = true;
             dlg->reject();

@@ -3,6 +3,7 @@
 // and its preview, the delete questions and what deleting leaves behind, a
 // file that cannot be deleted, and the transfer and viewer calls with
 // scripted dialogs.
+#include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "MeaSample.h"
 #include "Platform.h"
@@ -18,6 +19,9 @@
 namespace {
 
 std::vector<QString> tabStatuses;
+
+// The preview's background in its style.
+const QColor PreviewBackground(221, 221, 211);
 
 // Answers the questions as they open, in order; a question beyond the script
 // is left to its time-out (a refusal).
@@ -185,8 +189,13 @@ TEST_F(MeaTabTest, PreviewColoursTheResultAndSetsOffHeadings)
             if (name->font().bold()) {
                 ++headings;
                 EXPECT_TRUE(value->font().bold());
-                EXPECT_EQ(name->foreground().color(), QColor(Qt::white));
-                EXPECT_EQ(name->background().color(), QColor(0, 0, 0, 10));
+                // Set off from the rows and legible over the preview's own
+                // light background.
+                for (QTableWidgetItem* item : {name, value}) {
+                    const QColor shown = Over(item->background().color(), PreviewBackground);
+                    EXPECT_GE(Contrast(item->foreground().color(), shown), 4.5);
+                    EXPECT_GE(Contrast(shown, PreviewBackground), 3.0);
+                }
             }
         }
         EXPECT_EQ(results, 1);

@@ -1,11 +1,14 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtMath>
@@ -56,6 +60,12 @@ public:
             LineEdit(*edit);
         else if (auto* list = qobject_cast<const QListWidget*>(&w))
             List(*list);
+        else if (auto* table = qobject_cast<const QTableView*>(&w))
+            Table(*table);
+        else if (auto* header = qobject_cast<const QHeaderView*>(&w))
+            Header(*header);
+        else if (auto* frame = qobject_cast<const QFrame*>(&w))
+            Frame(*frame);
     }
 
 private:
@@ -311,6 +321,94 @@ private:
             Fit(list, QStringLiteral("item \"%1\"").arg(item->text()), needs, has);
         }
     }
+
+    // Every cell that shows in the viewport shows its whole text: an item
+    // view elides what does not fit.
+    void Table(const QTableView& table)
+    {
+        const QAbstractItemModel* model = table.model();
+        if (!model)
+            return;
+        const QRect viewport = table.viewport()->rect();
+        const int textMargin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        for (int row = 0; row < model->rowCount(table.rootIndex()); ++row) {
+            if (table.isRowHidden(row))
+                continue;
+            for (int column = 0; column < model->columnCount(table.rootIndex()); ++column) {
+                if (table.isColumnHidden(column))
+                    continue;
+                const QModelIndex index = model->index(row, column, table.rootIndex());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                QRect cell = table.visualRect(index);
+                // A cell scrolled out of the viewport is not cut, only away.
+                if (text.isEmpty() || !viewport.intersects(cell) || cell.bottom() > viewport.bottom())
+                    continue;
+                QStyleOptionViewItem opt;
+                opt.initFrom(table.viewport());
+                opt.rect = cell;
+                opt.text = text;
+                opt.font = table.font();
+                const QVariant font = index.data(Qt::FontRole);
+                if (font.isValid())
+                    opt.font = qvariant_cast<QFont>(font).resolve(table.font());
+                opt.fontMetrics = QFontMetrics(opt.font);
+                opt.features = QStyleOptionViewItem::HasDisplay;
+                const QVariant icon = index.data(Qt::DecorationRole);
+                if (icon.isValid() && !icon.isNull()) {
+                    opt.features |= QStyleOptionViewItem::HasDecoration;
+                    opt.decorationSize = table.iconSize().isValid() ? table.iconSize() : QSize(16, 16);
+                }
+                QRect place = table.style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, &table);
+                place.setRight(qMin(place.right(), viewport.right()));
+                const QSize has(place.width() - 2 * textMargin, place.height());
+                const QSize needs = opt.fontMetrics.size(Qt::TextSingleLine, text);
+                Fit(table, QStringLiteral("cell \"%1\"").arg(text), needs, has);
+            }
+        }
+    }
+
+    // Every section title of a shown header fits its section.
+    void Header(const QHeaderView& header)
+    {
+        const QAbstractItemModel* model = header.model();
+        if (!model)
+            return;
+        for (int i = 0; i < header.count(); ++i) {
+            if (header.isSectionHidden(i) || header.sectionSize(i) == 0)
+                continue;
+            const QString text = model->headerData(i, header.orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionHeader opt;
+            opt.initFrom(&header);
+            opt.section = i;
+            opt.text = text;
+            opt.orientation = header.orientation();
+            opt.rect =
+                header.orientation() == Qt::Horizontal
+                    ? QRect(header.sectionViewportPosition(i), 0, header.sectionSize(i), header.height())
+                    : QRect(0, header.sectionViewportPosition(i), header.width(), header.sectionSize(i));
+            const QRect place = header.style()->subElementRect(QStyle::SE_HeaderLabel, &opt, &header);
+            const QSize needs = header.fontMetrics().size(Qt::TextSingleLine, text);
+            Fit(header, QStringLiteral("heading \"%1\"").arg(text), needs, place.size());
+        }
+    }
+
+    // A framed box that holds widgets shows one of them at least: a box
+    // whose widgets are all hidden stands on the screen as an empty frame.
+    void Frame(const QFrame& frame)
+    {
+        const QFrame::Shape shape = frame.frameShape();
+        if (shape == QFrame::NoFrame || shape == QFrame::HLine || shape == QFrame::VLine || !frame.layout() ||
+            qobject_cast<const QAbstractScrollArea*>(&frame))
+            return;
+        for (const QWidget* child :
+             frame.findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(&frame))
+                return;
+        }
+        Report(frame, QStringLiteral("is an empty frame"));
+    }
 };
 
 } // namespace
@@ -344,6 +442,35 @@ QString PathOf(const QWidget& widget)
     if (named && !named->isWindow())
         path += QLatin1Char('/') + named->objectName();
     return path + QLatin1Char('/') + QString::fromLatin1(widget.metaObject()->className());
+}
+
+QStringList HiddenDrawing(const QWidget& widget, const QImage& picture)
+{
+    QStringList offenders;
+    const QRect area = widget.contentsRect();
+    const QPoint at(area.x() + (area.width() - picture.width()) / 2,
+                    area.y() + (area.height() - picture.height()) / 2);
+    for (const QWidget* w : widget.findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(&widget) || !w->autoFillBackground())
+            continue;
+        // A plain stretch of the picture varies by its gradient only; a line
+        // or an edge under the widget stands out by far more.
+        const QRect under = w->geometry().translated(-at) & picture.rect();
+        int darkest = 255;
+        int brightest = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x) {
+                const int grey = qGray(picture.pixel(x, y));
+                darkest = qMin(darkest, grey);
+                brightest = qMax(brightest, grey);
+            }
+        if (!under.isEmpty() && brightest - darkest > 24)
+            offenders << PathOf(*w) + QStringLiteral(": hides part of the picture under it (%1,%2 %3)")
+                                          .arg(under.x())
+                                          .arg(under.y())
+                                          .arg(SizeText(under.size()));
+    }
+    return offenders;
 }
 
 QStringList Check(const QWidget& window)

@@ -2,7 +2,9 @@
 // Checks a shown window as the operator sees it on the board's 800 x 480
 // screen: every visible widget lies on the screen, every visible text fits
 // its widget (word wrap and rich text considered), and every spin box shows
-// its whole value beside its arrow buttons. The fonts are those in force
+// its whole value beside its arrow buttons; every shown cell of a table and
+// every heading of a shown header shows its whole text, and no framed box
+// whose widgets are all hidden stays on the screen as an empty frame. The fonts are those in force
 // (style sheets included), so the application font must be set first.
 //
 //     QStringList offenders = LayoutCheck::Check(*dlg);
@@ -13,6 +15,7 @@
 #include <QRect>
 #include <QStringList>
 
+class QImage;
 class QWidget;
 
 namespace LayoutCheck {
@@ -32,6 +35,11 @@ QPoint BoardPos(const QWidget& window);
 // The offenders among window and its visible widgets; empty when all is
 // well.
 QStringList Check(const QWidget& window);
+
+// The offenders among widget's visible children that fill their background
+// and so hide a line or an edge of picture, which widget shows centred in its
+// contents rectangle under them (its children are laid over the drawing).
+QStringList HiddenDrawing(const QWidget& widget, const QImage& picture);
 
 // The widget by its window's and its own object name ("DlgDateTime/
 // spinBoxDay"); a widget without a name of the form's own by its class in its

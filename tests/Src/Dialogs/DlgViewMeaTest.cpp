@@ -8,6 +8,7 @@
 #include "DialogFixture.h"
 
 #include "Conf.h"
+#include "Contrast.h"
 #include "MeaHeader.h"
 #include "MeaSample.h"
 #include "PrintIt.h"
@@ -24,6 +25,8 @@ namespace {
 
 const QColor Green(80, 255, 80);
 const QColor Red(255, 110, 110);
+// The table's background in the viewer's style.
+const QColor TableBackground(250, 250, 250);
 
 class DlgViewMeaTest : public DialogFixture
 {
@@ -152,9 +155,13 @@ TEST_F(DlgViewMeaTest, RowsHeadingsAndTheColourOfTheVerdict)
             EXPECT_EQ(name->font().bold(), heading) << row;
             EXPECT_EQ(value->font().bold(), heading) << row;
             if (heading) {
-                EXPECT_EQ(name->foreground().color(), QColor(Qt::white)) << row;
-                EXPECT_EQ(name->background().color(), QColor(0, 0, 0, 10)) << row;
-                EXPECT_EQ(value->background().color(), QColor(0, 0, 0, 10)) << row;
+                // Set off from the rows and legible over the table's own
+                // light background.
+                for (QTableWidgetItem* item : {name, value}) {
+                    const QColor shown = Over(item->background().color(), TableBackground);
+                    EXPECT_GE(Contrast(item->foreground().color(), shown), 4.5) << row;
+                    EXPECT_GE(Contrast(shown, TableBackground), 3.0) << row;
+                }
             } else if (line.type == '*') {
                 ++resultRows;
                 EXPECT_EQ(value->text(), QString::fromUtf8(c.resultText));
