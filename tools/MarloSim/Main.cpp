@@ -195,16 +195,16 @@ int main(int argc, char** argv)
             }
         }
         // At least every 20 ms for the device's own course and the noise
-        // streams. On a paced line the last stretch before a character is
-        // due is spent awake: a wake-up can come a few hundred microseconds
-        // late on a busy machine, and a character lasts 174 at 57600 baud.
+        // streams; on a paced line asleep until the next character is due.
+        // A wake-up that comes late hands over every character due by then
+        // at once (none leaves early, and the line keeps its rate from the
+        // start of the answer), where staying awake for the deadline would
+        // take a core from the program on the other end of the line.
         Clock::duration wait = std::chrono::milliseconds(20);
-        if (next != Clock::time_point::max()) {
-            const Clock::duration early =
-                link.Baud() > 0 ? std::chrono::microseconds(300) : Clock::duration(0);
-            wait = std::max(Clock::duration(0), std::min(wait, next - Clock::now() - early));
-        }
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+        if (next != Clock::time_point::max())
+            wait = std::max(Clock::duration(0), std::min(wait, next - Clock::now()));
+        // Rounded up: a wake-up before the deadline would only go round again.
+        const auto ns = std::chrono::ceil<std::chrono::nanoseconds>(wait).count();
         const timespec timeout = {time_t(ns / 1000000000), long(ns % 1000000000)};
 
         std::vector<pollfd> fds;

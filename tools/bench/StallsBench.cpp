@@ -7,19 +7,32 @@
 // program entry (ProgramMain, as main does) with a heartbeat of its own, a
 // precise 5 ms QTimer created as the application is constructed, and notes
 // the moment of every beat in the file BEATS (shared memory, so that the
-// beats survive however the program ends). Run without it, it runs the
-// program twice, each time in a fresh board root against the simulated
-// device paced at 57600 baud, steers the device and reads the program's log
-// lines as they come:
+// beats survive however the program ends). It takes a user's steps from its
+// standard input, one a line: "measure" starts a measurement (job B, the
+// shortest passage time) with whatever follows it, and closes the dialogs
+// that wait for the user until "leave". Run without it, it runs the program
+// three times, each time in a fresh board root against the simulated device
+// paced at 57600 baud, steers the device and reads the program's log lines
+// as they come:
 // 1. device present: connecting (from the first beat to "Marlo device
 //    connected"), the start-up jobs (from there until the last job has
 //    terminated with none following), idle polling (IDLE_SECONDS, from 2 s
-//    after that), device unplugged (the device silent for UNPLUGGED_SECONDS);
-//    then the device answers again and the program is ended with SIGTERM;
+//    after that), a measurement with its follow-up (the compartment at
+//    4 bar; until the last job has terminated with none following), the
+//    device mute on a live line ("silent on", UNPLUGGED_SECONDS), the device
+//    switched off ("disconnect", UNPLUGGED_SECONDS) and on again (10 s), the
+//    line removed (the simulated device ended, its line gone,
+//    UNPLUGGED_SECONDS) and back (a device started anew, 10 s); then the
+//    program is ended with SIGTERM;
 // 2. device missing from the start (silent from the start): from the first
-//    beat to the second failed reconnection.
-// First, as the machine's yardstick, the same beat as a plain sleep of the
-// benchmark itself for IDLE_SECONDS with no program running.
+//    beat to the second failed reconnection;
+// 3. firmware upgrade: the device's application older than the program's
+//    image, so that the program upgrades it as it connects: from the version
+//    disparity to the upgraded application connected.
+// Beside the runs, as the machine's yardstick, the same 5 ms beat as a plain
+// sleep of a thread of the benchmark, through all three runs: each state's
+// figures come with the yardstick's over the same span, so that the
+// machine's share and the program's own stalls are told apart.
 // A gap between two beats counts in the state in which it begins (where the
 // GUI thread set out on whatever kept it from the next beat). The table
 // gives each state's 99th percentile and longest gap and the gaps over
@@ -27,14 +40,19 @@
 // the program's log of each run is kept in DIR. Build in Release;
 // tools/bench-run stalls runs it.
 #include "Conf.h"
+#include "JobStateMachine.h"
 #include "Platform.h"
 #include "ProgramChild.h"
 #include "ProgramEntry.h"
+#include "Settings.h"
 #include "SimDevice.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cinttypes>
 #include <csignal>
@@ -46,6 +64,7 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/mman.h>
@@ -79,8 +98,52 @@ void Beat()
         beats[1 + beats[0]++] = Now();
 }
 
+// The user's steps from standard input.
+bool attending = false; // dialogs that wait for the user are closed
+std::string steps;
+QSocketNotifier* stepsIn = nullptr;
+
+void OnStep()
+{
+    char buf[256];
+    const ssize_t n = read(0, buf, sizeof buf);
+    if (n <= 0) {
+        // No more steps: an input at its end would wake the loop for ever.
+        stepsIn->setEnabled(false);
+        return;
+    }
+    steps.append(buf, size_t(n));
+    for (size_t end; (end = steps.find('\n')) != std::string::npos; steps.erase(0, end + 1)) {
+        const std::string step = steps.substr(0, end);
+        if (step == "measure") {
+            attending = true;
+            // The shortest passage time the settings allow: the measurement
+            // lasts minutes, not the default quarter of an hour.
+            settings.sensPassageTime = CFG::SensPassageTimeMin;
+            jobSTM.Start(JobStateMachine::TYPE_B);
+        } else if (step == "leave") {
+            attending = false;
+        }
+    }
+}
+
+// As a user at the device would: a dialog that waits (the measurement's
+// result, the follow-up choice) is closed after a second. The firmware
+// upgrade's dialog does not wait for the user.
+void Attend()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (attending && dialog && !dialog->inherits("DlgMDFirmware"))
+        dialog->reject();
+}
+
 void StartHeartbeat()
 {
+    stepsIn = new QSocketNotifier(0, QSocketNotifier::Read, qApp);
+    QObject::connect(stepsIn, &QSocketNotifier::activated, [] { OnStep(); });
+    auto* attendant = new QTimer(qApp);
+    QObject::connect(attendant, &QTimer::timeout, [] { Attend(); });
+    attendant->start(1000);
     heartbeat = new QTimer(qApp);
     heartbeat->setTimerType(Qt::PreciseTimer);
     QObject::connect(heartbeat, &QTimer::timeout, [] { Beat(); });
@@ -127,23 +190,45 @@ public:
     // driver among them, find the board there before main runs.
     Program(const std::string& self, const std::string& board, const std::string& beatFile)
     {
-        int out[2];
+        int out[2], in[2];
         if (pipe(out) != 0)
             return;
+        if (pipe(in) != 0) {
+            close(out[0]);
+            close(out[1]);
+            return;
+        }
         pid = fork();
         if (pid == 0) {
             if (chdir(board.c_str()) != 0)
                 _exit(127);
+            dup2(in[0], 0);
             dup2(out[1], 1);
             dup2(out[1], 2);
             close(out[0]);
+            close(in[1]);
             execl(self.c_str(), self.c_str(), "--program", beatFile.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
+        close(in[0]);
         fd = out[0];
+        stepsFd = in[1];
     }
-    ~Program() { End(); }
+    ~Program()
+    {
+        End();
+        if (stepsFd >= 0)
+            close(stepsFd);
+    }
+
+    // A user's step (see OnStep).
+    void Step(const std::string& step)
+    {
+        const std::string line = step + "\n";
+        if (stepsFd < 0 || write(stepsFd, line.data(), line.size()) != ssize_t(line.size()))
+            std::fprintf(stderr, "  the step \"%s\" did not reach the program\n", step.c_str());
+    }
 
     // Reads what came within ms milliseconds; false once the log has ended.
     bool Read(int ms)
@@ -233,6 +318,7 @@ private:
     int64_t start = Now();
     pid_t pid = -1;
     int fd = -1;
+    int stepsFd = -1;
     std::string partial;
     std::vector<Line> lines;
 };
@@ -245,11 +331,9 @@ struct State
 
 struct Figures
 {
-    std::string name;
-    double seconds;
-    size_t beats;
-    double p99, longest; // ms
-    int over50;
+    double p99 = 0, longest = 0; // ms
+    size_t beats = 0;
+    int over50 = 0;
 };
 
 Figures Measure(const State& s, const std::vector<int64_t>& t)
@@ -259,7 +343,8 @@ Figures Measure(const State& s, const std::vector<int64_t>& t)
         if (t[i - 1] >= s.from && t[i - 1] < s.to)
             gaps.push_back(double(t[i] - t[i - 1]) / 1e6);
     }
-    Figures f{s.name, double(s.to - s.from) / 1e9, gaps.size(), 0, 0, 0};
+    Figures f;
+    f.beats = gaps.size();
     if (gaps.empty())
         return f;
     std::sort(gaps.begin(), gaps.end());
@@ -268,6 +353,13 @@ Figures Measure(const State& s, const std::vector<int64_t>& t)
     f.over50 = int(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 50; }));
     return f;
 }
+
+// The states of one run and the program's beats in it.
+struct Run
+{
+    std::vector<State> states;
+    std::vector<int64_t> beats;
+};
 
 // A fresh board root with the internal memory card and the clock device.
 struct Board
@@ -315,112 +407,237 @@ void Failed(const char* what, const Program& program)
         std::fprintf(stderr, "    %s\n", lines[i].text.c_str());
 }
 
-// The number of jobs initiated and terminated so far.
-std::pair<size_t, size_t> Jobs(const Program& program)
+// The number of jobs initiated and terminated in the log from line first on.
+std::pair<size_t, size_t> Jobs(const Program& program, size_t first = 0)
 {
     size_t initiated = 0, terminated = 0;
-    for (const Line& l : program.Lines()) {
-        initiated +=
-            l.text.find(" initiated") != std::string::npos && l.text.find("Job ") != std::string::npos;
-        terminated += l.text.find(" terminated (") != std::string::npos;
+    const auto& lines = program.Lines();
+    for (size_t i = first; i < lines.size(); ++i) {
+        const std::string& text = lines[i].text;
+        initiated += text.find(" initiated") != std::string::npos && text.find("Job ") != std::string::npos;
+        terminated += text.find(" terminated (") != std::string::npos;
     }
     return {initiated, terminated};
 }
 
-std::vector<Figures> DevicePresent(const std::string& self, double idle, double unplugged, int64_t* built)
+// Reads until the jobs begun from line first on have all terminated and none
+// followed within 3 s; the moment the last one terminated, 0 when they did
+// not end within limit seconds.
+int64_t JobsEnded(Program& program, size_t first, double limit)
 {
-    std::vector<Figures> figures;
-    Board board;
-    SimDevice sim(PRODUCT_NAME, board.path, "pace 57600\n");
-    if (!sim.Started()) {
-        std::fprintf(stderr, "  the simulated device did not start\n");
-        return figures;
+    int64_t ended = 0;
+    const bool done = program.Until(
+        [&] {
+            const auto [initiated, terminated] = Jobs(program, first);
+            if (terminated == 0 || initiated != terminated)
+                return false;
+            ended = program.Find(" terminated (").back()->at;
+            return Now() - ended > int64_t(3e9);
+        },
+        limit);
+    return done ? ended : 0;
+}
+
+// The beats the program noted, and its log kept where asked.
+bool Finish(Program& program, const Board& board, const char* run, Run& result)
+{
+    program.End();
+    result.beats = board.Beats();
+    program.Keep(run, result.beats);
+    if (result.beats.size() < 2) {
+        Failed("no heartbeat recorded", program);
+        return false;
     }
+    return true;
+}
+
+std::string Paced()
+{
+    return "pace 57600\n";
+}
+
+bool Started(const SimDevice& sim)
+{
+    if (!sim.Started())
+        std::fprintf(stderr, "  the simulated device did not start\n");
+    return sim.Started();
+}
+
+Run DevicePresent(const std::string& self, double idle, double unplugged, int64_t* built)
+{
+    Run run;
+    Board board;
+    auto sim = std::make_unique<SimDevice>(PRODUCT_NAME, board.path, Paced());
+    if (!Started(*sim))
+        return run;
     Program program(self, board.path, board.beatFile);
     if (!program.Until([&] { return !program.Find("Marlo device connected").empty(); }, 120)) {
         Failed("no connection within 120 s", program);
-        return figures;
+        return run;
     }
     const int64_t connected = program.Find("Marlo device connected").front()->at;
     // The start-up jobs: H, and J when the humidity asks for it.
-    int64_t jobsEnded = 0;
-    const bool ended = program.Until(
-        [&] {
-            const auto [initiated, terminated] = Jobs(program);
-            if (terminated == 0 || initiated != terminated)
-                return false;
-            jobsEnded = program.Find(" terminated (").back()->at;
-            return Now() - jobsEnded > int64_t(3e9);
-        },
-        600);
-    if (!ended) {
+    const int64_t jobsEnded = JobsEnded(program, 0, 600);
+    if (jobsEnded == 0) {
         Failed("the start-up jobs did not end within 600 s", program);
-        return figures;
+        return run;
     }
+    const char* jobs = Jobs(program).first > 1 ? "start-up jobs (H, J)" : "start-up job (H)";
+    run.states = {{"connecting", 0, connected}, {jobs, connected, jobsEnded}};
+
     const int64_t idleFrom = jobsEnded + int64_t(2e9);
     program.Until([&] { return Now() >= idleFrom + int64_t(idle * 1e9); }, idle + 10);
     const int64_t idleTo = Now();
-    sim.Do("silent on");
+    run.states.push_back({"idle polling", idleFrom, idleTo});
+
+    // A measurement that completes, and the jobs that follow it.
+    sim->Do("set compartment 4");
+    const size_t measureLine = program.Lines().size();
+    program.Step("measure");
+    const int64_t measureFrom = Now();
+    const int64_t measureEnded = JobsEnded(program, measureLine, 900);
+    program.Step("leave");
+    if (measureEnded == 0) {
+        Failed("the measurement and its follow-up did not end within 900 s", program);
+    } else {
+        std::string name = "measurement (jobs";
+        for (size_t i = measureLine; i < program.Lines().size(); ++i) {
+            const std::string& text = program.Lines()[i].text;
+            const size_t at = text.find("Job ");
+            if (at != std::string::npos && text.find(" initiated") != std::string::npos)
+                name += std::string(name.back() == 's' ? " " : ", ") + text[at + 4];
+        }
+        run.states.push_back({name + ")", measureFrom, measureEnded});
+    }
+    program.For(2);
+
+    // The device falls mute on a live line.
+    sim->Do("silent on");
     const int64_t silentFrom = Now();
     program.For(unplugged);
-    const int64_t silentTo = Now();
-    sim.Do("silent off");
-    program.Until([&] { return !program.Find("Marlo device recovered").empty(); }, 30);
-    program.End();
-    const std::vector<int64_t> t = board.Beats();
-    program.Keep("present", t);
-    if (t.size() < 2) {
-        Failed("no heartbeat recorded", program);
-        return figures;
-    }
-    *built = t[1] - t[0];
-    const char* jobs = Jobs(program).first > 1 ? "start-up jobs (H, J)" : "start-up job (H)";
-    for (const State& s :
-         {State{"connecting", t[1], connected}, State{jobs, connected, jobsEnded},
-          State{"idle polling", idleFrom, idleTo}, State{"device unplugged", silentFrom, silentTo}})
-        figures.push_back(Measure(s, t));
-    return figures;
+    run.states.push_back({"device mute (line live)", silentFrom, Now()});
+    sim->Do("silent off");
+    program.For(5);
+
+    // Switched off, and on again.
+    sim->Do("disconnect");
+    const int64_t offFrom = Now();
+    program.For(unplugged);
+    run.states.push_back({"device switched off", offFrom, Now()});
+    sim->Do("connect");
+    const int64_t onFrom = Now();
+    program.For(10);
+    run.states.push_back({"switched on again (10 s)", onFrom, Now()});
+
+    // The line itself goes: the device's end of it closed, its device file
+    // removed. Then a device on a new line where the old one was.
+    sim.reset();
+    const int64_t goneFrom = Now();
+    program.For(unplugged);
+    run.states.push_back({"line removed", goneFrom, Now()});
+    sim = std::make_unique<SimDevice>(PRODUCT_NAME, board.path, Paced());
+    const int64_t backFrom = Now();
+    program.For(10);
+    run.states.push_back({"line back (10 s)", backFrom, Now()});
+
+    if (!Finish(program, board, "present", run))
+        return Run();
+    run.states.front().from = run.beats[1];
+    *built = run.beats[1] - run.beats[0];
+    return run;
 }
 
-std::vector<Figures> DeviceMissing(const std::string& self)
+Run DeviceMissing(const std::string& self)
 {
-    std::vector<Figures> figures;
+    Run run;
     Board board;
-    SimDevice sim(PRODUCT_NAME, board.path, "pace 57600\nsilent on\n");
-    if (!sim.Started()) {
-        std::fprintf(stderr, "  the simulated device did not start\n");
-        return figures;
-    }
+    SimDevice sim(PRODUCT_NAME, board.path, Paced() + "silent on\n");
+    if (!Started(sim))
+        return run;
     Program program(self, board.path, board.beatFile);
     const char* failed = "Connect to Marlo device failed";
     if (!program.Until([&] { return program.Find(failed).size() >= 2; }, 300)) {
         Failed("fewer than two reconnections within 300 s", program);
-        return figures;
+        return run;
     }
     const int64_t to = program.Find(failed)[1]->at;
-    program.End();
-    const std::vector<int64_t> t = board.Beats();
-    program.Keep("missing", t);
-    if (t.size() < 2) {
-        Failed("no heartbeat recorded", program);
-        return figures;
-    }
-    figures.push_back(Measure({"device missing from the start", t[1], to}, t));
-    return figures;
+    if (!Finish(program, board, "missing", run))
+        return Run();
+    run.states.push_back({"device missing from the start", run.beats[1], to});
+    return run;
 }
 
-// The machine's own share: the same beat as a plain 5 ms sleep of this
-// process, no program running, for seconds. Whatever gaps it shows, the
-// program's figures hold as well.
-Figures Machine(double seconds)
+Run FirmwareUpgrade(const std::string& self)
 {
-    std::vector<int64_t> t{Now()};
-    const int64_t end = t.front() + int64_t(seconds * 1e9);
-    while (t.back() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        t.push_back(Now());
+    Run run;
+    Board board;
+    // Older than any image the programs carry.
+    SimDevice sim(PRODUCT_NAME, board.path, Paced() + "set applvers 1.0\n");
+    if (!Started(sim))
+        return run;
+    Program program(self, board.path, board.beatFile);
+    const char* disparity = "version disparity";
+    const char* connected = "Marlo device connected";
+    // The application connected after the loader: the upgrade is through.
+    auto upgraded = [&] {
+        const auto found = program.Find(connected);
+        return found.size() >= 3 && found.back()->text.find("APPL") != std::string::npos;
+    };
+    if (!program.Until([&] { return !program.Find(disparity).empty(); }, 120)) {
+        Failed("no version disparity within 120 s", program);
+        return run;
     }
-    return Measure({"no program (a 5 ms sleep)", t.front(), t.back()}, t);
+    const int64_t from = program.Find(disparity).front()->at;
+    if (!program.Until(upgraded, 600)) {
+        Failed("the upgrade did not end within 600 s", program);
+        return run;
+    }
+    const int64_t to = program.Find(connected).back()->at;
+    program.For(2);
+    if (!Finish(program, board, "firmware", run))
+        return Run();
+    run.states.push_back({"firmware upgrade", from, to});
+    return run;
+}
+
+// The machine's share: the same beat as a plain 5 ms sleep of a thread of
+// this process, beside the program, from Start to Stop.
+class Yardstick
+{
+public:
+    void Start()
+    {
+        beats.reserve(size_t(BeatCapacity));
+        beats.push_back(Now());
+        thread = std::thread([this] {
+            while (!stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (beats.size() < size_t(BeatCapacity))
+                    beats.push_back(Now());
+            }
+        });
+    }
+    // The beats; read only once stopped.
+    const std::vector<int64_t>& Stop()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+        return beats;
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    std::vector<int64_t> beats;
+};
+
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 } // namespace
@@ -437,19 +654,30 @@ int main(int argc, char** argv)
         return 1;
 
     std::printf(
-        "%s: gaps between the beats of a 5 ms timer on the GUI thread, simulated device at 57600 baud\n",
-        PRODUCT_NAME);
+        "%s: gaps between the beats of a 5 ms timer on the GUI thread, simulated device at 57600 baud; "
+        "load average %s at the start\n",
+        PRODUCT_NAME, LoadAverage().c_str());
     std::fflush(stdout);
     int64_t built = 0;
-    std::vector<Figures> figures{Machine(idle)};
-    const std::vector<Figures> present = DevicePresent(self, idle, unplugged, &built);
-    figures.insert(figures.end(), present.begin(), present.end());
-    const std::vector<Figures> missing = DeviceMissing(self);
-    figures.insert(figures.end(), missing.begin(), missing.end());
-    std::printf("  %-30s %8s %7s %9s %10s %9s\n", "state", "span", "beats", "99th %", "longest", "> 50 ms");
-    for (const Figures& f : figures)
-        std::printf("  %-30s %6.1f s %7zu %6.1f ms %7.1f ms %9d\n", f.name.c_str(), f.seconds, f.beats, f.p99,
-                    f.longest, f.over50);
+    Yardstick yardstick;
+    yardstick.Start();
+    std::vector<Run> runs;
+    runs.push_back(DevicePresent(self, idle, unplugged, &built));
+    runs.push_back(DeviceMissing(self));
+    runs.push_back(FirmwareUpgrade(self));
+    const std::vector<int64_t>& machine = yardstick.Stop();
+    std::printf("  load average %s at the end, %ld cores\n", LoadAverage().c_str(),
+                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("  %-34s %8s %6s %9s %10s %7s | %-26s\n", "state", "span", "beats", "99th %", "longest",
+                "> 50 ms", "a plain 5 ms sleep beside");
+    for (const Run& run : runs) {
+        for (const State& s : run.states) {
+            const Figures f = Measure(s, run.beats), m = Measure(s, machine);
+            std::printf("  %-34s %6.1f s %6zu %6.1f ms %7.1f ms %7d | %6.1f ms %7.1f ms %4d\n",
+                        s.name.c_str(), double(s.to - s.from) / 1e9, f.beats, f.p99, f.longest, f.over50,
+                        m.p99, m.longest, m.over50);
+        }
+    }
     if (built > 0)
         std::printf("  (before the first beat the program entry built and showed the window: %.0f ms)\n",
                     double(built) / 1e6);

@@ -1,7 +1,8 @@
 // The bare Qt program that StartupBench compares the main window with: no
-// project code, a frameless 800 x 480 main window holding as many plain
-// visible labels as the main window shows at its first frame, in the same
-// font. Prints "painted" once its first paint is done, then ends.
+// project code, a frameless 800 x 480 main window holding WIDGETS widgets
+// (plain visible labels, the window and its central widget included) in the
+// same font: as many as the main window shows at its first frame, or as many
+// as it builds. Prints "painted" once its first paint is done, then ends.
 //
 //   StartupBare WIDGETS FONT-FAMILY PIXELS
 #include <QApplication>

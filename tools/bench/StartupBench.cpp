@@ -1,5 +1,6 @@
 // Start-up to the first painted frame of the main window, against a bare Qt
-// program that shows as many widgets.
+// program that shows as many widgets, and against one that builds as many as
+// the window builds (most of them on tabs and pages not shown at first).
 //
 //   StartupBench [RUNS]      (default 15 runs of each)
 //
@@ -9,11 +10,15 @@
 // - the real program: this executable as "--child window" runs the program
 //   entry (ProgramMain, as main does) in a fresh board root with the internal
 //   memory card in place and no device; it also reports how many widgets are
-//   visible at that first frame;
+//   visible at that first frame and how many it has built;
 // - the bare program: StartupBare beside this executable, which links no
-//   project code, with that many plain labels in the application font.
-// Each board root is removed after its run. Without a display the offscreen
-// platform draws. Build in Release; tools/bench-run startup runs it.
+//   project code, with that many plain labels in the application font, once
+//   with as many as the window shows and once with as many as it builds.
+// The three run in turn, run after run, so that a change of the machine's
+// load falls on all of them alike; the machine's load average is given
+// beside the medians. Each board root is removed after its run. Without a
+// display the offscreen platform draws. Build in Release; tools/bench-run
+// startup runs it.
 #include "Conf.h"
 #include "Platform.h"
 #include "ProgramEntry.h"
@@ -37,7 +42,7 @@
 namespace {
 
 // Reports the end of the main window's first paint once, with the number of
-// widgets visible then (the window included).
+// widgets visible then and of those built (the window included in both).
 class FirstPaint : public QObject
 {
 protected:
@@ -47,10 +52,12 @@ protected:
             seen = true;
             // Queued: runs once the whole tree of this paint has been drawn.
             QTimer::singleShot(0, [] {
-                int visible = 1;
-                for (const QWidget* w : wndMain->findChildren<QWidget*>())
+                int visible = 1, built = 1;
+                for (const QWidget* w : wndMain->findChildren<QWidget*>()) {
                     visible += w->isVisible();
-                std::fprintf(stderr, "widgets %d\n", visible);
+                    ++built;
+                }
+                std::fprintf(stderr, "widgets %d %d\n", visible, built);
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
                 std::_Exit(0);
@@ -92,7 +99,7 @@ std::string NewBoard()
 // Milliseconds from the fork to the child's report; -1 on failure. The child
 // runs in the folder dir: the program's global objects, the device driver
 // among them, find the board there before main runs. widgets receives the
-// count a window child reports.
+// counts a window child reports: visible, built.
 double TimeChild(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
                  int* widgets)
 {
@@ -134,7 +141,7 @@ double TimeChild(const std::string& program, const std::vector<std::string>& arg
         return -1;
     const size_t at = errText.find("widgets ");
     if (widgets && at != std::string::npos)
-        *widgets = std::atoi(errText.c_str() + at + 8);
+        std::sscanf(errText.c_str() + at + 8, "%d %d", &widgets[0], &widgets[1]);
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
@@ -155,6 +162,18 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The machine's load average over the last minute.
+double Load()
+{
+    double load = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,30 +190,38 @@ int main(int argc, char** argv)
     self[len] = 0;
     const std::string bare = (std::filesystem::path(self).parent_path() / "StartupBare").string();
 
-    int widgets = 0;
-    std::vector<double> window, plain;
-    // One run of each first, unmeasured: the caches are warm for both alike.
-    TimeWindow(self, &widgets);
-    if (widgets <= 0) {
+    int widgets[2] = {0, 0}; // visible at the first frame, built
+    std::vector<double> window, shown, built, load;
+    // One run of each first, unmeasured: the caches are warm for all alike.
+    TimeWindow(self, widgets);
+    if (widgets[0] <= 0 || widgets[1] <= 0) {
         std::fprintf(stderr, "the main window did not paint\n");
         return 1;
     }
-    const std::vector<std::string> bareArgs{std::to_string(widgets), CFG::FontFamily, "20"};
-    if (TimeChild(bare, bareArgs, "/", nullptr) < 0) {
+    const std::vector<std::string> shownArgs{std::to_string(widgets[0]), CFG::FontFamily, "20"};
+    const std::vector<std::string> builtArgs{std::to_string(widgets[1]), CFG::FontFamily, "20"};
+    if (TimeChild(bare, shownArgs, "/", nullptr) < 0 || TimeChild(bare, builtArgs, "/", nullptr) < 0) {
         std::fprintf(stderr, "the bare program did not paint (%s)\n", bare.c_str());
         return 1;
     }
     for (int i = 0; i < runs; ++i) {
+        load.push_back(Load());
         window.push_back(TimeWindow(self, nullptr));
-        plain.push_back(TimeChild(bare, bareArgs, "/", nullptr));
+        shown.push_back(TimeChild(bare, shownArgs, "/", nullptr));
+        built.push_back(TimeChild(bare, builtArgs, "/", nullptr));
     }
-    const double w = Median(window), b = Median(plain);
-    std::printf("Start-up to the first painted frame, median of %d runs (%s platform)\n", runs,
-                std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default");
-    std::printf("  Orvane program (%d widgets visible): %8.1f ms (min %.1f)\n", widgets, w,
-                *std::min_element(window.begin(), window.end()));
-    std::printf("  bare Qt program (%d labels):        %8.1f ms (min %.1f)\n", widgets, b,
-                *std::min_element(plain.begin(), plain.end()));
-    std::printf("  ratio: %.2f\n", b > 0 ? w / b : 0.0);
+    load.push_back(Load());
+    const double w = Median(window), s = Median(shown), b = Median(built);
+    std::printf("Start-up to the first painted frame, medians of %d interleaved runs (%s platform), "
+                "load average %.1f to %.1f (median %.1f) on %ld cores\n",
+                runs, std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default",
+                *std::min_element(load.begin(), load.end()), *std::max_element(load.begin(), load.end()),
+                Median(load), sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("  %s program (%d widgets visible, %d built): %8.1f ms (min %.1f)\n", PRODUCT_NAME,
+                widgets[0], widgets[1], w, *std::min_element(window.begin(), window.end()));
+    std::printf("  bare Qt program, %4d labels (as shown):  %8.1f ms (min %.1f): ratio %.2f\n", widgets[0], s,
+                *std::min_element(shown.begin(), shown.end()), s > 0 ? w / s : 0.0);
+    std::printf("  bare Qt program, %4d labels (as built):  %8.1f ms (min %.1f): ratio %.2f\n", widgets[1], b,
+                *std::min_element(built.begin(), built.end()), b > 0 ? w / b : 0.0);
     return 0;
 }

@@ -2,7 +2,11 @@
 // six fitted sensors whose readings, pressures and valves all change before
 // every pass, as the device driver reports them at most every 400 ms. Each
 // pass is timed on the GUI thread's CPU clock twice: the pass alone, and the
-// pass with the repaint it causes (the event loop run until idle).
+// pass with the repaint it causes (the event loop run until idle). The
+// window's own receiver of the driver's Changed() is cut, so that the timed
+// pass is the one that brings the new values to the labels (with it, the
+// event loop after the sweep would have done that work untimed); the labels
+// each timed pass changed are counted and reported beside the times.
 //
 //   UpdateSensorsBench [PASSES]      (default 500)
 //
@@ -21,10 +25,12 @@
 #include "WndMain.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +44,26 @@ double ThreadMs()
 
 const int sensors[6] = {MarloDev::SENSOR_SF6, MarloDev::SENSOR_SO2, MarloDev::SENSOR_HUM,
                         MarloDev::SENSOR_HF,  MarloDev::SENSOR_CO,  MarloDev::SENSOR_H2S};
+
+// What the labels of the window show: text, picture and visibility of each.
+std::vector<std::string> Shown(const QWidget& window)
+{
+    std::vector<std::string> shown;
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        const QPixmap picture = l->pixmap(Qt::ReturnByValue);
+        shown.push_back(l->text().toStdString() + '\n' + std::to_string(picture.cacheKey()) + '\n' +
+                        std::to_string(l->isVisible()));
+    }
+    return shown;
+}
+
+int Differing(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        n += a[i] != b[i];
+    return n;
+}
 
 } // namespace
 
@@ -77,8 +103,12 @@ int main(int argc, char** argv)
         window.show();
         window.PlaceSensorOutputFields();
         app.processEvents();
+        // The timed pass is the window's update, not an idle repeat of it.
+        QObject::disconnect(&marloDev, &MarloDev::Changed, &window, nullptr);
 
         std::vector<double> pass, withPaint;
+        long changed = 0;
+        int unchangedPasses = 0;
         for (int i = 0; i < passes; ++i) {
             const int v = 1000 + 37 * (i + 1);
             for (int s : sensors)
@@ -88,14 +118,20 @@ int main(int argc, char** argv)
             device.Set(srvAccValves.GetLoc(), {VZ::UInt08(i % 2), 0, VZ::UInt08((i + 1) % 2), 0, 0, 0});
             device.Set(srvReadDepotFillingLevel.GetLoc(), {VZ::UInt08(i % 100)});
             marloDev.Sweep();
-            app.processEvents(); // the driver's Changed, outside the timing
+            app.processEvents(); // whatever else the sweep posted, untimed
+            const std::vector<std::string> before = Shown(window);
             const double t0 = ThreadMs();
             window.UpdateSensors();
             const double t1 = ThreadMs();
-            app.processEvents();
+            const int n = Differing(before, Shown(window));
+            changed += n;
+            unchangedPasses += n == 0;
+            // The repaint, without the count's own time.
             const double t2 = ThreadMs();
+            app.processEvents();
+            const double t3 = ThreadMs();
             pass.push_back(t1 - t0);
-            withPaint.push_back(t2 - t0);
+            withPaint.push_back(t1 - t0 + t3 - t2);
         }
         auto report = [&](const char* what, std::vector<double> ms) {
             std::sort(ms.begin(), ms.end());
@@ -112,6 +148,8 @@ int main(int argc, char** argv)
             passes);
         report("the pass", pass);
         report("the pass and repaint", withPaint);
+        std::printf("  labels the pass changed: %.2f a pass (%d of %d passes changed none)\n",
+                    double(changed) / passes, unchangedPasses, passes);
         wndMain = nullptr;
     }
     marloDev.CloseLine();
