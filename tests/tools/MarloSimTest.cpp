@@ -3,6 +3,7 @@
 #include "BoardRoot.h"
 #include "SimDevice.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -44,6 +45,24 @@ public:
         char buf[256];
         pollfd p = {fd, POLLIN, 0};
         while (::poll(&p, 1, ms) > 0) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            s.append(buf, size_t(n));
+        }
+        return s;
+    }
+    // Everything that arrives within ms (a line that is never quiet).
+    std::string During(int ms)
+    {
+        std::string s;
+        char buf[256];
+        pollfd p = {fd, POLLIN, 0};
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            if (::poll(&p, 1, int(left) + 1) <= 0)
+                continue;
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n <= 0)
                 break;
@@ -423,7 +442,8 @@ TEST_F(MarloSimDevice, DribbleGoesBetweenLinesAndBeforeAnAnswer)
         EXPECT_EQ(received.substr(received.size() - answer.size()), answer);
         EXPECT_EQ(received.find_first_not_of('x'), received.size() - answer.size());
     }
-    const std::string after = line->Drain(120);
+    // The noise goes on after the answer, so the line is never quiet.
+    const std::string after = line->During(300);
     EXPECT_FALSE(after.empty());
     EXPECT_EQ(after.find_first_not_of('x'), std::string::npos);
 }
