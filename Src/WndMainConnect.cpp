@@ -70,20 +70,18 @@ void WndMain::On2ndStage()
         ui->statusInoperableSymb->show();
         ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
         DlgStatement::Show(tr("Keine Sensoreinheit gefunden"), DlgStatement::CLOSE_60, true);
-        if (closing)
-            return;
-        QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
-        PlaceSensorOutputFields();
         break;
     }
     if (closing)
         return;
-    if (found != MarloDev::MODE_NONE && marloDev.GetMode() != MarloDev::MODE_APPL) {
-        // A failed upgrade left the device in its loader or lost it: it is
-        // looked for as one not found, and a device that comes back with a
-        // valid application is connected then.
-        ui->statusInoperableSymb->show();
-        ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+    if (marloDev.GetMode() != MarloDev::MODE_APPL) {
+        // Not found, or a failed upgrade left the device in its loader or
+        // lost it: it is looked for again, and a device that comes back with
+        // a valid application is connected then.
+        if (found != MarloDev::MODE_NONE) {
+            ui->statusInoperableSymb->show();
+            ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+        }
         QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
         PlaceSensorOutputFields();
     }
