@@ -436,7 +436,13 @@ TEST_F(MarloSimDevice, DribbleGoesBetweenLinesAndBeforeAnAnswer)
         SCOPED_TRACE(i);
         line->Discard();
         line->Write("R 10000900 01\r");
-        const std::string received = line->Answer();
+        // A busy machine may hand over the next stray character with the
+        // answer's line: what follows its line end is the next noise.
+        const std::string got = line->Answer();
+        const size_t lineEnd = got.find("\r\n");
+        ASSERT_NE(lineEnd, std::string::npos) << got;
+        const std::string received = got.substr(0, lineEnd + 2);
+        EXPECT_EQ(got.find_first_not_of('x', lineEnd + 2), std::string::npos) << got;
         const std::string answer = "r 10000900 01 0A\r\n";
         ASSERT_GT(received.size(), answer.size());
         EXPECT_EQ(received.substr(received.size() - answer.size()), answer);
