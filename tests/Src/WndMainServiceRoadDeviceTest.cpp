@@ -89,8 +89,11 @@ QString Text(QDialog& dlg, const char* name)
 class WndServiceRoadOnDevice : public WndOnDeviceFixture
 {
 protected:
-    // The self-test's jobs last minutes on the device's clock.
-    int Scale() const override { return 25; }
+    // The self-test's jobs last minutes on the device's clock, yet a faster
+    // clock than the fixture's leaves a busy machine too little time to poll
+    // between two job steps: a check one second after the compressor starts
+    // would still read the pressure from before it.
+    int Scale() const override { return SCALE; }
     // Nothing at the ports, gas in the depot.
     std::string Scenario() const override { return "set compartment none\nset depot 50"; }
 
@@ -247,7 +250,7 @@ TEST_F(WndServiceRoadOnDevice, SelftestChain)
                     ran = ran || !close->isEnabled();
                     return ran && close->isEnabled() && !jobSTM.IsRunning();
                 },
-                50000);
+                240000);
             if (!chainEnded) {
                 jobSTM.Stop();
                 RunUntil([&] { return close->isEnabled(); }, 5000);

@@ -38,6 +38,9 @@ protected:
     }
     void TearDown() override
     {
+        // The polling thread ends before the window: a change it signals
+        // while the window is destroyed would leave its call behind.
+        marloDev.CloseLine();
         MainWindowFixture::TearDown();
         sim.reset();
     }
