@@ -250,7 +250,7 @@ TEST_F(JobOnDevice, MeasurementOfAHighPressureCompartmentCompletes)
     for (const char* compartment : pressures) {
         SCOPED_TRACE(compartment);
         const double bar = std::stod(compartment);
-        Connect(std::string(goodSample) + "\nset compartment " + compartment, 20);
+        Connect(std::string(goodSample) + "\nset compartment " + compartment);
         settings.sensPassageTime = def.sensPassageTime;
         const std::string log = Run(JSM::TYPE_B, def.sensPassageTime + 40);
         const JSM::Snapshot snap = jobSTM.GetSnapshot();
@@ -433,7 +433,7 @@ double Reading(SimDevice& sim, const std::string& key)
 // through port 1 into the compartment and counts itself.
 TEST_F(JobOnDevice, PumpBackAfterAMeasurementEmptiesTheDepot)
 {
-    Connect("set compartment 4", 20);
+    Connect("set compartment 4");
     const std::string measurement = Run(JSM::TYPE_B);
     ASSERT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << measurement;
     EXPECT_GT(Reading(*sim, "depot"), 10);
@@ -452,9 +452,9 @@ TEST_F(JobOnDevice, PumpBackAfterAMeasurementEmptiesTheDepot)
 TEST_F(JobOnDevice, SelfCleaningEndsAcceptedOnADryingSample)
 {
 #if PRODUCT_ORVANE
-    Connect("set compartment 4\nset gas.1 99\nset gas.2 -10", 20);
+    Connect("set compartment 4\nset gas.1 99\nset gas.2 -10");
 #else
-    Connect("set compartment 4\nplug 1\nset gas.1 99\nset gas.2 -10", 20);
+    Connect("set compartment 4\nplug 1\nset gas.1 99\nset gas.2 -10");
 #endif
     const std::string measurement = Run(JSM::TYPE_B);
     ASSERT_EQ(jobSTM.GetSnapshot().stopCause, JSM::SO2_CONTAMINATION) << measurement;
@@ -470,14 +470,11 @@ TEST_F(JobOnDevice, SelfCleaningEndsAcceptedOnADryingSample)
 // three; a slow leak at port 2 lets the hold after opening V5 fail.
 TEST_F(JobOnDevice, SelfTestChain)
 {
-    // Orvane judges P1 3 s after opening V1; the polled reading must be
-    // fresh by then, which a clock ten times as fast still allows.
-#if PRODUCT_ORVANE
-    const int scale = 10;
-#else
-    const int scale = 20;
-#endif
-    Connect("set compartment none\nset depot 50", scale);
+    // The chain judges a pressure one job second after starting the
+    // compressor or opening a valve; the compressor must have run that long
+    // and the polled reading must be fresh by then, which a busy machine
+    // still allows on the fixture's clock but not on a faster one.
+    Connect("set compartment none\nset depot 50");
     for (JSM::Type type : {JSM::TYPE_P, JSM::TYPE_Q, JSM::TYPE_R}) {
         const std::string log = Run(type, 600);
         EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << char(type) << "\n" << log;
