@@ -101,15 +101,7 @@ void WndMain::ShowMeaPreview(const MeaHeader* header)
                 value->setBackground(brush);
             }
         } else if (line.type == '-') {
-            QFont bold = name->font();
-            bold.setBold(true);
-            name->setFont(bold);
-            value->setFont(bold);
-            const ReportHeadingColours colours = ReportHeading();
-            for (QTableWidgetItem* item : {name, value}) {
-                item->setForeground(colours.text);
-                item->setBackground(colours.background);
-            }
+            StyleReportHeading(name, value);
         }
         preview->setItem(row, 0, name);
         preview->setItem(row, 1, value);

@@ -40,9 +40,15 @@ ViewColumns ViewColumnWidths(int nameText, int valueText)
     return c;
 }
 
-ReportHeadingColours ReportHeading()
+void StyleReportHeading(QTableWidgetItem* name, QTableWidgetItem* value)
 {
-    return {QColor(Qt::white), QColor(54, 64, 94)};
+    QFont bold = name->font();
+    bold.setBold(true);
+    for (QTableWidgetItem* item : {name, value}) {
+        item->setFont(bold);
+        item->setForeground(QColor(Qt::white));
+        item->setBackground(QColor(54, 64, 94));
+    }
 }
 
 DlgViewMea::DlgViewMea(const MeaHeader* header, QWidget* parent)
@@ -100,15 +106,7 @@ void DlgViewMea::Fill()
         auto* name = new QTableWidgetItem(line.name);
         auto* value = new QTableWidgetItem(line.value);
         if (line.type == '-') {
-            QFont bold = name->font();
-            bold.setBold(true);
-            name->setFont(bold);
-            value->setFont(bold);
-            const ReportHeadingColours colours = ReportHeading();
-            for (QTableWidgetItem* item : {name, value}) {
-                item->setForeground(colours.text);
-                item->setBackground(colours.background);
-            }
+            StyleReportHeading(name, value);
         } else if (line.type == '*' && (mea.result == Mea::PASSED || mea.result == Mea::FAILED)) {
             const QBrush verdict(mea.result == Mea::PASSED ? QColor(80, 255, 80) : QColor(255, 110, 110));
             name->setBackground(verdict);

@@ -9,7 +9,7 @@
 #include "MeaHeader.h"
 #include "VZString.h"
 #include "ui_DlgViewMea.h"
-#include <QColor>
+#include <QTableWidgetItem>
 #include <QTimer>
 
 // The widths of the viewer's columns: the widest text of each, held between
@@ -24,16 +24,11 @@ struct ViewColumns
 };
 ViewColumns ViewColumnWidths(int nameText, int valueText);
 
-// The colours of a section heading of a measurement report, in the viewer and
-// in the preview beside the list of measurements: white on the dark blue of
-// the product's panels, which sets the heading off from the light rows and
-// keeps it legible.
-struct ReportHeadingColours
-{
-    QColor text;
-    QColor background;
-};
-ReportHeadingColours ReportHeading();
+// Gives the two cells of a section heading of a measurement report, in the
+// viewer and in the preview beside the list of measurements, their look:
+// bold, white on the dark blue of the product's panels, which sets the
+// heading off from the light rows and keeps it legible.
+void StyleReportHeading(QTableWidgetItem* name, QTableWidgetItem* value);
 
 class DlgViewMea : public DlgForm<Ui::DlgViewMea>
 {
