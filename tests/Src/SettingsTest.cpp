@@ -6,6 +6,7 @@
 #include "LogTag.h"
 #include "Platform.h"
 #include "VZKeyValue.h"
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
+#include <vector>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -233,12 +235,14 @@ TEST_F(SettingsFile, UnusableFilesGiveAllDefaults)
 }
 
 // One damaged byte gives all defaults, and the orderly end then writes them:
-// the operator's file stays beside the new one.
+// the operator's file stays beside the new one, and the next start that
+// reads its file whole moves it one place older, out of the way of the next
+// damage.
 TEST_F(SettingsFile, ADamagedFileIsKeptBesideTheOneTheSaveWrites)
 {
     const std::string damaged = Valid("DisplayAutoDimTime = \"30\"\r\nDelOldestMea = \"yes\x01\"\r\n");
     Write(damaged);
-    root.WriteFile(File + ".bad", "an older damaged file");
+    root.WriteFile(File + ".bad.1", "a damaged file of an earlier run");
     Settings s;
     CaptureStdout();
     s.Load();
@@ -247,21 +251,109 @@ TEST_F(SettingsFile, ADamagedFileIsKeptBesideTheOneTheSaveWrites)
     s.Save();
     EXPECT_EQ(Entries(), FactoryEntries);
     EXPECT_EQ(root.ReadFile(File + ".bad"), damaged);
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), "a damaged file of an earlier run");
 
-    // Kept again at the next start only when the file is damaged again.
-    s.Load();
-    EXPECT_EQ(root.ReadFile(File + ".bad"), damaged);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_FALSE(root.Exists(File + ".bad"));
+        EXPECT_EQ(root.ReadFile(File + ".bad.1"), damaged);
+        EXPECT_EQ(root.ReadFile(File + ".bad.2"), "a damaged file of an earlier run");
+        EXPECT_FALSE(root.Exists(File + ".bad.3"));
+    }
 }
 
-TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReported)
+// A damaged file that could not be kept holds the only copy of the
+// operator's settings: it is reported and stays as it is, neither the save
+// nor a reset replaces it, and the copies kept before stay too.
+TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReportedAndLeftInPlace)
 {
-    Write(Valid("DisplayAutoDimTime = 30\r\n"));
-    root.MakeDir(File + ".bad/in-the-way");
-    Settings s;
-    CaptureStdout();
-    s.Load();
-    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 2: syntax error\n" + Tag +
-                                       "Error keeping damaged settings file as \"" + File + ".bad\"\n");
+    // Beyond 512 bytes, the most a file may grow on the full card.
+    const std::string damaged =
+        Valid("MeaSaveNumber = \"4711\"\r\n# " + std::string(600, '-') + "\r\nDisplayAutoDimTime = 30\r\n");
+    const std::string tooLarge =
+        Valid("MeaSaveNumber = \"4711\"\r\n# ") + std::string(CFG::SettFileMaxSize, '-') + "\r\n";
+    const std::string syntax = Tag + File + ": 4: syntax error\n";
+    const std::string large = Tag + File + ": file too large (default settings applied)\n";
+    const struct
+    {
+        const char* what;
+        std::string content;
+        std::vector<std::string> copies; // kept before; a "/" at the end makes a folder
+        bool full;
+        std::string log;
+        std::string keptAs;
+    } cases[] = {
+        {"a folder in the place of the first copy", damaged, {".bad/"}, false, syntax, ".bad"},
+        {"a folder in the place of the first copy, the file to be moved",
+         tooLarge,
+         {".bad/"},
+         false,
+         large,
+         ".bad"},
+        {"a folder in the place of a later copy", damaged, {".bad", ".bad.1/"}, false, syntax, ".bad.1"},
+        {"a folder in the place of the oldest copy",
+         damaged,
+         {".bad", ".bad.1", ".bad.2", ".bad.3/"},
+         false,
+         syntax,
+         ".bad.1"},
+        {"the card full", damaged, {}, true, syntax, ".bad"},
+        {"the card full in a run", damaged, {".bad"}, true, syntax, ".bad.1"},
+    };
+    const auto folder = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root(Folder)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root(Folder));
+        Write(c.content);
+        for (const std::string& copy : c.copies) {
+            if (copy.back() == '/')
+                root.MakeDir(File + copy + "in-the-way");
+            else
+                root.WriteFile(File + copy, "kept as " + copy);
+        }
+        const std::vector<std::string> before = folder();
+
+        rlimit old;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        if (c.full) {
+            rlimit small = old;
+            small.rlim_cur = 512;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        const std::string log = GetCapturedStdout();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(log, c.log + Tag + "Error keeping damaged settings file as \"" + File + c.keptAs + "\"\n");
+        EXPECT_EQ(s.meaSaveNumber, 1);
+
+        s.dsplAutoDimTime = 40;
+        CaptureStdout();
+        s.Save();
+        EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
+        CaptureStdout();
+        EXPECT_FALSE(s.Reset());
+        EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
+
+        EXPECT_TRUE(Content() == c.content);
+        EXPECT_EQ(folder(), before);
+        for (const std::string& copy : c.copies) {
+            if (copy.back() != '/') {
+                EXPECT_EQ(root.ReadFile(File + copy), "kept as " + copy);
+            }
+        }
+    }
 }
 
 TEST_F(SettingsFile, ADuplicateKeyLeavesOnlyItsSecondValue)
@@ -659,40 +751,52 @@ TEST_F(SettingsFile, AFileUnderABareMountPointIsNotTaken)
     EXPECT_EQ(Content(), Valid("MeaSaveNumber = \"12\"\r\n"));
 }
 
-// Each damaged start keeps its file as ".bad"; the copies of the starts
-// before move on, so that a file damaged again after the save wrote the
-// defaults into it does not take the place of the operator's settings.
-TEST_F(SettingsFile, DamagedFilesOfEarlierStartsAreKeptToo)
+// In a run of damaged starts the save writes the defaults, and it is that
+// file which the next start finds damaged: however long the run, the copy of
+// the operator's own file stays, and the later ones take turns beside it. A
+// start that reads its file whole ends the run.
+TEST_F(SettingsFile, TheOperatorsFileOutlastsARunOfDamagedStarts)
 {
-    const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = psi\r\n");
-    Write(operatorFile);
+    std::vector<std::string> found = {Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = psi\r\n")};
+    Write(found.back());
     Settings s;
-    CaptureStdout();
-    s.Load();
-    s.Save();
-    GetCapturedStdout();
-    EXPECT_EQ(root.ReadFile(File + ".bad"), operatorFile);
-    EXPECT_EQ(Entries().at("MeaSaveNumber"), "1");
+    for (int start = 0; start < 9; ++start) {
+        SCOPED_TRACE(start);
+        CaptureStdout();
+        s.Load();
+        const std::string log = GetCapturedStdout();
+        const std::string keptAs = start == 0 ? ".bad" : ".bad.1";
+        EXPECT_NE(log.find("Damaged settings file kept as \"" + File + keptAs + "\"\n"), std::string::npos)
+            << log;
+        EXPECT_EQ(s.meaSaveNumber, 1);
+        // The operator sets something again, the end saves it, and the card
+        // damages the file once more.
+        s.dsplAutoDimTime = 30 + start;
+        s.Save();
+        found.push_back(Content() + "DelOldestMea = yes\r\n");
+        Write(found.back());
+    }
+    EXPECT_EQ(root.ReadFile(File + ".bad"), found[0]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), found[8]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.2"), found[7]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.3"), found[6]);
+    EXPECT_FALSE(root.Exists(File + ".bad.4"));
 
-    // The defaults the save wrote, damaged at the next start.
-    const std::string again = Content() + "DelOldestMea = yes\r\n";
-    Write(again);
-    CaptureStdout();
+    // Read whole, the file ends the run; the next damage is kept first.
+    const std::string sound = Valid("MeaSaveNumber = \"12\"\r\n");
+    Write(sound);
     s.Load();
-    GetCapturedStdout();
-    EXPECT_EQ(root.ReadFile(File + ".bad"), again);
-    EXPECT_EQ(root.ReadFile(File + ".bad.1"), operatorFile);
-
-    // A few are kept, the oldest dropped.
-    for (const char* older : {"third", "fourth", "fifth"}) {
-        Write(Valid(older) + "\r\n");
+    EXPECT_EQ(s.meaSaveNumber, 12);
+    EXPECT_FALSE(root.Exists(File + ".bad"));
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), found[0]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.2"), found[8]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.3"), found[7]);
+    for (int start = 0; start < 5; ++start) {
+        Write(start == 0 ? sound + "DelOldestMea = yes\r\n" : Content() + "DelOldestMea = yes\r\n");
         CaptureStdout();
         s.Load();
         GetCapturedStdout();
+        s.Save();
     }
-    EXPECT_EQ(root.ReadFile(File + ".bad"), Valid("fifth") + "\r\n");
-    EXPECT_EQ(root.ReadFile(File + ".bad.1"), Valid("fourth") + "\r\n");
-    EXPECT_EQ(root.ReadFile(File + ".bad.2"), Valid("third") + "\r\n");
-    EXPECT_EQ(root.ReadFile(File + ".bad.3"), again);
-    EXPECT_FALSE(root.Exists(File + ".bad.4"));
+    EXPECT_EQ(root.ReadFile(File + ".bad"), sound + "DelOldestMea = yes\r\n");
 }
