@@ -382,13 +382,16 @@ bool Settings::Write(bool operatorChose)
             std::fflush(stdout);
             return true;
         }
-        // Replaced only once it is kept: its settings are unknown.
-        if (mounted && VZ::FILE_IsPresent(file) && !KeepBad(path, KEEP_MOVED)) {
+        if (mounted && VZ::FILE_IsPresent(file) && !ReadLate(path, operatorChose)) {
             std::fflush(stdout);
             return false;
         }
         if (mounted)
             fileUnread = false;
+        if (mounted && FileHolds(file, ToKeyValue())) {
+            std::fflush(stdout);
+            return true;
+        }
     }
 
     // The file is replaced whole: a failed write leaves the old settings.
@@ -399,6 +402,34 @@ bool Settings::Write(bool operatorChose)
         std::printf("%sError writing settings file\n", CFG::LogTag);
     std::fflush(stdout);
     return written;
+}
+
+bool Settings::ReadLate(const VZ::String& path, bool operatorChose)
+{
+    VZ::KeyValue kv;
+    switch (ReadFile(path, kv)) {
+    case READ_NONE:
+        // Its settings are unknown: replaced only once it is kept.
+        return KeepBad(path, KEEP_MOVED);
+    case READ_UNKEPT:
+        fileUnread = false;
+        fileUnkept = true;
+        std::printf("%sSettings file left as it was (damaged, not kept)\n", CFG::LogTag);
+        return false;
+    case READ_WHOLE:
+    case READ_KEPT:
+        break;
+    }
+    std::printf("%sSettings file read before saving (not read at start)\n", CFG::LogTag);
+    if (operatorChose)
+        return true;
+    // Load gave every field its default: one that differs now was changed
+    // meanwhile and stays, the others take the file's value.
+    ForEachField(*this, def, [&kv](const char* key, auto& field, const auto& fallback) {
+        if (BiC(field) == BiC(fallback))
+            BiC(kv(key), field, fallback);
+    });
+    return true;
 }
 
 bool Settings::Reset()

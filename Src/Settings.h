@@ -32,10 +32,12 @@ public:
     // over a damaged file that Load could not keep. A file that Load could
     // not read (a read error, a card not there or not mounted yet) is left
     // alone while the settings are still the defaults Load gave; once the
-    // operator changed one, it is kept as a damaged one and then replaced.
+    // operator changed one, it is read now, as Load would have, and the
+    // settings changed meanwhile are written over its values. One that still
+    // cannot be read is kept as a damaged one before it is replaced.
     void Save();
-    // Back to the factory defaults, saved (an unread file is kept as above);
-    // false when they could not be stored
+    // Back to the factory defaults, saved (an unread file is read first as
+    // above, its values then replaced); false when they could not be stored
     // (the write failed, a damaged or unread file could not be kept, or the
     // card is not mounted).
     bool Reset();
@@ -104,6 +106,10 @@ public:
 private:
     // False when the values did not reach the file.
     bool Write(bool operatorChose);
+    // Reads the file Load could not read and, unless the operator chose the
+    // factory defaults, takes its values for the fields not changed since;
+    // false when the file must stay as it is.
+    bool ReadLate(const VZ::String& path, bool operatorChose);
 
     // The settings file is there, or may be, but Load could not read it.
     bool fileUnread = false;

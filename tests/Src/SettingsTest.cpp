@@ -594,11 +594,14 @@ TEST_F(SettingsFile, AFileBeyondTheBoundIsPutAside)
 
 // A settings file that is there (or may be, on a card that is not there
 // yet) but could not be read is no file of defaults: the end leaves it alone
-// unless the operator changed a setting, and then keeps it before it writes.
+// unless the operator changed a setting. Then a file the card brought late
+// is read first and keeps its values, and one that still cannot be read is
+// kept before the save writes.
 TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
 {
     const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = \"psi\"\r\n");
     const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
     const std::string kept = Tag + "Damaged settings file kept as \"" + File + ".bad\"\n";
     enum Change
     {
@@ -606,18 +609,20 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         SETTING,
         RESET
     };
-    struct
+    const struct
     {
         const char* what;
         bool cardLate; // else a folder stands in the file's place
         Change change;
+        std::string log;
+        const char* saveNumber; // in the file written
     } cases[] = {
-        {"card late, nothing changed", true, NONE},
-        {"card late, a setting changed", true, SETTING},
-        {"card late, reset", true, RESET},
-        {"unreadable, nothing changed", false, NONE},
-        {"unreadable, a setting changed", false, SETTING},
-        {"unreadable, reset", false, RESET},
+        {"card late, nothing changed", true, NONE, left, nullptr},
+        {"card late, a setting changed", true, SETTING, readLate, "4711"},
+        {"card late, reset", true, RESET, readLate, "1"},
+        {"unreadable, nothing changed", false, NONE, left, nullptr},
+        {"unreadable, a setting changed", false, SETTING, kept, "1"},
+        {"unreadable, reset", false, RESET, kept, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -636,28 +641,25 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
             root.WriteFile(CFG::MMCDevice, "");
             Write(operatorFile);
         }
-        const std::string unread = c.cardLate ? operatorFile : "";
 
         if (c.change == SETTING)
             s.dsplAutoDimTime = 30;
         CaptureStdout();
         if (c.change == RESET)
-            s.Reset();
+            EXPECT_TRUE(s.Reset());
         else
             s.Save();
-        const std::string log = GetCapturedStdout();
+        EXPECT_EQ(GetCapturedStdout(), c.log);
         if (c.change == NONE) {
-            EXPECT_EQ(log, left);
-            EXPECT_EQ(c.cardLate ? Content() : "", unread);
+            EXPECT_EQ(c.cardLate ? Content() : "", c.cardLate ? operatorFile : "");
             EXPECT_EQ(root.Exists(File + "/in-the-way"), !c.cardLate);
             EXPECT_FALSE(root.Exists(File + ".bad"));
             continue;
         }
-        EXPECT_EQ(log, kept);
-        EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
+        EXPECT_EQ(root.Exists(File + ".bad"), !c.cardLate);
         EXPECT_EQ(root.Exists(File + ".bad/in-the-way"), !c.cardLate);
         EXPECT_EQ(Entries().at("DisplayAutoDimTime"), c.change == SETTING ? "30" : "20");
-        EXPECT_EQ(Entries().at("MeaSaveNumber"), "1");
+        EXPECT_EQ(Entries().at("MeaSaveNumber"), c.saveNumber);
 
         // Written once, the file is the program's again.
         Age();
@@ -666,39 +668,78 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         s.Save();
         EXPECT_EQ(GetCapturedStdout(), "");
         EXPECT_FALSE(Untouched());
-        EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
+        EXPECT_EQ(Entries().at("MeaSaveNumber"), c.saveNumber);
+        EXPECT_EQ(root.Exists(File + ".bad"), !c.cardLate);
     }
 }
 
 // The card's device is there from the start, its file system mounted only
 // later, over a bare mount point: the file the program could not see is the
-// operator's, never replaced by defaults, and nothing is made on the root
-// file system under the mount point.
-TEST_F(SettingsFile, AFileOnACardMountedLateIsNotReplacedByDefaults)
+// operator's. Nothing is made on the root file system under the mount point;
+// once the card is mounted the file is read before the save, and the
+// settings changed meanwhile are written over its values, the others kept.
+TEST_F(SettingsFile, AFileOnACardMountedLateIsReadBeforeTheSave)
 {
     const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nInspJobPasses = \"7\"\r\n"
                                            "UnitPressure = \"psi\"\r\n");
-    const std::string bare = SettingsCard + "/" + Platform::UnmountedMarker;
+    const std::string duplicate = Valid("MeaSaveNumber = \"4711\"\r\nInspJobPasses = \"7\"\r\n"
+                                        "InspJobPasses = \"8\"\r\n");
+    const std::string cardFile = "dev/card/Settings/" + std::string(CFG::SettFileName);
+    const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
+    using Entries = std::map<std::string, std::string>;
     const struct
     {
         const char* what;
+        std::string content;
         bool mountedLater;
-        bool changed;
+        void (*change)(Settings&);
         std::string log;
+        Entries written; // nothing written when empty
     } cases[] = {
-        {"mounted, nothing changed", true, false, Tag + "Settings file left as it was (not read at start)\n"},
-        {"mounted, a setting changed", true, true,
-         Tag + "Damaged settings file kept as \"" + File + ".bad\"\n"},
-        {"never mounted, nothing changed", false, false,
-         Tag + "Settings file left as it was (not read at start)\n"},
-        {"never mounted, a setting changed", false, true, Tag + "Error writing settings file\n"},
+        {"mounted, nothing changed", operatorFile, true, [](Settings&) {}, left, {}},
+        {"mounted, a setting changed",
+         operatorFile,
+         true,
+         [](Settings& s) { s.dsplAutoDimTime = 30; },
+         readLate,
+         {{"MeaSaveNumber", "4711"},
+          {"InspJobPasses", "7"},
+          {"UnitPressure", "psi"},
+          {"DisplayAutoDimTime", "30"}}},
+        {"mounted, a setting of the file changed",
+         operatorFile,
+         true,
+         [](Settings& s) {
+             s.unitPressure = Pressure::KPA;
+             s.autoPumpBack = true;
+         },
+         readLate,
+         {{"MeaSaveNumber", "4711"},
+          {"InspJobPasses", "7"},
+          {"UnitPressure", "kPa"},
+          {"AutoPumpBack", "yes"}}},
+        {"mounted, the file damaged",
+         duplicate,
+         true,
+         [](Settings& s) { s.dsplAutoDimTime = 30; },
+         Tag + File + ": 4: duplicate key 'InspJobPasses'\n" + Tag + "Damaged settings file kept as \"" +
+             File + ".bad\"\n" + readLate,
+         {{"MeaSaveNumber", "1"}, {"InspJobPasses", "8"}, {"DisplayAutoDimTime", "30"}}},
+        {"never mounted, nothing changed", operatorFile, false, [](Settings&) {}, left, {}},
+        {"never mounted, a setting changed",
+         operatorFile,
+         false,
+         [](Settings& s) { s.dsplAutoDimTime = 30; },
+         Tag + "Error writing settings file\n",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BoardRoot board;
         board.WriteFile(CFG::MMCDevice, "");
-        board.WriteFile(bare, "");
-        board.WriteFile("dev/card/Settings/" + std::string(CFG::SettFileName), operatorFile);
+        board.WriteFile(SettingsCard + "/" + Platform::UnmountedMarker, "");
+        board.WriteFile(cardFile, c.content);
 
         Settings s;
         CaptureStdout();
@@ -711,26 +752,30 @@ TEST_F(SettingsFile, AFileOnACardMountedLateIsNotReplacedByDefaults)
         if (c.mountedLater) {
             ASSERT_EQ(Platform::Mount("/dev/card", SettingsCard.c_str(), "vfat", 0, ""), 0);
         }
-        if (c.changed)
-            s.dsplAutoDimTime = 30;
+        c.change(s);
         CaptureStdout();
         s.Save();
         EXPECT_EQ(GetCapturedStdout(), c.log);
-        const std::string card = "dev/card/Settings/" + std::string(CFG::SettFileName);
-        if (c.mountedLater && c.changed) {
-            EXPECT_EQ(board.ReadFile(card + ".bad"), operatorFile);
-            Settings back;
-            CaptureStdout();
-            back.Load();
-            GetCapturedStdout();
-            EXPECT_EQ(back.dsplAutoDimTime, 30);
-        } else {
-            EXPECT_EQ(board.ReadFile(card), operatorFile);
-            EXPECT_FALSE(board.Exists(card + ".bad"));
-        }
         if (!c.mountedLater) {
             EXPECT_FALSE(board.Exists(Folder));
         }
+        if (c.written.empty()) {
+            EXPECT_EQ(board.ReadFile(cardFile), c.content);
+            EXPECT_FALSE(board.Exists(cardFile + ".bad"));
+            continue;
+        }
+        EXPECT_EQ(board.Exists(cardFile + ".bad") ? board.ReadFile(cardFile + ".bad") : "",
+                  c.content == duplicate ? duplicate : "");
+        // The factory values but for those of the file and the changes.
+        Entries expected = FactoryEntries;
+        for (const auto& [key, value] : c.written)
+            expected[key] = value;
+        VZ::KeyValue kv;
+        ASSERT_TRUE(kv.Load(board(cardFile).c_str()));
+        Entries written;
+        for (VZ::KeyValue::Entry e = kv.First(); e.IsValid(); e.Next())
+            written[std::string(e.GetKey())] = std::string(e.GetValue());
+        EXPECT_EQ(written, expected);
     }
 }
 
