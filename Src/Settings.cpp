@@ -98,17 +98,30 @@ bool ReadText(const char* file, VZ::String& text, VZ::SInt32& zeroRow)
     return true;
 }
 
+// Whether the file holds exactly these entries (its comments aside).
+bool FileHolds(const char* file, const VZ::KeyValue& kv)
+{
+    VZ::KeyValue stored;
+    VZ::String text;
+    VZ::SInt32 zeroRow, syntaxRow, duplicateRow;
+    return ReadText(file, text, zeroRow) && zeroRow == VZ::INVALID &&
+           stored.LoadText(text, syntaxRow, duplicateRow) && kv == stored;
+}
+
 enum KeepAs
 {
-    KEEP_NONE,
     KEEP_COPIED, // the file stays until the save replaces it
     KEEP_MOVED   // not to be read at all, or too large to copy
 };
 
-// Earlier damaged files kept behind "<name>.bad", as "<name>.bad.1" (the one
-// before) to "<name>.bad.3": a file damaged again after the save wrote the
-// defaults into it must not take the place of the copy that holds the
-// operator's settings.
+// A damaged file is kept beside the settings file before a save replaces
+// it. The first damaged start of a run keeps it as "<name>.bad": that file
+// holds the operator's settings as they were when the damage struck. The
+// later starts of the run find the file the save wrote from the defaults,
+// damaged again; they keep theirs as "<name>.bad.1" to "<name>.bad.3",
+// newest first, the oldest dropped, and never in the place of the first.
+// A start that reads its file whole ends the run: the copies move one place
+// older, so that the next damage again keeps the operator's file first.
 constexpr int OlderBadCopies = 3;
 
 VZ::String BadCopy(const VZ::String& path, int age)
@@ -116,32 +129,39 @@ VZ::String BadCopy(const VZ::String& path, int age)
     return age == 0 ? path + ".bad" : path + ".bad." + VZ::String::Print(VZ::SInt32(age));
 }
 
-// Moves each kept copy one place older, the oldest dropped; false when one
-// that is there could not be moved, or is no file (then nothing may take
-// the place of "<name>.bad").
-bool AgeBadCopies(const VZ::String& path)
+bool IsRegularFile(const VZ::String& path)
 {
-    for (int age = OlderBadCopies - 1; age >= 0; --age) {
-        const VZ::String from = BadCopy(path, age);
+    return VZ::FILE_ReadType(Platform::BoardPath(path)) == VZ::FT_REGULAR;
+}
+
+// Moves each kept copy from the given age on one place older, the oldest
+// dropped; false, and none moved, when one of them or the place of the
+// oldest holds something else than a file.
+bool AgeBadCopies(const VZ::String& path, int from)
+{
+    for (int age = from; age <= OlderBadCopies; ++age) {
+        const VZ::String copy = BadCopy(path, age);
+        if (VZ::FILE_IsPresent(Platform::BoardPath(copy)) && !IsRegularFile(copy))
+            return false;
+    }
+    for (int age = OlderBadCopies - 1; age >= from; --age) {
+        const VZ::String older = BadCopy(path, age);
         const VZ::String to = BadCopy(path, age + 1);
-        const char* const fromFile = Platform::BoardPath(from);
-        if (!VZ::FILE_IsPresent(fromFile))
-            continue;
-        if (VZ::FILE_ReadType(fromFile) != VZ::FT_REGULAR ||
-            !VZ::FILE_Rename(fromFile, Platform::BoardPath(to)))
+        const char* const olderFile = Platform::BoardPath(older);
+        if (VZ::FILE_IsPresent(olderFile) && !VZ::FILE_Rename(olderFile, Platform::BoardPath(to)))
             return false;
     }
     return true;
 }
 
-// Keeps the settings file as "<name>.bad" beside it, the copies kept before
-// moved on; false when it could not.
+// Keeps the damaged settings file beside it; false when it could not.
 bool KeepBad(const VZ::String& path, KeepAs how)
 {
-    const VZ::String bad = BadCopy(path, 0);
+    const bool runGoesOn = IsRegularFile(BadCopy(path, 0));
+    const VZ::String bad = BadCopy(path, runGoesOn ? 1 : 0);
     const char* const file = Platform::BoardPath(path);
     const char* const badFile = Platform::BoardPath(bad);
-    const bool kept = AgeBadCopies(path) &&
+    const bool kept = (!runGoesOn || AgeBadCopies(path, 1)) &&
                       (how == KEEP_MOVED ? VZ::FILE_Rename(file, badFile) : VZ::FILE_Copy(file, badFile));
     if (kept)
         std::printf("%sDamaged settings file kept as \"%s\"\n", CFG::LogTag, static_cast<const char*>(bad));
@@ -149,6 +169,65 @@ bool KeepBad(const VZ::String& path, KeepAs how)
         std::printf("%sError keeping damaged settings file as \"%s\"\n", CFG::LogTag,
                     static_cast<const char*>(bad));
     return kept;
+}
+
+enum FileRead
+{
+    READ_NONE,   // missing or unreadable
+    READ_WHOLE,  // sound, or empty
+    READ_KEPT,   // damaged, kept beside it, read as far as it goes
+    READ_UNKEPT, // damaged and could not be kept: no save may replace it
+};
+
+// Reads the settings file on a mounted card into kv as far as it is sound,
+// logs what is wrong with it and keeps a damaged one.
+FileRead ReadFile(const VZ::String& path, VZ::KeyValue& kv)
+{
+    const char* const file = Platform::BoardPath(path);
+    VZ::SInt32 syntaxRow = VZ::INVALID;
+    VZ::SInt32 duplicateRow = VZ::INVALID;
+    VZ::SInt32 zeroRow = VZ::INVALID;
+    VZ::String text;
+    bool damaged = true;
+    KeepAs keep = KEEP_COPIED;
+    if (IsTooLarge(file)) {
+        std::printf("%s%s: file too large (default settings applied)\n", CFG::LogTag,
+                    static_cast<const char*>(path));
+        keep = KEEP_MOVED;
+    } else if (!ReadText(file, text, zeroRow)) {
+        return READ_NONE;
+    } else if (!kv.LoadText(text, syntaxRow, duplicateRow)) {
+        std::printf("%s%s: ", CFG::LogTag, static_cast<const char*>(path));
+        if (duplicateRow != VZ::INVALID) {
+            // What is left is the duplicated key with its second value.
+            const VZ::KeyValue::Entry first = kv.First();
+            std::printf("%d: duplicate key '%s'\n", int(duplicateRow),
+                        first.IsValid() ? static_cast<const char*>(first.GetKey()) : "");
+        } else {
+            std::printf("%d: syntax error\n", int(syntaxRow));
+        }
+    } else {
+        damaged = zeroRow != VZ::INVALID;
+        if (damaged)
+            std::printf("%s%s: %d: zero byte\n", CFG::LogTag, static_cast<const char*>(path), int(zeroRow));
+        if (VZ::FILE_ReadSize(file) == 0) {
+            std::printf("%sSettings file empty\n", CFG::LogTag);
+            return READ_WHOLE;
+        }
+        if (kv(".ApplType") != CFG::ApplType) {
+            std::printf("%sSettings file rejected (application type mismatch)\n", CFG::LogTag);
+            kv.SetEmpty();
+            damaged = true;
+        }
+    }
+    if (!damaged) {
+        if (IsRegularFile(BadCopy(path, 0)))
+            AgeBadCopies(path, 0);
+        return READ_WHOLE;
+    }
+    // The next save replaces the file with what is taken from it here: all
+    // the operator's settings would be gone for one damaged byte.
+    return KeepBad(path, keep) ? READ_KEPT : READ_UNKEPT;
 }
 
 // Whether the memory card's file system is mounted where the settings
@@ -224,17 +303,9 @@ void Settings::Load()
     const VZ::String path = FilePath();
     const char* const file = Platform::BoardPath(path);
     VZ::KeyValue kv;
-    VZ::SInt32 syntaxRow = VZ::INVALID;
-    VZ::SInt32 duplicateRow = VZ::INVALID;
-    VZ::SInt32 zeroRow = VZ::INVALID;
-    VZ::String text;
-    KeepAs keep = KEEP_NONE;
     const bool mounted = CardMounted();
-    if (mounted && IsTooLarge(file)) {
-        std::printf("%s%s: file too large (default settings applied)\n", CFG::LogTag,
-                    static_cast<const char*>(path));
-        keep = KEEP_MOVED;
-    } else if (!mounted || !ReadText(file, text, zeroRow)) {
+    const FileRead read = mounted ? ReadFile(path, kv) : READ_NONE;
+    if (read == READ_NONE) {
         std::printf("%s%s: file open failure (default settings applied)\n", CFG::LogTag,
                     static_cast<const char*>(path));
         // On a card that is not there yet, or not yet mounted, the file may
@@ -243,34 +314,8 @@ void Settings::Load()
         fileUnread = !card || VZ::FILE_IsPresent(file);
         if (!card || !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
             std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::SettFileFolder);
-    } else if (!kv.LoadText(text, syntaxRow, duplicateRow)) {
-        std::printf("%s%s: ", CFG::LogTag, static_cast<const char*>(path));
-        if (duplicateRow != VZ::INVALID) {
-            // What is left is the duplicated key with its second value.
-            const VZ::KeyValue::Entry first = kv.First();
-            std::printf("%d: duplicate key '%s'\n", int(duplicateRow),
-                        first.IsValid() ? static_cast<const char*>(first.GetKey()) : "");
-        } else {
-            std::printf("%d: syntax error\n", int(syntaxRow));
-        }
-        keep = KEEP_COPIED;
-    } else {
-        if (zeroRow != VZ::INVALID) {
-            std::printf("%s%s: %d: zero byte\n", CFG::LogTag, static_cast<const char*>(path), int(zeroRow));
-            keep = KEEP_COPIED;
-        }
-        if (VZ::FILE_ReadSize(file) == 0) {
-            std::printf("%sSettings file empty\n", CFG::LogTag);
-        } else if (kv(".ApplType") != CFG::ApplType) {
-            std::printf("%sSettings file rejected (application type mismatch)\n", CFG::LogTag);
-            kv.SetEmpty();
-            keep = KEEP_COPIED;
-        }
     }
-    // The next save replaces the file with what is taken from it here: all
-    // the operator's settings would be gone for one damaged byte.
-    if (keep != KEEP_NONE)
-        KeepBad(path, keep);
+    fileUnkept = read == READ_UNKEPT;
     std::fflush(stdout);
     FromKeyValue(kv);
 }
@@ -318,35 +363,39 @@ void Settings::Save()
 
 bool Settings::Write(bool operatorChose)
 {
-    VZ::KeyValue kv = ToKeyValue();
     const VZ::String path = FilePath();
     const char* const file = Platform::BoardPath(path);
-    VZ::KeyValue stored;
-    VZ::String text;
-    VZ::SInt32 zeroRow, syntaxRow, duplicateRow;
     // Under a bare mount point the file would land on the root file system,
     // hidden by the card once it is mounted.
     const bool mounted = CardMounted();
-    if (mounted && ReadText(file, text, zeroRow) && zeroRow == VZ::INVALID &&
-        stored.LoadText(text, syntaxRow, duplicateRow) && kv == stored)
+    if (mounted && FileHolds(file, ToKeyValue()))
         return true;
 
+    if (fileUnkept) {
+        std::printf("%sSettings file left as it was (damaged, not kept)\n", CFG::LogTag);
+        std::fflush(stdout);
+        return false;
+    }
     if (fileUnread) {
-        if (!operatorChose && kv == def.ToKeyValue()) {
+        if (!operatorChose && ToKeyValue() == def.ToKeyValue()) {
             std::printf("%sSettings file left as it was (not read at start)\n", CFG::LogTag);
             std::fflush(stdout);
             return true;
         }
-        // Replaced only once it is kept: its settings are unknown.
-        if (mounted && VZ::FILE_IsPresent(file) && !KeepBad(path, KEEP_MOVED)) {
+        if (mounted && VZ::FILE_IsPresent(file) && !ReadLate(path, operatorChose)) {
             std::fflush(stdout);
             return false;
         }
         if (mounted)
             fileUnread = false;
+        if (mounted && FileHolds(file, ToKeyValue())) {
+            std::fflush(stdout);
+            return true;
+        }
     }
 
     // The file is replaced whole: a failed write leaves the old settings.
+    VZ::KeyValue kv = ToKeyValue();
     kv.headline = Headline();
     const bool written = mounted && kv.Save(file);
     if (!written)
@@ -355,10 +404,40 @@ bool Settings::Write(bool operatorChose)
     return written;
 }
 
+bool Settings::ReadLate(const VZ::String& path, bool operatorChose)
+{
+    VZ::KeyValue kv;
+    switch (ReadFile(path, kv)) {
+    case READ_NONE:
+        // Its settings are unknown: replaced only once it is kept.
+        return KeepBad(path, KEEP_MOVED);
+    case READ_UNKEPT:
+        fileUnread = false;
+        fileUnkept = true;
+        std::printf("%sSettings file left as it was (damaged, not kept)\n", CFG::LogTag);
+        return false;
+    case READ_WHOLE:
+    case READ_KEPT:
+        break;
+    }
+    std::printf("%sSettings file read before saving (not read at start)\n", CFG::LogTag);
+    if (operatorChose)
+        return true;
+    // Load gave every field its default: one that differs now was changed
+    // meanwhile and stays, the others take the file's value.
+    ForEachField(*this, def, [&kv](const char* key, auto& field, const auto& fallback) {
+        if (BiC(field) == BiC(fallback))
+            BiC(kv(key), field, fallback);
+    });
+    return true;
+}
+
 bool Settings::Reset()
 {
     const bool unread = fileUnread;
+    const bool unkept = fileUnkept;
     *this = def;
     fileUnread = unread;
+    fileUnkept = unkept;
     return Write(true);
 }

@@ -20,22 +20,26 @@ public:
     // its factory default. Problems are logged, never returned. A file that
     // is there but damaged (a syntax error, a repeated key, another
     // product's file, a zero byte, more than CFG::SettFileMaxSize bytes) is
-    // kept as "<name>.bad" beside it, since the next save replaces it (the
-    // copies kept before move on to "<name>.bad.1" and on, a few); the keys
-    // read before a zero byte count. Under a mount point with no card
-    // mounted on it nothing is read or made: the file counts as unread.
+    // kept beside it as "<name>.bad", since the next save replaces it; in a
+    // run of damaged starts that first copy stays and the later ones go to
+    // "<name>.bad.1" and on, a few. The keys read before a zero byte count.
+    // Under a mount point with no card mounted on it nothing is read or
+    // made: the file counts as unread.
     void Load();
     // Writes the object to the settings file unless the file already holds
     // exactly these values. A failed write leaves the file as it was, and
-    // nothing is written under a mount point with no card mounted on it. A
-    // file that Load could not read (a read error, a card not there or not
-    // mounted yet) is left alone while the settings are still the defaults
-    // Load gave; once the operator changed one, it is kept as "<name>.bad"
-    // and then replaced.
+    // nothing is written under a mount point with no card mounted on it, nor
+    // over a damaged file that Load could not keep. A file that Load could
+    // not read (a read error, a card not there or not mounted yet) is left
+    // alone while the settings are still the defaults Load gave; once the
+    // operator changed one, it is read now, as Load would have, and the
+    // settings changed meanwhile are written over its values. One that still
+    // cannot be read is kept as a damaged one before it is replaced.
     void Save();
-    // Back to the factory defaults, saved (an unread file is kept as above);
-    // false when they could not be stored (the write failed, or the unread
-    // file could not be kept, or the card is not mounted).
+    // Back to the factory defaults, saved (an unread file is read first as
+    // above, its values then replaced); false when they could not be stored
+    // (the write failed, a damaged or unread file could not be kept, or the
+    // card is not mounted).
     bool Reset();
 
     // Every field from its key in kv; a missing key or a text that does not
@@ -102,9 +106,15 @@ public:
 private:
     // False when the values did not reach the file.
     bool Write(bool operatorChose);
+    // Reads the file Load could not read and, unless the operator chose the
+    // factory defaults, takes its values for the fields not changed since;
+    // false when the file must stay as it is.
+    bool ReadLate(const VZ::String& path, bool operatorChose);
 
     // The settings file is there, or may be, but Load could not read it.
     bool fileUnread = false;
+    // The settings file is damaged and could not be kept beside it.
+    bool fileUnkept = false;
 };
 
 extern Settings settings;

@@ -6,6 +6,7 @@
 #include "LogTag.h"
 #include "Platform.h"
 #include "VZKeyValue.h"
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
+#include <vector>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -233,12 +235,14 @@ TEST_F(SettingsFile, UnusableFilesGiveAllDefaults)
 }
 
 // One damaged byte gives all defaults, and the orderly end then writes them:
-// the operator's file stays beside the new one.
+// the operator's file stays beside the new one, and the next start that
+// reads its file whole moves it one place older, out of the way of the next
+// damage.
 TEST_F(SettingsFile, ADamagedFileIsKeptBesideTheOneTheSaveWrites)
 {
     const std::string damaged = Valid("DisplayAutoDimTime = \"30\"\r\nDelOldestMea = \"yes\x01\"\r\n");
     Write(damaged);
-    root.WriteFile(File + ".bad", "an older damaged file");
+    root.WriteFile(File + ".bad.1", "a damaged file of an earlier run");
     Settings s;
     CaptureStdout();
     s.Load();
@@ -247,21 +251,109 @@ TEST_F(SettingsFile, ADamagedFileIsKeptBesideTheOneTheSaveWrites)
     s.Save();
     EXPECT_EQ(Entries(), FactoryEntries);
     EXPECT_EQ(root.ReadFile(File + ".bad"), damaged);
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), "a damaged file of an earlier run");
 
-    // Kept again at the next start only when the file is damaged again.
-    s.Load();
-    EXPECT_EQ(root.ReadFile(File + ".bad"), damaged);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_FALSE(root.Exists(File + ".bad"));
+        EXPECT_EQ(root.ReadFile(File + ".bad.1"), damaged);
+        EXPECT_EQ(root.ReadFile(File + ".bad.2"), "a damaged file of an earlier run");
+        EXPECT_FALSE(root.Exists(File + ".bad.3"));
+    }
 }
 
-TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReported)
+// A damaged file that could not be kept holds the only copy of the
+// operator's settings: it is reported and stays as it is, neither the save
+// nor a reset replaces it, and the copies kept before stay too.
+TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReportedAndLeftInPlace)
 {
-    Write(Valid("DisplayAutoDimTime = 30\r\n"));
-    root.MakeDir(File + ".bad/in-the-way");
-    Settings s;
-    CaptureStdout();
-    s.Load();
-    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": 2: syntax error\n" + Tag +
-                                       "Error keeping damaged settings file as \"" + File + ".bad\"\n");
+    // Beyond 512 bytes, the most a file may grow on the full card.
+    const std::string damaged =
+        Valid("MeaSaveNumber = \"4711\"\r\n# " + std::string(600, '-') + "\r\nDisplayAutoDimTime = 30\r\n");
+    const std::string tooLarge =
+        Valid("MeaSaveNumber = \"4711\"\r\n# ") + std::string(CFG::SettFileMaxSize, '-') + "\r\n";
+    const std::string syntax = Tag + File + ": 4: syntax error\n";
+    const std::string large = Tag + File + ": file too large (default settings applied)\n";
+    const struct
+    {
+        const char* what;
+        std::string content;
+        std::vector<std::string> copies; // kept before; a "/" at the end makes a folder
+        bool full;
+        std::string log;
+        std::string keptAs;
+    } cases[] = {
+        {"a folder in the place of the first copy", damaged, {".bad/"}, false, syntax, ".bad"},
+        {"a folder in the place of the first copy, the file to be moved",
+         tooLarge,
+         {".bad/"},
+         false,
+         large,
+         ".bad"},
+        {"a folder in the place of a later copy", damaged, {".bad", ".bad.1/"}, false, syntax, ".bad.1"},
+        {"a folder in the place of the oldest copy",
+         damaged,
+         {".bad", ".bad.1", ".bad.2", ".bad.3/"},
+         false,
+         syntax,
+         ".bad.1"},
+        {"the card full", damaged, {}, true, syntax, ".bad"},
+        {"the card full in a run", damaged, {".bad"}, true, syntax, ".bad.1"},
+    };
+    const auto folder = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root(Folder)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root(Folder));
+        Write(c.content);
+        for (const std::string& copy : c.copies) {
+            if (copy.back() == '/')
+                root.MakeDir(File + copy + "in-the-way");
+            else
+                root.WriteFile(File + copy, "kept as " + copy);
+        }
+        const std::vector<std::string> before = folder();
+
+        rlimit old;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        if (c.full) {
+            rlimit small = old;
+            small.rlim_cur = 512;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        const std::string log = GetCapturedStdout();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(log, c.log + Tag + "Error keeping damaged settings file as \"" + File + c.keptAs + "\"\n");
+        EXPECT_EQ(s.meaSaveNumber, 1);
+
+        s.dsplAutoDimTime = 40;
+        CaptureStdout();
+        s.Save();
+        EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
+        CaptureStdout();
+        EXPECT_FALSE(s.Reset());
+        EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
+
+        EXPECT_TRUE(Content() == c.content);
+        EXPECT_EQ(folder(), before);
+        for (const std::string& copy : c.copies) {
+            if (copy.back() != '/') {
+                EXPECT_EQ(root.ReadFile(File + copy), "kept as " + copy);
+            }
+        }
+    }
 }
 
 TEST_F(SettingsFile, ADuplicateKeyLeavesOnlyItsSecondValue)
@@ -502,11 +594,14 @@ TEST_F(SettingsFile, AFileBeyondTheBoundIsPutAside)
 
 // A settings file that is there (or may be, on a card that is not there
 // yet) but could not be read is no file of defaults: the end leaves it alone
-// unless the operator changed a setting, and then keeps it before it writes.
+// unless the operator changed a setting. Then a file the card brought late
+// is read first and keeps its values, and one that still cannot be read is
+// kept before the save writes.
 TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
 {
     const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = \"psi\"\r\n");
     const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
     const std::string kept = Tag + "Damaged settings file kept as \"" + File + ".bad\"\n";
     enum Change
     {
@@ -514,18 +609,20 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         SETTING,
         RESET
     };
-    struct
+    const struct
     {
         const char* what;
         bool cardLate; // else a folder stands in the file's place
         Change change;
+        std::string log;
+        const char* saveNumber; // in the file written
     } cases[] = {
-        {"card late, nothing changed", true, NONE},
-        {"card late, a setting changed", true, SETTING},
-        {"card late, reset", true, RESET},
-        {"unreadable, nothing changed", false, NONE},
-        {"unreadable, a setting changed", false, SETTING},
-        {"unreadable, reset", false, RESET},
+        {"card late, nothing changed", true, NONE, left, nullptr},
+        {"card late, a setting changed", true, SETTING, readLate, "4711"},
+        {"card late, reset", true, RESET, readLate, "1"},
+        {"unreadable, nothing changed", false, NONE, left, nullptr},
+        {"unreadable, a setting changed", false, SETTING, kept, "1"},
+        {"unreadable, reset", false, RESET, kept, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -544,28 +641,25 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
             root.WriteFile(CFG::MMCDevice, "");
             Write(operatorFile);
         }
-        const std::string unread = c.cardLate ? operatorFile : "";
 
         if (c.change == SETTING)
             s.dsplAutoDimTime = 30;
         CaptureStdout();
         if (c.change == RESET)
-            s.Reset();
+            EXPECT_TRUE(s.Reset());
         else
             s.Save();
-        const std::string log = GetCapturedStdout();
+        EXPECT_EQ(GetCapturedStdout(), c.log);
         if (c.change == NONE) {
-            EXPECT_EQ(log, left);
-            EXPECT_EQ(c.cardLate ? Content() : "", unread);
+            EXPECT_EQ(c.cardLate ? Content() : "", c.cardLate ? operatorFile : "");
             EXPECT_EQ(root.Exists(File + "/in-the-way"), !c.cardLate);
             EXPECT_FALSE(root.Exists(File + ".bad"));
             continue;
         }
-        EXPECT_EQ(log, kept);
-        EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
+        EXPECT_EQ(root.Exists(File + ".bad"), !c.cardLate);
         EXPECT_EQ(root.Exists(File + ".bad/in-the-way"), !c.cardLate);
         EXPECT_EQ(Entries().at("DisplayAutoDimTime"), c.change == SETTING ? "30" : "20");
-        EXPECT_EQ(Entries().at("MeaSaveNumber"), "1");
+        EXPECT_EQ(Entries().at("MeaSaveNumber"), c.saveNumber);
 
         // Written once, the file is the program's again.
         Age();
@@ -574,39 +668,78 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         s.Save();
         EXPECT_EQ(GetCapturedStdout(), "");
         EXPECT_FALSE(Untouched());
-        EXPECT_EQ(c.cardLate ? root.ReadFile(File + ".bad") : "", unread);
+        EXPECT_EQ(Entries().at("MeaSaveNumber"), c.saveNumber);
+        EXPECT_EQ(root.Exists(File + ".bad"), !c.cardLate);
     }
 }
 
 // The card's device is there from the start, its file system mounted only
 // later, over a bare mount point: the file the program could not see is the
-// operator's, never replaced by defaults, and nothing is made on the root
-// file system under the mount point.
-TEST_F(SettingsFile, AFileOnACardMountedLateIsNotReplacedByDefaults)
+// operator's. Nothing is made on the root file system under the mount point;
+// once the card is mounted the file is read before the save, and the
+// settings changed meanwhile are written over its values, the others kept.
+TEST_F(SettingsFile, AFileOnACardMountedLateIsReadBeforeTheSave)
 {
     const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nInspJobPasses = \"7\"\r\n"
                                            "UnitPressure = \"psi\"\r\n");
-    const std::string bare = SettingsCard + "/" + Platform::UnmountedMarker;
+    const std::string duplicate = Valid("MeaSaveNumber = \"4711\"\r\nInspJobPasses = \"7\"\r\n"
+                                        "InspJobPasses = \"8\"\r\n");
+    const std::string cardFile = "dev/card/Settings/" + std::string(CFG::SettFileName);
+    const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
+    using Entries = std::map<std::string, std::string>;
     const struct
     {
         const char* what;
+        std::string content;
         bool mountedLater;
-        bool changed;
+        void (*change)(Settings&);
         std::string log;
+        Entries written; // nothing written when empty
     } cases[] = {
-        {"mounted, nothing changed", true, false, Tag + "Settings file left as it was (not read at start)\n"},
-        {"mounted, a setting changed", true, true,
-         Tag + "Damaged settings file kept as \"" + File + ".bad\"\n"},
-        {"never mounted, nothing changed", false, false,
-         Tag + "Settings file left as it was (not read at start)\n"},
-        {"never mounted, a setting changed", false, true, Tag + "Error writing settings file\n"},
+        {"mounted, nothing changed", operatorFile, true, [](Settings&) {}, left, {}},
+        {"mounted, a setting changed",
+         operatorFile,
+         true,
+         [](Settings& s) { s.dsplAutoDimTime = 30; },
+         readLate,
+         {{"MeaSaveNumber", "4711"},
+          {"InspJobPasses", "7"},
+          {"UnitPressure", "psi"},
+          {"DisplayAutoDimTime", "30"}}},
+        {"mounted, a setting of the file changed",
+         operatorFile,
+         true,
+         [](Settings& s) {
+             s.unitPressure = Pressure::KPA;
+             s.autoPumpBack = true;
+         },
+         readLate,
+         {{"MeaSaveNumber", "4711"},
+          {"InspJobPasses", "7"},
+          {"UnitPressure", "kPa"},
+          {"AutoPumpBack", "yes"}}},
+        {"mounted, the file damaged",
+         duplicate,
+         true,
+         [](Settings& s) { s.dsplAutoDimTime = 30; },
+         Tag + File + ": 4: duplicate key 'InspJobPasses'\n" + Tag + "Damaged settings file kept as \"" +
+             File + ".bad\"\n" + readLate,
+         {{"MeaSaveNumber", "1"}, {"InspJobPasses", "8"}, {"DisplayAutoDimTime", "30"}}},
+        {"never mounted, nothing changed", operatorFile, false, [](Settings&) {}, left, {}},
+        {"never mounted, a setting changed",
+         operatorFile,
+         false,
+         [](Settings& s) { s.dsplAutoDimTime = 30; },
+         Tag + "Error writing settings file\n",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BoardRoot board;
         board.WriteFile(CFG::MMCDevice, "");
-        board.WriteFile(bare, "");
-        board.WriteFile("dev/card/Settings/" + std::string(CFG::SettFileName), operatorFile);
+        board.WriteFile(SettingsCard + "/" + Platform::UnmountedMarker, "");
+        board.WriteFile(cardFile, c.content);
 
         Settings s;
         CaptureStdout();
@@ -619,26 +752,30 @@ TEST_F(SettingsFile, AFileOnACardMountedLateIsNotReplacedByDefaults)
         if (c.mountedLater) {
             ASSERT_EQ(Platform::Mount("/dev/card", SettingsCard.c_str(), "vfat", 0, ""), 0);
         }
-        if (c.changed)
-            s.dsplAutoDimTime = 30;
+        c.change(s);
         CaptureStdout();
         s.Save();
         EXPECT_EQ(GetCapturedStdout(), c.log);
-        const std::string card = "dev/card/Settings/" + std::string(CFG::SettFileName);
-        if (c.mountedLater && c.changed) {
-            EXPECT_EQ(board.ReadFile(card + ".bad"), operatorFile);
-            Settings back;
-            CaptureStdout();
-            back.Load();
-            GetCapturedStdout();
-            EXPECT_EQ(back.dsplAutoDimTime, 30);
-        } else {
-            EXPECT_EQ(board.ReadFile(card), operatorFile);
-            EXPECT_FALSE(board.Exists(card + ".bad"));
-        }
         if (!c.mountedLater) {
             EXPECT_FALSE(board.Exists(Folder));
         }
+        if (c.written.empty()) {
+            EXPECT_EQ(board.ReadFile(cardFile), c.content);
+            EXPECT_FALSE(board.Exists(cardFile + ".bad"));
+            continue;
+        }
+        EXPECT_EQ(board.Exists(cardFile + ".bad") ? board.ReadFile(cardFile + ".bad") : "",
+                  c.content == duplicate ? duplicate : "");
+        // The factory values but for those of the file and the changes.
+        Entries expected = FactoryEntries;
+        for (const auto& [key, value] : c.written)
+            expected[key] = value;
+        VZ::KeyValue kv;
+        ASSERT_TRUE(kv.Load(board(cardFile).c_str()));
+        Entries written;
+        for (VZ::KeyValue::Entry e = kv.First(); e.IsValid(); e.Next())
+            written[std::string(e.GetKey())] = std::string(e.GetValue());
+        EXPECT_EQ(written, expected);
     }
 }
 
@@ -659,40 +796,52 @@ TEST_F(SettingsFile, AFileUnderABareMountPointIsNotTaken)
     EXPECT_EQ(Content(), Valid("MeaSaveNumber = \"12\"\r\n"));
 }
 
-// Each damaged start keeps its file as ".bad"; the copies of the starts
-// before move on, so that a file damaged again after the save wrote the
-// defaults into it does not take the place of the operator's settings.
-TEST_F(SettingsFile, DamagedFilesOfEarlierStartsAreKeptToo)
+// In a run of damaged starts the save writes the defaults, and it is that
+// file which the next start finds damaged: however long the run, the copy of
+// the operator's own file stays, and the later ones take turns beside it. A
+// start that reads its file whole ends the run.
+TEST_F(SettingsFile, TheOperatorsFileOutlastsARunOfDamagedStarts)
 {
-    const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = psi\r\n");
-    Write(operatorFile);
+    std::vector<std::string> found = {Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = psi\r\n")};
+    Write(found.back());
     Settings s;
-    CaptureStdout();
-    s.Load();
-    s.Save();
-    GetCapturedStdout();
-    EXPECT_EQ(root.ReadFile(File + ".bad"), operatorFile);
-    EXPECT_EQ(Entries().at("MeaSaveNumber"), "1");
+    for (int start = 0; start < 9; ++start) {
+        SCOPED_TRACE(start);
+        CaptureStdout();
+        s.Load();
+        const std::string log = GetCapturedStdout();
+        const std::string keptAs = start == 0 ? ".bad" : ".bad.1";
+        EXPECT_NE(log.find("Damaged settings file kept as \"" + File + keptAs + "\"\n"), std::string::npos)
+            << log;
+        EXPECT_EQ(s.meaSaveNumber, 1);
+        // The operator sets something again, the end saves it, and the card
+        // damages the file once more.
+        s.dsplAutoDimTime = 30 + start;
+        s.Save();
+        found.push_back(Content() + "DelOldestMea = yes\r\n");
+        Write(found.back());
+    }
+    EXPECT_EQ(root.ReadFile(File + ".bad"), found[0]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), found[8]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.2"), found[7]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.3"), found[6]);
+    EXPECT_FALSE(root.Exists(File + ".bad.4"));
 
-    // The defaults the save wrote, damaged at the next start.
-    const std::string again = Content() + "DelOldestMea = yes\r\n";
-    Write(again);
-    CaptureStdout();
+    // Read whole, the file ends the run; the next damage is kept first.
+    const std::string sound = Valid("MeaSaveNumber = \"12\"\r\n");
+    Write(sound);
     s.Load();
-    GetCapturedStdout();
-    EXPECT_EQ(root.ReadFile(File + ".bad"), again);
-    EXPECT_EQ(root.ReadFile(File + ".bad.1"), operatorFile);
-
-    // A few are kept, the oldest dropped.
-    for (const char* older : {"third", "fourth", "fifth"}) {
-        Write(Valid(older) + "\r\n");
+    EXPECT_EQ(s.meaSaveNumber, 12);
+    EXPECT_FALSE(root.Exists(File + ".bad"));
+    EXPECT_EQ(root.ReadFile(File + ".bad.1"), found[0]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.2"), found[8]);
+    EXPECT_EQ(root.ReadFile(File + ".bad.3"), found[7]);
+    for (int start = 0; start < 5; ++start) {
+        Write(start == 0 ? sound + "DelOldestMea = yes\r\n" : Content() + "DelOldestMea = yes\r\n");
         CaptureStdout();
         s.Load();
         GetCapturedStdout();
+        s.Save();
     }
-    EXPECT_EQ(root.ReadFile(File + ".bad"), Valid("fifth") + "\r\n");
-    EXPECT_EQ(root.ReadFile(File + ".bad.1"), Valid("fourth") + "\r\n");
-    EXPECT_EQ(root.ReadFile(File + ".bad.2"), Valid("third") + "\r\n");
-    EXPECT_EQ(root.ReadFile(File + ".bad.3"), again);
-    EXPECT_FALSE(root.Exists(File + ".bad.4"));
+    EXPECT_EQ(root.ReadFile(File + ".bad"), sound + "DelOldestMea = yes\r\n");
 }
