@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/uio.h>
 #include <termios.h>
 #include <thread>
@@ -67,42 +68,59 @@ Clock::time_point ExchangeDeadline()
 } // namespace
 
 // One received line, assembled in line, or null when the line falls silent
-// for a receive time-out, a read fails or the deadline of the exchange has
-// passed. Every read takes all the bytes that are waiting into the port's
-// buffer; bytes behind the line stay there for the next line of the same
-// exchange. expected, when known, is the length of the awaited line: once its
-// first bytes are in, the rest cannot arrive sooner than its time on the wire,
-// so the receiver waits that long once instead of waking for every character.
-const char* MDPort::ReceiveLine(Clock::time_point deadline, int expected) const
+// for a receive time-out, a read fails or the wait is over. Every read takes
+// all the bytes that are waiting into the port's buffer; bytes behind the
+// line stay there for the next line of the same exchange. Once the wait's
+// time has passed, the bytes that had come by then are still taken, so that
+// a late turn of a busy machine does not lose an answer that came in time,
+// but nothing after them. expected, when known, is the length of the awaited
+// line: once its first bytes are in, the rest cannot arrive sooner than its
+// time on the wire, so the receiver waits that long once instead of waking
+// for every character.
+const char* MDPort::ReceiveLine(Wait& wait, int expected) const
 {
     line.Clear();
     int taken = 0;
     for (;;) {
         if (rxNext == rxEnd) {
-            if (taken > 0 && expected > taken + 1) {
+            if (wait.left < 0 && Clock::now() > wait.until)
+                wait.left = Waiting();
+            if (wait.left == 0)
+                return nullptr;
+            if (wait.left < 0 && taken > 0 && expected > taken + 1) {
                 const Clock::time_point rest =
                     Clock::now() + std::chrono::microseconds((expected - taken) * CHAR_MICROSECONDS);
-                std::this_thread::sleep_until(std::min(rest, deadline));
+                std::this_thread::sleep_until(std::min(rest, wait.until));
                 expected = 0; // once: what follows is not what was awaited
+                continue;
             }
-            const ssize_t n = ::read(serFd, rxBuffer, sizeof rxBuffer);
+            const size_t room = sizeof rxBuffer;
+            const ssize_t n =
+                ::read(serFd, rxBuffer, wait.left < 0 ? room : std::min(room, size_t(wait.left)));
             // A signal (a child process ending) interrupts the wait, not the
             // exchange.
-            if (n < 0 && errno == EINTR && Clock::now() <= deadline)
+            if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 return nullptr;
+            if (wait.left > 0)
+                wait.left -= int(n);
             rxNext = 0;
             rxEnd = int(n);
         }
-        if (Clock::now() > deadline)
-            return nullptr;
         while (rxNext < rxEnd) {
             ++taken;
             if (line.Take(rxBuffer[rxNext++]))
                 return line.Text();
         }
     }
+}
+
+// The bytes received and not yet read.
+int MDPort::Waiting() const
+{
+    int n = 0;
+    return ::ioctl(serFd, FIONREAD, &n) == 0 && n > 0 ? n : 0;
 }
 
 void MDPort::PutRequest(const MDMsg& msg) const
@@ -123,8 +141,11 @@ void MDPort::GetResponse(MDMsg& msg, Clock::time_point deadline) const
 {
     // "r LLLLLLLL NN" and " HH" for each byte read, then the line end.
     const int expected = 13 + (msg.GetType() == MDMsg::READ ? 3 * msg.GetNum() : 0) + 1;
+    // Lines that do not answer (a garbled answer, an echo, a late answer to
+    // an earlier request) do not extend the wait, nor do stray characters.
+    Wait wait(std::min(deadline, Clock::now() + std::chrono::milliseconds(ANSWER_TIME)));
     for (bool first = true;; first = false) {
-        const char* text = ReceiveLine(deadline, first ? expected : 0);
+        const char* text = ReceiveLine(wait, first ? expected : 0);
         msg.Discard();
         if (!text || ImportMsgRsp(text, msg))
             return;
@@ -185,6 +206,8 @@ bool MDPort::TakeStartLine() const
 
 void MDPort::Flush() const
 {
-    if (IsOpen())
-        ReceiveLine(ExchangeDeadline(), 0);
+    if (!IsOpen())
+        return;
+    Wait wait(Clock::now() + std::chrono::milliseconds(ANSWER_TIME));
+    ReceiveLine(wait, 0);
 }

@@ -23,6 +23,12 @@ public:
     // silent one, so that a device that keeps sending other lines cannot hold
     // the port (and its user's lock) for ever.
     static constexpr int MAX_EXCHANGE_TIME = 1000; // ms
+    // The device begins its answer within the receive time-out after the
+    // request, and the line then takes at most its time on the wire. A
+    // request that has no answer by then has none: it ends like one met by
+    // silence, also while a noisy line keeps the receive time-out from
+    // running out with stray characters.
+    static constexpr int ANSWER_TIME = TIMEOUT + (LINE_CAPACITY + 1) * CHAR_MICROSECONDS / 1000; // ms
 
     MDPort() : serFd(-1) {}
     ~MDPort();
@@ -38,11 +44,12 @@ public:
     // One complete exchange: true when a matching response arrived; msg then
     // holds the bytes read (READ) or still the bytes written (WRITE).
     // Otherwise false with msg discarded. With attempts 2, a request that got
-    // no matching answer (a time-out, also after a garbled, cut or late line)
-    // goes out once more, within the same MAX_EXCHANGE_TIME and only while a
-    // receive time-out still fits into it. Whether repeating a request is
-    // harmless is the caller's decision: the port cannot tell a second
-    // receipt of a state from a command carried out twice.
+    // no matching answer within ANSWER_TIME (a time-out, also after a
+    // garbled, cut or late line) goes out once more, within the same
+    // MAX_EXCHANGE_TIME and only while a receive time-out still fits into
+    // it. Whether repeating a request is harmless is the caller's decision:
+    // the port cannot tell a second receipt of a state from a command
+    // carried out twice.
     bool Transceive(MDMsg& msg, int attempts = 1) const;
     // Receives one line and drops it.
     void Flush() const;
@@ -53,10 +60,20 @@ public:
     bool TakeStartLine() const;
 
 private:
+    // How long a receive may go on: until a time, and then through the bytes
+    // that had come by then.
+    struct Wait
+    {
+        explicit Wait(Clock::time_point t) : until(t) {}
+        Clock::time_point until;
+        int left = -1; // bytes still to take once until has passed; -1 before
+    };
+
     void PutRequest(const MDMsg& msg) const;
     static bool RoomForAnother(Clock::time_point deadline);
     void GetResponse(MDMsg& msg, Clock::time_point deadline) const;
-    const char* ReceiveLine(Clock::time_point deadline, int expected) const;
+    const char* ReceiveLine(Wait& wait, int expected) const;
+    int Waiting() const;
 
     int serFd;
     // The line being received and the bytes read but not yet taken. Not part

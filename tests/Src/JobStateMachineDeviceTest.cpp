@@ -189,6 +189,32 @@ TEST_F(JobOnDevice, StrayCharactersOnTheLineDoNotEndTheReadinessJob)
     EXPECT_EQ(log.find("No response for message"), std::string::npos) << log;
 }
 
+// A noisy line garbles one answer to a pressure read in the readiness job:
+// its stray characters go on after the garbled line, and the read is asked
+// for again at once, as on a quiet line, so that the job ends as without the
+// garble.
+TEST_F(JobOnDevice, AGarbledPressureAnswerOnANoisyLineIsAskedForAgain)
+{
+    Connect(goodSample);
+    ASSERT_TRUE(sim->Do("dribble on"));
+    ASSERT_TRUE(sim->Do("aim R 10000800"));
+    const size_t from = sim->Requests().size();
+    // Garbled once the job runs: the next pressure read gets it.
+    bool armed = false;
+    QTimer::singleShot(0, [&] { armed = sim->Do("garble 1"); });
+    const std::string log = Run(JSM::TYPE_H);
+    ASSERT_TRUE(armed);
+    EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
+    EXPECT_EQ(log.find("No response for message R.10000800"), std::string::npos) << log;
+    // The polling order never reads the pressures twice in a row: two such
+    // requests in a row are a read asked for again.
+    const std::vector<std::string> requests = sim->Requests();
+    int repeated = 0;
+    for (size_t i = from + 1; i < requests.size(); ++i)
+        repeated += requests[i] == "R 10000800 14" && requests[i - 1] == requests[i];
+    EXPECT_GE(repeated, 1);
+}
+
 // The line falls silent while the sample flows: the job ends, and the home
 // positions it could not deliver go out once the device answers again, so
 // that the compartment does not stay joined to the depot; the cache shows

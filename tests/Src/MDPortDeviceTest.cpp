@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "SimDevice.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::string_literals;
 using VZ::UInt08;
@@ -133,6 +135,28 @@ TEST_F(MDPortDevice, ProgramLoaderTakesFullRecords)
     ASSERT_TRUE(Read(0x1FC0, MDMsg::CAPACITY));
     for (int i = 0; i < MDMsg::CAPACITY; ++i)
         EXPECT_EQ(msg[i], record[i]) << i;
+}
+
+// The loader's longest lines on a noisy line at the line's own pace: a
+// record is written and read back, and a garbled answer to the read is asked
+// for again.
+TEST_F(MDPortDevice, ProgramLoaderRecordsOnANoisyLine)
+{
+    ASSERT_TRUE(Steer("mode pgmldr\nidle\npace 57600\ndribble on\naim R 00001FC0"));
+    UInt08 record[MDMsg::CAPACITY];
+    for (int i = 0; i < MDMsg::CAPACITY; ++i)
+        record[i] = UInt08(0x3C ^ i);
+    msg.Setup(0x1FC0, MDMsg::CAPACITY, record);
+    ASSERT_TRUE(port.Transceive(msg));
+    ASSERT_TRUE(sim.Do("garble 1"));
+    msg.Setup(0x1FC0, MDMsg::CAPACITY);
+    ASSERT_TRUE(port.Transceive(msg, 2));
+    for (int i = 0; i < MDMsg::CAPACITY; ++i)
+        EXPECT_EQ(msg[i], record[i]) << i;
+    const std::vector<std::string> requests = sim.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1], "R 00001FC0 40");
+    EXPECT_EQ(requests[2], "R 00001FC0 40");
 }
 
 // A matching answer to a read of 4 pressure bytes, of total characters,
@@ -302,7 +326,9 @@ TEST_F(MDPortDevice, StrayCharactersBeforeAnAnswerAreNoise)
 
 // A request that may be repeated goes out once more when its answer is
 // lost, garbled, cut or late, within the same exchange; a second failure
-// fails the exchange, and so does one that used up the exchange's time.
+// fails the exchange. Lines that never answer and the stray characters of a
+// noisy line end an attempt as silence does: they do not keep its time-out
+// from running out.
 TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
 {
     ASSERT_TRUE(Steer("physics off\nset p1 1.5"));
@@ -322,7 +348,12 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
         {"silent 2", 2, false, 2},
         {"garble 2", 2, false, 2},
         {"silent 1", 1, false, 1},
-        {"silent on\nflood on", 2, false, 1}, // no time left for a second request
+        {"silent on\nflood on", 2, false, 2},
+        {"flood on\ngarble 1", 2, true, 2},
+        {"dribble on\ngarble 1", 2, true, 2},
+        {"dribble on\ngarble 2", 2, false, 2},
+        {"dribble on\nsilent 1", 2, true, 2},
+        {"dribble on\njunk 3 1", 2, true, 1}, // the lines before the answer are skipped as on a quiet line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault + (" x" + std::to_string(c.attempts)));
@@ -333,19 +364,35 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
         if (c.answered) {
             EXPECT_EQ(Long(0), 1500);
         }
-        ASSERT_TRUE(Steer("silent off\nflood off\ngarble 0\ntruncate 0\nlate 0\nidle"));
+        ASSERT_TRUE(Steer("silent off\nflood off\ndribble off\ngarble 0\ntruncate 0\nlate 0\njunk 0\nidle"));
         const std::vector<std::string> requests = sim.Requests();
-        ASSERT_EQ(requests.size(), before + c.sent);
+        EXPECT_EQ(requests.size(), before + c.sent);
         for (size_t i = before; i < requests.size(); ++i)
             EXPECT_EQ(requests[i], "R 10000800 14");
     }
     // A write likewise, with the bytes it was sent with.
-    ASSERT_TRUE(sim.Do("silent 1"));
-    msg.Setup(VALVES + 2, 1, std::initializer_list<UInt08>{0x01}.begin());
-    EXPECT_TRUE(port.Transceive(msg, 2));
-    EXPECT_EQ(msg[0], 0x01);
-    EXPECT_EQ(sim.Requests().back(), "W 10000602 01 01");
-    EXPECT_EQ(sim.Get("valve3"), "1");
+    const struct
+    {
+        const char* fault;
+        UInt08 state;
+        const char* request;
+    } writes[] = {
+        {"silent 1", 0x01, "W 10000602 01 01"},
+        {"dribble on\ngarble 1", 0x00, "W 10000602 01 00"},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.fault);
+        ASSERT_TRUE(Steer(w.fault));
+        const size_t before = sim.Requests().size();
+        msg.Setup(VALVES + 2, 1, &w.state);
+        EXPECT_TRUE(port.Transceive(msg, 2));
+        EXPECT_EQ(msg[0], w.state);
+        ASSERT_TRUE(Steer("dribble off\nidle"));
+        const std::vector<std::string> requests = sim.Requests();
+        EXPECT_EQ(std::vector<std::string>(requests.begin() + long(before), requests.end()),
+                  std::vector<std::string>(2, w.request));
+        EXPECT_EQ(sim.Get("valve3"), std::to_string(w.state));
+    }
 }
 
 // An answer that comes after its exchange gave up stays in the input; it
@@ -364,22 +411,32 @@ TEST_F(MDPortDevice, LateAnswerIsNotTakenForTheNextOne)
 
 // A signal while the answer is awaited (a child process of the program
 // ending, with a handler that does not restart the call) interrupts the wait,
-// not the exchange.
+// not the exchange. A handler that keeps the thread away until past the
+// answer's time stands for a late turn on a busy machine: the answer that
+// came meanwhile is still taken.
 TEST_F(MDPortDevice, ASignalDuringTheWaitIsNoFailure)
 {
+    static std::atomic<int> awayMs{0};
     struct sigaction act = {}, old = {};
-    act.sa_handler = [](int) {};
+    act.sa_handler = [](int) {
+        if (awayMs > 0)
+            ::usleep(useconds_t(awayMs) * 1000);
+    };
     ASSERT_EQ(::sigaction(SIGUSR1, &act, &old), 0); // no SA_RESTART
-    ASSERT_TRUE(sim.Do("late 150 1"));
-    const pthread_t reader = ::pthread_self();
-    std::thread signaller([reader] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        ::pthread_kill(reader, SIGUSR1);
-    });
-    const bool read = Read(PRESSURES, 20);
-    signaller.join();
+    for (int away : {0, MDPort::ANSWER_TIME + 100}) {
+        SCOPED_TRACE(away);
+        awayMs = away;
+        ASSERT_TRUE(sim.Do("late 150 1"));
+        const pthread_t reader = ::pthread_self();
+        std::thread signaller([reader] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            ::pthread_kill(reader, SIGUSR1);
+        });
+        const bool read = Read(PRESSURES, 20);
+        signaller.join();
+        EXPECT_TRUE(read);
+    }
     ::sigaction(SIGUSR1, &old, nullptr);
-    EXPECT_TRUE(read);
 }
 
 TEST_F(MDPortDevice, DiscardedMessageSendsNothing)
