@@ -146,17 +146,8 @@ bool DlgMDFirmware::Identify()
 
 bool DlgMDFirmware::Program()
 {
-    const bool written = ProgrammingMemRecord(MDFW_DATA_TABLE[index]);
-    if (marloDev.TakeRestart())
-        return StartAgain();
-    if (!written) {
-        if (Retry())
-            return true;
-        Abort(tr("Fehler bei Programmierung"));
+    if (!Settle(ProgrammingMemRecord(MDFW_DATA_TABLE[index]), QT_TR_NOOP("Fehler bei Programmierung")))
         return false;
-    }
-    ++index;
-    retry = 0;
     if (index == MDFW_DATA_TABLE_SIZE) {
         ui.infoText->setText(tr("Verifizierung ..."));
         LogPiece(" done\n");
@@ -175,16 +166,8 @@ bool DlgMDFirmware::Verify()
     const bool verified = VerifyingMemRecord(rec) || VerifyingMemRecord(rec);
     if (!verified)
         ProgrammingMemRecord(rec);
-    if (marloDev.TakeRestart())
-        return StartAgain();
-    if (!verified) {
-        if (Retry())
-            return true;
-        Abort(tr("Verifizierungsfehler"));
+    if (!Settle(verified, QT_TR_NOOP("Verifizierungsfehler")))
         return false;
-    }
-    ++index;
-    retry = 0;
     if (index == MDFW_DATA_TABLE_SIZE) {
         state = COMPLETING;
         index = 0;
@@ -215,11 +198,20 @@ void DlgMDFirmware::Complete()
     done(started ? QDialog::Accepted : QDialog::Rejected);
 }
 
-bool DlgMDFirmware::Retry()
+bool DlgMDFirmware::Settle(bool succeeded, const char* failure)
 {
-    ++retry;
+    if (marloDev.TakeRestart())
+        return StartAgain();
+    if (succeeded) {
+        ++index;
+        retry = 0;
+        return true;
+    }
     LogPiece(".");
-    return retry < MaxTries;
+    if (++retry < MaxTries)
+        return true;
+    Abort(tr(failure));
+    return false;
 }
 
 bool DlgMDFirmware::StartAgain()

@@ -53,9 +53,12 @@ private:
     bool Program();
     bool Verify();
     void Complete();
-    // A failure of the record at work: a dot in the log; true while it has
-    // tries left.
-    bool Retry();
+    // The record at work after its exchanges (succeeded: it was written, or
+    // read back equal). A start of the device meanwhile begins the upgrade
+    // anew; a failure costs a try (a dot in the log) and is tried again while
+    // tries are left, the last ends the upgrade with the failure's message;
+    // a success goes on to the next record. False when the upgrade ended.
+    bool Settle(bool succeeded, const char* failure);
     // The device started anew: the loader is entered again and the image
     // begins at its first record; false (the upgrade ended) at the tenth.
     bool StartAgain();
