@@ -64,7 +64,7 @@ DlgMDFirmware::DlgMDFirmware(QWidget* parent, Qt::WindowFlags flags)
 
 bool DlgMDFirmware::Show()
 {
-    if (!MDFW_WRITABLE) {
+    if (!FirmwareImageWritable()) {
         // Placeholder bytes would leave the device without a program: it
         // stays as it is.
         std::printf("%sMarlo device: Firmware upgrade skipped (placeholder image)\n", CFG::LogTag);

@@ -16,8 +16,8 @@
 // and writes the image from its first record, up to ten times.
 //
 // A program that carries only the placeholder image but would write into a
-// real device (MDFW_WRITABLE) writes nothing: it logs, tells the operator
-// and leaves the device as it is.
+// real device (FirmwareImageWritable) writes nothing: it logs, tells the
+// operator and leaves the device as it is.
 #include "DlgBase.h"
 #include "MDFirmware.h"
 #include "ui_DlgMDFirmware.h"
