@@ -15,6 +15,8 @@ namespace {
 // Failed attempts in a row on one record before the upgrade gives up.
 constexpr VZ::SInt32 MaxTries = 10;
 
+bool running = false;
+
 // A log line of the upgrade is written piece by piece: each piece is seen
 // at once.
 void LogPiece(const char* text)
@@ -78,7 +80,15 @@ bool DlgMDFirmware::Show()
     dlg.ui.progress->setMaximum(MDFW_DATA_TABLE_SIZE);
     dlg.ui.progress->setValue(0);
     QTimer::singleShot(1, &dlg, &DlgMDFirmware::OnUpgrade);
-    return dlg.Run() == QDialog::Accepted;
+    running = true;
+    const bool accepted = dlg.Run() == QDialog::Accepted;
+    running = false;
+    return accepted;
+}
+
+bool DlgMDFirmware::Running()
+{
+    return running;
 }
 
 void DlgMDFirmware::OnUpgrade()

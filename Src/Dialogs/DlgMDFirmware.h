@@ -40,6 +40,8 @@ public:
     // could not be written or verified, or when the written application
     // does not start; false at once when the image may not be written.
     static bool Show();
+    // An upgrade runs: it has the device until Show returns.
+    static bool Running();
 
 private slots:
     // One step of the upgrade (a slot: tests step it by name).
