@@ -27,9 +27,30 @@ constexpr bool FwPlaceholderImage = false;
 #else
 constexpr bool FwPlaceholderImage = true;
 #endif
+
+FirmwareBuild firmwareBuild = {FwBoardBuild, FwPlaceholderImage};
 } // namespace
 
-const bool MDFW_WRITABLE = FirmwareWritable(FwBoardBuild, FwPlaceholderImage);
+FirmwareBuild GetFirmwareBuild()
+{
+    return firmwareBuild;
+}
+
+void SetFirmwareBuild(FirmwareBuild build)
+{
+    firmwareBuild = build;
+}
+
+void ResetFirmwareBuild()
+{
+    firmwareBuild = {FwBoardBuild, FwPlaceholderImage};
+}
+
+bool FirmwareImageWritable()
+{
+    const FirmwareBuild build = GetFirmwareBuild();
+    return FirmwareWritable(build.board, build.placeholderImage);
+}
 
 const MemRecord* const MDFW_DATA_TABLE = MDFW_MEM_RECORDS;
 const VZ::SInt32 MDFW_DATA_TABLE_SIZE = VZ::SInt32(std::size(MDFW_MEM_RECORDS));

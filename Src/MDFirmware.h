@@ -30,5 +30,18 @@ constexpr bool FirmwareWritable(bool boardBuild, bool placeholderImage)
 {
     return !boardBuild || !placeholderImage;
 }
-// The decision for this program.
-extern const bool MDFW_WRITABLE;
+
+// The facts of a build that decide it.
+struct FirmwareBuild
+{
+    bool board;            // the board variant (ORV_BOARD)
+    bool placeholderImage; // the image in the tree, not the product's
+};
+// This program's facts, or those a test put in their place.
+FirmwareBuild GetFirmwareBuild();
+// Test seam: the facts of another build (a board build with the placeholder
+// image, on the host); ResetFirmwareBuild puts this program's back.
+void SetFirmwareBuild(FirmwareBuild build);
+void ResetFirmwareBuild();
+// The decision for this program: FirmwareWritable of GetFirmwareBuild().
+bool FirmwareImageWritable();

@@ -195,6 +195,8 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
 
     statusMessageTimer.setSingleShot(true);
     connect(&statusMessageTimer, &QTimer::timeout, this, &WndMain::OnStatusMessageTimeout);
+    searchTimer.setSingleShot(true);
+    connect(&searchTimer, &QTimer::timeout, this, &WndMain::OnReconnectMarloDev);
 
 #if PRODUCT_PELLIX
     // The Novec reading needs the ambient-pressure correction: the stored

@@ -9,7 +9,10 @@
 // second stage connects the Marlo device (the application, else its program
 // loader), checks the device firmware's version, synchronises the clocks,
 // reminds of sensors due for calibration, checks the inner pressure and
-// starts the readiness job. Without a device it retries every two seconds.
+// starts the readiness job. Until the device runs its application it is
+// looked for every two seconds, whatever it answers; while it answers from
+// its program loader without a valid application, the window says so and
+// offers the upgrade.
 //
 // The device driver's and the job state machine's signals reach the window
 // queued, so their slots run from the event loop on the GUI thread. The
@@ -215,6 +218,12 @@ private:
     // carries another version. It runs on a thread of its own while the
     // window's event loop goes on: the window may have closed when it returns.
     void ConnectMarloDev();
+    // Arms the search for the device (OnReconnectMarloDev) two seconds from
+    // now, unless it is armed already.
+    void LookForDevice();
+    // The device answers from its program loader without a valid
+    // application: the status line says so, without a clearing time.
+    void ShowLoaderState();
     void SynchronizeClocks();
     void RemindOfMaintenance();
 #if PRODUCT_TAVRIN
@@ -261,6 +270,12 @@ private:
     bool innerPressWarningOpen = false;
     // The second stage connects the device (the window's loop runs meanwhile).
     bool secondStageConnects = false;
+    // The search for a device that is not running its application.
+    QTimer searchTimer;
+    // The search found the device in its program loader without a valid
+    // application, and the operator has been told (the status line for as
+    // long as that lasts, the upgrade offered once).
+    bool deviceInLoader = false;
     // The live values rest: for good after the over-temperature switch-off,
     // and while their inner-pressure warning is open.
     bool updateSensorsBlocked = false;

@@ -1,11 +1,13 @@
 // The main window's second stage (device connection, firmware version,
-// clocks, maintenance reminder, inner pressure, readiness job), the
-// reconnection without a device and the slots of the device driver's signals.
+// clocks, maintenance reminder, inner pressure, readiness job), the search
+// for a device that does not run its application and the slots of the device
+// driver's signals.
 #include "WndMain.h"
 
 #include "Conf.h"
 #include "DlgInnerPressWarning.h"
 #include "DlgMDFirmware.h"
+#include "DlgQuestion.h"
 #include "DlgSensorInfo.h"
 #include "DlgStatement.h"
 #include "Globals.h"
@@ -82,7 +84,7 @@ void WndMain::On2ndStage()
             ui->statusInoperableSymb->show();
             ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
         }
-        QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
+        LookForDevice();
         PlaceSensorOutputFields();
     }
     if (marloDev.GetMode() == MarloDev::MODE_APPL) {
@@ -173,21 +175,32 @@ void WndMain::RemindOfMaintenance()
         DlgStatement::Show(text, DlgStatement::CLOSE_40, false);
 }
 
+void WndMain::LookForDevice()
+{
+    if (!searchTimer.isActive())
+        searchTimer.start(2 * WndSecond());
+}
+
 void WndMain::OnReconnectMarloDev()
 {
-    bool connected = false, inLoader = false;
+    // Connected meanwhile, by an upgrade that ended well: nothing to look for.
+    if (closing || marloDev.GetMode() == MarloDev::MODE_APPL)
+        return;
+    // An upgrade has the device: a connection now would break it off.
+    if (DlgMDFirmware::Running()) {
+        LookForDevice();
+        return;
+    }
+    bool connected = false, loaderOnly = false;
     // Each attempt without a device waits for its time-outs: off the window's
     // thread, as at the second stage.
-    RunOffThread([&connected, &inLoader] {
+    RunOffThread([&connected, &loaderOnly] {
         const MarloDev::Connecting connecting(marloDev);
         connected = marloDev.Connect(MarloDev::MODE_APPL);
         if (connected)
             return;
-        // A device whose loader has no valid application stays there until
-        // the firmware is written: trying again would not change that.
         MarloDev::Info info;
-        inLoader = marloDev.GetMode() == MarloDev::MODE_PGMLDR ||
-                   (marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX);
+        loaderOnly = marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX;
     });
     if (closing)
         return;
@@ -195,21 +208,60 @@ void WndMain::OnReconnectMarloDev()
         SelectNovecTable();
         return;
     }
-    if (inLoader) {
+    // Whatever the device answers, it is looked for again: a loader without
+    // an application may be given one, and a device may come back.
+    if (!loaderOnly) {
+        std::printf("%sConnect to Marlo device failed\n", CFG::LogTag);
+        if (deviceInLoader) {
+            deviceInLoader = false;
+            ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+        }
+    } else if (!deviceInLoader) {
+        // Told once each time the device turns up in its loader, not at
+        // every look.
+        deviceInLoader = true;
         std::printf("%sMarlo device in program loader mode\n", CFG::LogTag);
-        return;
+        // The state lasts: no earlier message's time clears it.
+        statusMessageTimer.stop();
+        ShowLoaderState();
+        if (DlgQuestion::Show(tr("Sensoreinheit ohne gültige Firmware") + QLatin1String("<p>") +
+                                  tr("Firmware der Sensoreinheit aktualisieren?"),
+                              DlgQuestion::YES_NO, DlgQuestion::REJECT_60) &&
+            !closing)
+            DlgMDFirmware::Show();
+        if (closing)
+            return;
+    } else if (!statusMessageTimer.isActive()) {
+        // Said again once the messages shown meanwhile (of an upgrade that
+        // failed again) have gone.
+        ShowLoaderState();
     }
-    std::printf("%sConnect to Marlo device failed\n", CFG::LogTag);
-    QTimer::singleShot(2 * WndSecond(), this, &WndMain::OnReconnectMarloDev);
+    LookForDevice();
+}
+
+void WndMain::ShowLoaderState()
+{
+    ui->statusInoperableSymb->show();
+    const QString state = tr("Sensoreinheit ohne gültige Firmware");
+    if (ui->statusMessageText->text() != state)
+        ShowStatusBarMsg(state, VZ::INVALID);
 }
 
 void WndMain::OnMarloDevConnected()
 {
-    if (marloDev.GetMode() == MarloDev::MODE_PGMLDR)
+    if (marloDev.GetMode() == MarloDev::MODE_PGMLDR) {
+        // An upgrade took the device into its loader; one that fails leaves
+        // it there, and it is looked for until it runs its application.
+        LookForDevice();
         return;
+    }
     UpdateSensors();
     PlaceSensorOutputFields();
     ui->statusInoperableSymb->hide();
+    if (deviceInLoader) {
+        deviceInLoader = false;
+        StatusMsg(tr("Sensoreinheit wieder in Betrieb"));
+    }
 }
 
 void WndMain::OnMarloDevDisconnected()

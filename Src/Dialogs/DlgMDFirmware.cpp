@@ -15,6 +15,8 @@ namespace {
 // Failed attempts in a row on one record before the upgrade gives up.
 constexpr VZ::SInt32 MaxTries = 10;
 
+bool running = false;
+
 // A log line of the upgrade is written piece by piece: each piece is seen
 // at once.
 void LogPiece(const char* text)
@@ -64,7 +66,7 @@ DlgMDFirmware::DlgMDFirmware(QWidget* parent, Qt::WindowFlags flags)
 
 bool DlgMDFirmware::Show()
 {
-    if (!MDFW_WRITABLE) {
+    if (!FirmwareImageWritable()) {
         // Placeholder bytes would leave the device without a program: it
         // stays as it is.
         std::printf("%sMarlo device: Firmware upgrade skipped (placeholder image)\n", CFG::LogTag);
@@ -78,7 +80,15 @@ bool DlgMDFirmware::Show()
     dlg.ui.progress->setMaximum(MDFW_DATA_TABLE_SIZE);
     dlg.ui.progress->setValue(0);
     QTimer::singleShot(1, &dlg, &DlgMDFirmware::OnUpgrade);
-    return dlg.Run() == QDialog::Accepted;
+    running = true;
+    const bool accepted = dlg.Run() == QDialog::Accepted;
+    running = false;
+    return accepted;
+}
+
+bool DlgMDFirmware::Running()
+{
+    return running;
 }
 
 void DlgMDFirmware::OnUpgrade()
@@ -146,17 +156,8 @@ bool DlgMDFirmware::Identify()
 
 bool DlgMDFirmware::Program()
 {
-    const bool written = ProgrammingMemRecord(MDFW_DATA_TABLE[index]);
-    if (marloDev.TakeRestart())
-        return StartAgain();
-    if (!written) {
-        if (Retry())
-            return true;
-        Abort(tr("Fehler bei Programmierung"));
+    if (!Settle(ProgrammingMemRecord(MDFW_DATA_TABLE[index]), QT_TR_NOOP("Fehler bei Programmierung")))
         return false;
-    }
-    ++index;
-    retry = 0;
     if (index == MDFW_DATA_TABLE_SIZE) {
         ui.infoText->setText(tr("Verifizierung ..."));
         LogPiece(" done\n");
@@ -175,16 +176,8 @@ bool DlgMDFirmware::Verify()
     const bool verified = VerifyingMemRecord(rec) || VerifyingMemRecord(rec);
     if (!verified)
         ProgrammingMemRecord(rec);
-    if (marloDev.TakeRestart())
-        return StartAgain();
-    if (!verified) {
-        if (Retry())
-            return true;
-        Abort(tr("Verifizierungsfehler"));
+    if (!Settle(verified, QT_TR_NOOP("Verifizierungsfehler")))
         return false;
-    }
-    ++index;
-    retry = 0;
     if (index == MDFW_DATA_TABLE_SIZE) {
         state = COMPLETING;
         index = 0;
@@ -215,11 +208,20 @@ void DlgMDFirmware::Complete()
     done(started ? QDialog::Accepted : QDialog::Rejected);
 }
 
-bool DlgMDFirmware::Retry()
+bool DlgMDFirmware::Settle(bool succeeded, const char* failure)
 {
-    ++retry;
+    if (marloDev.TakeRestart())
+        return StartAgain();
+    if (succeeded) {
+        ++index;
+        retry = 0;
+        return true;
+    }
     LogPiece(".");
-    return retry < MaxTries;
+    if (++retry < MaxTries)
+        return true;
+    Abort(tr(failure));
+    return false;
 }
 
 bool DlgMDFirmware::StartAgain()

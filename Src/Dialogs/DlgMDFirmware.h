@@ -16,8 +16,8 @@
 // and writes the image from its first record, up to ten times.
 //
 // A program that carries only the placeholder image but would write into a
-// real device (MDFW_WRITABLE) writes nothing: it logs, tells the operator
-// and leaves the device as it is.
+// real device (FirmwareImageWritable) writes nothing: it logs, tells the
+// operator and leaves the device as it is.
 #include "DlgBase.h"
 #include "MDFirmware.h"
 #include "ui_DlgMDFirmware.h"
@@ -40,6 +40,8 @@ public:
     // could not be written or verified, or when the written application
     // does not start; false at once when the image may not be written.
     static bool Show();
+    // An upgrade runs: it has the device until Show returns.
+    static bool Running();
 
 private slots:
     // One step of the upgrade (a slot: tests step it by name).
@@ -53,9 +55,12 @@ private:
     bool Program();
     bool Verify();
     void Complete();
-    // A failure of the record at work: a dot in the log; true while it has
-    // tries left.
-    bool Retry();
+    // The record at work after its exchanges (succeeded: it was written, or
+    // read back equal). A start of the device meanwhile begins the upgrade
+    // anew; a failure costs a try (a dot in the log) and is tried again while
+    // tries are left, the last ends the upgrade with the failure's message;
+    // a success goes on to the next record. False when the upgrade ended.
+    bool Settle(bool succeeded, const char* failure);
     // The device started anew: the loader is entered again and the image
     // begins at its first record; false (the upgrade ended) at the tenth.
     bool StartAgain();

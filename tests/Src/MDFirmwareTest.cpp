@@ -22,7 +22,7 @@ TEST(MDFirmware, OnlyTheHostBuildWritesThePlaceholderImage)
             << "board " << c.board << ", placeholder " << c.placeholder;
     // The tests run the host build: its upgrade writes into the simulated
     // device.
-    EXPECT_TRUE(MDFW_WRITABLE);
+    EXPECT_TRUE(FirmwareImageWritable());
 }
 
 } // namespace

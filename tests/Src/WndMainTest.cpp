@@ -822,6 +822,58 @@ TEST_F(SecondStageTest, ALoaderWithAnApplicationIsRetriedUntilItRuns)
     EXPECT_FALSE(Logged(Line("Marlo device in program loader mode")));
 }
 
+// A device that answers from its loader without a valid application is
+// looked for on: the operator is told once each time it turns up there (the
+// status line for as long as it lasts, the upgrade offered; declined here by
+// its time-out), and the device is connected once it runs its application.
+TEST_F(SecondStageTest, ALoaderWithoutApplicationIsLookedForUntilItRuns)
+{
+    const std::string inLoader = Line("Marlo device in program loader mode");
+    const QString state = QStringLiteral("Sensoreinheit ohne gültige Firmware");
+    const auto offers = [&] {
+        size_t n = 0;
+        for (const ShownBox& box : Boxes())
+            n += box.text == state + QStringLiteral("<p>Firmware der Sensoreinheit aktualisieren?");
+        return n;
+    };
+    const auto looks = [&] {
+        size_t n = 0;
+        for (VZ::UInt32 loc : device.Reads())
+            n += loc == srvReadDeviceInfo.GetLoc();
+        return n;
+    };
+    const auto status = [&] { return Find<QLabel>("statusMessageText")->text(); };
+    device.Silent(-1);
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return Count(Line("Connect to Marlo device failed")) >= 1; }));
+    for (size_t time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        SetIdentification(15, MDFW_INFO.applVers.BCD());
+        device.Silent(0);
+        ASSERT_TRUE(RunUntil([&] { return Count(inLoader) == time; }));
+        const size_t looked = looks();
+        ASSERT_TRUE(RunUntil([&] { return looks() >= looked + 6; }));
+        EXPECT_EQ(Count(inLoader), time);
+        EXPECT_EQ(offers(), time);
+        EXPECT_EQ(status(), state);
+        EXPECT_FALSE(Find("statusInoperableSymb")->isHidden());
+        EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_NONE);
+        EXPECT_EQ(WritesTo(srvEnterAppl.GetLoc()), 0u);
+        if (time == 1) {
+            // Gone, and back in its loader: told again.
+            const size_t failed = Count(Line("Connect to Marlo device failed"));
+            device.Silent(-1);
+            ASSERT_TRUE(RunUntil([&] { return Count(Line("Connect to Marlo device failed")) > failed; }));
+            EXPECT_NE(status(), state);
+        }
+    }
+    SetIdentification(VZ::UInt08(MDFW_INFO.applType), MDFW_INFO.applVers.BCD());
+    ASSERT_TRUE(RunUntil([&] { return marloDev.GetMode() == MarloDev::MODE_APPL; })) << Log();
+    ASSERT_TRUE(RunUntil([&] { return Find("statusInoperableSymb")->isHidden(); }));
+    EXPECT_NE(status(), state);
+    EXPECT_EQ(offers(), 2u);
+}
+
 // The device is connected on a thread of its own: while the connection waits
 // for the device the window's event loop runs, the driver refuses a second
 // connection and the window's commands at once, and the device's Connected()

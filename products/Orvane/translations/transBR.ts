@@ -2029,5 +2029,13 @@ Apagar mesmo as medições?
         <source>Quereinfluss angepasst</source>
         <translation>Sensibilidade cruzada ajustada</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Sensores sem firmware válido</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>Atualizar o firmware da unidade de sensores?</translation>
+    </message>
 </context>
 </TS>

@@ -2029,5 +2029,13 @@ Messungen wirklich löschen?
         <source>Quereinfluss angepasst</source>
         <translation>交叉干扰已调整</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>传感器单元无有效固件</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>更新传感器单元固件？</translation>
+    </message>
 </context>
 </TS>

@@ -2029,5 +2029,13 @@ Opravdu smazat měření?
         <source>Quereinfluss angepasst</source>
         <translation>Křížová citlivost upravena</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Senzory bez platného firmwaru</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>Aktualizovat firmware senzorové jednotky?</translation>
+    </message>
 </context>
 </TS>

@@ -2029,5 +2029,13 @@ Messungen wirklich löschen?
         <source>Quereinfluss angepasst</source>
         <translation>Sensibilidad cruzada ajustada</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Sensores sin firmware válido</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>¿Actualizar el firmware de la unidad de sensores?</translation>
+    </message>
 </context>
 </TS>

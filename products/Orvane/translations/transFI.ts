@@ -2029,5 +2029,13 @@ Poistetaanko mittaukset varmasti?
         <source>Quereinfluss angepasst</source>
         <translation>Ristiherkkyys säädetty</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Anturiyksikön laiteohjelmisto ei kelpaa</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>Päivitetäänkö anturiyksikön laiteohjelmisto?</translation>
+    </message>
 </context>
 </TS>

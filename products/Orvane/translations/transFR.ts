@@ -2029,5 +2029,13 @@ Vraiment supprimer les mesures ?
         <source>Quereinfluss angepasst</source>
         <translation>Influence croisée ajustée</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Unité capteurs sans firmware valide</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>Mettre à jour le firmware de l&apos;unité capteurs ?</translation>
+    </message>
 </context>
 </TS>

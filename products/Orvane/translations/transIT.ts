@@ -2029,5 +2029,13 @@ Cancellare davvero le misure?
         <source>Quereinfluss angepasst</source>
         <translation>Sensibilità incrociata regolata</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Unità sensori senza firmware valido</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>Aggiornare il firmware dell&apos;unità sensori?</translation>
+    </message>
 </context>
 </TS>

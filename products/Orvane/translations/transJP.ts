@@ -2029,5 +2029,13 @@ Messungen wirklich löschen?
         <source>Quereinfluss angepasst</source>
         <translation>干渉補正を調整しました</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>センサのファームウェアが無効です</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>センサユニットのファームウェアを更新しますか？</translation>
+    </message>
 </context>
 </TS>

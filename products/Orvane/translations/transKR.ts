@@ -2029,5 +2029,13 @@ Messungen wirklich löschen?
         <source>Quereinfluss angepasst</source>
         <translation>교차 간섭 조정됨</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>센서 유닛에 유효한 펌웨어 없음</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>센서 유닛 펌웨어를 업데이트하시겠습니까?</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,13 @@ Messungen wirklich löschen?
         <source>Quereinfluss angepasst</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

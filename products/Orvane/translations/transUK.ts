@@ -2029,5 +2029,13 @@ Really delete the measurements?
         <source>Quereinfluss angepasst</source>
         <translation>Cross-sensitivity adjusted</translation>
     </message>
+    <message>
+        <source>Sensoreinheit ohne gültige Firmware</source>
+        <translation>Sensor unit without valid firmware</translation>
+    </message>
+    <message>
+        <source>Firmware der Sensoreinheit aktualisieren?</source>
+        <translation>Update sensor unit firmware?</translation>
+    </message>
 </context>
 </TS>

@@ -6,9 +6,15 @@
 // firmware, upgraded by the window's second stage at start-up.
 #include "DlgMDFirmware.h"
 #include "MDFirmware.h"
+#include "PrintQString.h"
 #include "SimWindowFixture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QString>
+#include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -294,5 +300,161 @@ TEST_F(DlgMDFirmwareStartUp, AfterAFailedUpgradeTheDeviceIsLookedForAgain)
     SVersion need = MDFW_INFO.applVers;
     EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
 }
+
+// After a failed upgrade the device answers from its loader without a valid
+// application. The window looks for it on every two seconds: it tells the
+// operator once, in the status line for as long as it lasts and by offering
+// the upgrade again, and connects the device once it runs its application.
+struct LoaderCase
+{
+    const char* what;
+    bool atStartUp;         // the second stage's upgrade, else the system information's
+    bool accept;            // the offered upgrade
+    int noAcks;             // writes of one record left unanswered: 10 fail an upgrade
+    const char* afterwards; // a simulator command while the device stays in its loader
+};
+
+void PrintTo(const LoaderCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DlgMDFirmwareLoader : public DlgMDFirmwareStartUp, public ::testing::WithParamInterface<LoaderCase>
+{
+protected:
+    void TearDown() override
+    {
+        // The watches end before the window.
+        accept.stop();
+        status.stop();
+        DlgMDFirmwareStartUp::TearDown();
+    }
+    static QString Offer()
+    {
+        return QStringLiteral(
+            "Sensoreinheit ohne gültige Firmware<p>Firmware der Sensoreinheit aktualisieren?");
+    }
+    size_t Offers()
+    {
+        size_t n = 0;
+        for (const ShownBox& box : Boxes())
+            n += box.text == Offer();
+        return n;
+    }
+    // The device's identification was read: once more each time the window
+    // looks for the device.
+    size_t Looks()
+    {
+        size_t n = 0;
+        for (const std::string& r : sim->Requests())
+            n += r.compare(0, 10, "R FFFFFFF0") == 0;
+        return n;
+    }
+    // Answers the offer "Ja" once it opens.
+    void AcceptTheOffer()
+    {
+        accept.setInterval(1);
+        QObject::connect(&accept, &QTimer::timeout, [this] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QLabel* body = dlg ? dlg->findChild<QLabel*>(QStringLiteral("body")) : nullptr;
+            if (!body || body->text() != Offer())
+                return;
+            accept.stop();
+            Click(*dlg, "buttonAccept");
+        });
+        accept.start();
+    }
+
+    // Notes each text the status line shows, however briefly.
+    void WatchTheStatusLine()
+    {
+        status.setInterval(1);
+        QObject::connect(&status, &QTimer::timeout, [this] {
+            const QString text = Find<QLabel>("statusMessageText")->text();
+            if (statusTexts.empty() || statusTexts.back() != text)
+                statusTexts.push_back(text);
+        });
+        status.start();
+    }
+    bool StatusShown(const QString& text) const
+    {
+        return std::find(statusTexts.begin(), statusTexts.end(), text) != statusTexts.end();
+    }
+
+    QTimer accept, status;
+    std::vector<QString> statusTexts;
+};
+
+TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
+{
+    const LoaderCase& c = GetParam();
+    const std::string tag = CFG::LogTag;
+    const QString state = QStringLiteral("Sensoreinheit ohne gültige Firmware");
+    const std::string fault = "noack " + Loc(Faulty).substr(4) + " " + std::to_string(c.noAcks);
+    if (c.accept)
+        AcceptTheOffer();
+    if (c.atStartUp) {
+        sim.reset(
+            new SimDevice(PRODUCT_NAME, root.Path(), "set applvers " + OlderVersion() + "\n" + fault + "\n"));
+        ASSERT_TRUE(sim->Started());
+        marloDev.CloseLine();
+        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
+        Build();
+    } else {
+        Start("", false);
+        ASSERT_TRUE(sim->Do(fault));
+        EXPECT_FALSE(DlgMDFirmware::Show());
+    }
+    WatchTheStatusLine();
+    ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Marlo device in program loader mode\n"); })) << Log();
+    EXPECT_TRUE(Logged(tag + Programming + Dots(10) + " failed\n")) << Log();
+    EXPECT_EQ(Offers(), 1u);
+
+    if (!*c.afterwards) {
+        // Written again, whole this time, and the device runs it.
+        ASSERT_TRUE(RunUntil([&] { return marloDev.GetMode() == MarloDev::MODE_APPL; })) << Log();
+        EXPECT_TRUE(Logged(tag + Programming + " done\n" + tag + Verifying + " done\n")) << Log();
+        EXPECT_EQ(Boxes().back().text, QStringLiteral("\nAktualisierung erfolgreich\n"));
+        SVersion need = MDFW_INFO.applVers;
+        EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
+    } else {
+        // Looked for on, and told no more than once: the status line says
+        // it again once an offered upgrade that failed again has had its say.
+        if (c.accept) {
+            ASSERT_TRUE(RunUntil([&] { return Count(tag + Programming + Dots(10) + " failed\n") == 2; }))
+                << Log();
+        }
+        const size_t looks = Looks();
+        ASSERT_TRUE(RunUntil([&] { return Looks() >= looks + 9; })) << Log();
+        ASSERT_TRUE(RunUntil([&] { return Find<QLabel>("statusMessageText")->text() == state; }));
+        EXPECT_EQ(Offers(), 1u);
+        EXPECT_EQ(Count(tag + "Marlo device in program loader mode\n"), 1u);
+        EXPECT_FALSE(Find("statusInoperableSymb")->isHidden());
+        EXPECT_EQ(sim->Get("mode"), "pgmldr");
+
+        ASSERT_TRUE(sim->Do(c.afterwards));
+        ASSERT_TRUE(RunUntil([&] { return marloDev.GetMode() == MarloDev::MODE_APPL; })) << Log();
+    }
+    ASSERT_TRUE(RunUntil([&] { return Find("statusInoperableSymb")->isHidden(); })) << Log();
+    ASSERT_TRUE(RunUntil([&] { return StatusShown(QStringLiteral("Sensoreinheit wieder in Betrieb")); }));
+    EXPECT_TRUE(StatusShown(state));
+    EXPECT_EQ(Offers(), 1u);
+    // Connected, the device is looked for no more.
+    const size_t looks = Looks();
+    RunFor(10 * WndMs);
+    EXPECT_EQ(Looks(), looks);
+}
+
+// "mode appl": the device runs its application (as after a service tool
+// wrote one); "" the offered upgrade writes it.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DlgMDFirmwareLoader,
+    ::testing::Values(LoaderCase{"start_up_declined_then_the_application_runs", true, false, 10, "mode appl"},
+                      LoaderCase{"start_up_accepted", true, true, 10, ""},
+                      LoaderCase{"start_up_accepted_and_failed_again", true, true, 20, "mode appl"},
+                      LoaderCase{"system_information_declined_then_the_application_runs", false, false, 10,
+                                 "mode appl"},
+                      LoaderCase{"system_information_accepted", false, true, 10, ""}),
+    [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "DialogFixture.h"
 #include "MDFirmware.h"
 #include "MDStandIn.h"
+#include "PrintQString.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 #include <vector>
@@ -145,6 +147,53 @@ TEST_F(DlgMDFirmwareTest, TheBarCountsTheRecordsOfEachPass)
         reads += loc < 0x10000;
     EXPECT_EQ(writes, size_t(MDFW_DATA_TABLE_SIZE));
     EXPECT_EQ(reads, size_t(MDFW_DATA_TABLE_SIZE));
+}
+
+// The upgrade by the build's facts: a board build that carries only the
+// placeholder image writes nothing into the device, not even the command of
+// its loader, and says why; the others write their image.
+TEST_F(DlgMDFirmwareTest, ABoardBuildNeverWritesThePlaceholderImage)
+{
+    const struct
+    {
+        FirmwareBuild build;
+        bool written;
+    } cases[] = {
+        {{true, true}, false}, // the board's compile check
+        {{true, false}, true}, // the board with the product's image
+        {{false, true}, true}, // the host, against the simulated device
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "board " << c.build.board << ", placeholder " << c.build.placeholderImage);
+        ASSERT_TRUE(marloDev.Connect(MarloDev::MODE_APPL));
+        device.ClearLog();
+        QString box;
+        WhenOpen([&box](QDialog& dlg) {
+            if (auto* body = dlg.findChild<QLabel*>(QStringLiteral("body")))
+                box = body->text();
+        });
+        testing::internal::CaptureStdout();
+        SetFirmwareBuild(c.build);
+        const bool result = DlgMDFirmware::Show();
+        ResetFirmwareBuild();
+        const std::string log = testing::internal::GetCapturedStdout();
+
+        size_t imageWrites = 0;
+        for (const MDStandIn::Write& w : device.Writes())
+            imageWrites += w.loc < 0x10000;
+        EXPECT_EQ(result, c.written);
+        EXPECT_EQ(imageWrites, c.written ? size_t(MDFW_DATA_TABLE_SIZE) : 0u);
+        EXPECT_EQ(log.find("Firmware upgrade skipped (placeholder image)") != std::string::npos, !c.written)
+            << log;
+        if (!c.written) {
+            EXPECT_TRUE(device.Writes().empty());
+            EXPECT_EQ(box, QStringLiteral("Keine Firmware zur Aktualisierung vorhanden"));
+            EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+        }
+    }
+    // The tests' own build is the host's.
+    EXPECT_FALSE(GetFirmwareBuild().board);
 }
 
 } // namespace
