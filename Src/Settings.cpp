@@ -151,14 +151,6 @@ bool KeepBad(const VZ::String& path, KeepAs how)
     return kept;
 }
 
-// Whether the memory card's file system is mounted where the settings
-// folder lies: its parent folder is the card's mount point. A bare mount
-// point is the root file system's; nothing is read or made there.
-bool CardMounted()
-{
-    return Platform::IsMounted(QFileInfo(QString::fromLocal8Bit(CFG::SettFileFolder)).path());
-}
-
 VZ::FixPnt1 Fix1(double v)
 {
     return VZ::FixPnt1(v, VZ::ROUND);
@@ -229,7 +221,7 @@ void Settings::Load()
     VZ::SInt32 zeroRow = VZ::INVALID;
     VZ::String text;
     KeepAs keep = KEEP_NONE;
-    const bool mounted = CardMounted();
+    const bool mounted = MMCMounted();
     if (mounted && IsTooLarge(file)) {
         std::printf("%s%s: file too large (default settings applied)\n", CFG::LogTag,
                     static_cast<const char*>(path));
@@ -326,7 +318,7 @@ bool Settings::Write(bool operatorChose)
     VZ::SInt32 zeroRow, syntaxRow, duplicateRow;
     // Under a bare mount point the file would land on the root file system,
     // hidden by the card once it is mounted.
-    const bool mounted = CardMounted();
+    const bool mounted = MMCMounted();
     if (mounted && ReadText(file, text, zeroRow) && zeroRow == VZ::INVALID &&
         stored.LoadText(text, syntaxRow, duplicateRow) && kv == stored)
         return true;
