@@ -82,7 +82,8 @@ public:
     static VZ::String CreateFilename(const VZ::DateTime& now);
     // Writes the signed file. Counts settings.meaSaveNumber on (1 after 9999)
     // whatever the writing gives. False, and no file written, when a value
-    // has no text the file can hold; false when the file cannot be written.
+    // has no text the file can hold; false when the file cannot be written
+    // or the memory card is not mounted (MMCMounted).
     bool Save(const VZ::String& filename) const;
     // Reads the file into the record. REJECTED (unreadable, doubled key, not
     // this product's identification) leaves an empty record; MODIFIED (the

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Platform.h"
 #include "Settings.h"
+#include "SysServices.h"
 #include "VZFile.h"
 
 #include <variant>
@@ -278,6 +279,10 @@ bool Mea::Save(const VZ::String& filename) const
         ++settings.meaSaveNumber;
     else
         settings.meaSaveNumber = 1;
+    // Under a bare mount point the file would land on the root file system,
+    // hidden from the list once the card is mounted.
+    if (!MMCMounted())
+        return false;
     // A full memory card as the host build plays it (platform.fail); on the
     // board the card itself refuses the write.
     if (Platform::WriteFault(CFG::MeaFilesFolder, filename))

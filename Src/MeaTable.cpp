@@ -199,6 +199,11 @@ bool MeaTable::Rebuild()
     table.SetEmpty();
     list.SetEmpty();
 
+    // Under a bare mount point the folder, its cache and its files are the
+    // root file system's, hidden once the card is mounted: the list stays
+    // empty and nothing is made there.
+    if (!MMCMounted())
+        return false;
     if (MMCAvailable() && !VZ::DIR_IsPresent(Platform::BoardPath(CFG::MeaHdrPath)) &&
         !VZ::DIR_Create(Platform::BoardPath(CFG::MeaHdrPath))) {
         std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::MeaHdrPath);

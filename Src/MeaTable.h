@@ -53,9 +53,9 @@ public:
     static bool ReadCache(const VZ::Array<VZ::UInt08>& text, VZ::List<MeaHeader>& entries);
 
 private:
-    // The index without the signals; false when the folder cannot be made
-    // or listed (the table is then empty). A cache that cannot be written
-    // leaves the rows as the files give them.
+    // The index without the signals; false when the card is not mounted or
+    // the folder cannot be made or listed (the table is then empty). A cache
+    // that cannot be written leaves the rows as the files give them.
     bool Rebuild();
 
     VZ::List<MeaHeader> list;

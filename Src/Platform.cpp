@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -201,7 +202,7 @@ bool SetInterfaceAddress(const QString& interface, const QString& address)
 bool IsMounted(const QString& mountPoint)
 {
     const QByteArray path = QFile::encodeName(mountPoint);
-    return IsFileSystemRoot(path.constData());
+    return IsMountPoint(path.constData());
 }
 
 bool StorageIsReady(const QString& path)
@@ -766,6 +767,112 @@ bool Reboot()
     QCoreApplication::exit(0);
 #endif
     return true;
+}
+
+namespace {
+
+// A path without its trailing slashes; the root stays "/".
+std::string WithoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// A field of the mount table with the kernel's escapes ("\040") read back;
+// a backslash not followed by three octal digits of a byte stays as it is.
+std::string Unescaped(const std::string& field)
+{
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto digit = [&field](std::size_t at, char highest) {
+            return field[at] >= '0' && field[at] <= highest;
+        };
+        if (field[i] == '\\' && i + 3 < field.size() && digit(i + 1, '3') && digit(i + 2, '7') &&
+            digit(i + 3, '7')) {
+            text += char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+// The mount point of a complete line of the mount table, as the kernel
+// wrote it; false for a line cut short or garbled.
+bool MountPointOf(const std::string& line, std::string& mountPoint)
+{
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t blank = line.find(' ', from);
+        fields.push_back(line.substr(from, blank == std::string::npos ? std::string::npos : blank - from));
+        if (blank == std::string::npos)
+            break;
+        from = blank + 1;
+    }
+    // The optional fields end at the separator; the file system type follows.
+    const std::size_t firstOptional = 6;
+    bool separated = false;
+    for (std::size_t i = firstOptional; i + 1 < fields.size() && !separated; ++i)
+        separated = fields[i] == "-" && !fields[i + 1].empty();
+    if (!separated)
+        return false;
+    mountPoint = fields[4];
+    return true;
+}
+
+// The whole text of a table of the kernel, which tells no size beforehand;
+// false when it cannot be read.
+bool ReadKernelTable(const char* file, std::string& text)
+{
+    text.clear();
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+        if (n < 0 && errno != EINTR)
+            break;
+        if (n > 0)
+            text.append(buf, std::size_t(n));
+    }
+    ::close(fd);
+    return n == 0;
+}
+
+} // namespace
+
+bool MountTableLists(const std::string& table, const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const std::string wanted = WithoutTrailingSlash(path);
+    for (std::size_t from = 0; from < table.size();) {
+        std::size_t end = table.find('\n', from);
+        if (end == std::string::npos)
+            end = table.size();
+        std::string mountPoint;
+        if (MountPointOf(table.substr(from, end - from), mountPoint) &&
+            WithoutTrailingSlash(Unescaped(mountPoint)) == wanted)
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+bool IsMountPoint(const char* path, const char* table)
+{
+    char* real = path && *path ? ::realpath(path, nullptr) : nullptr;
+    if (!real)
+        return false;
+    const std::string canonical = real;
+    std::free(real);
+    std::string text;
+    if (!ReadKernelTable(table, text))
+        return IsFileSystemRoot(canonical.c_str());
+    return MountTableLists(text, canonical);
 }
 
 bool IsFileSystemRoot(const char* path)

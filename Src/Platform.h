@@ -193,8 +193,8 @@ bool Reboot();
 
 // Whether a file system is mounted at mountPoint (a board path), so that
 // what lies under it is on that file system and not on a bare folder of the
-// root file system. On the board the folder is the root of a file system
-// (IsFileSystemRoot). On the host an existing folder stands for a mounted
+// root file system. On the board the kernel's mount table says so
+// (IsMountPoint). On the host an existing folder stands for a mounted
 // file system, but for one that holds the file ".unmounted" (UnmountedMarker),
 // a mount point with nothing mounted on it yet; a mount (Mount) covers the
 // marker with the mounted folder. A missing folder is not mounted.
@@ -202,8 +202,25 @@ constexpr char UnmountedMarker[] = ".unmounted";
 bool IsMounted(const QString& mountPoint);
 
 // The board's decision for a folder of the machine the program runs on (not a
-// board path): the root of a file system, on another device than its parent
-// folder, or the root itself. Built on the host too, for its tests.
+// board path): a mount point in the kernel's mount table at table, looked up
+// by the folder's canonical path, as the kernel lists it. Only where the table
+// cannot be read the device comparison decides (IsFileSystemRoot), which
+// misses a bind mount from the same device. A missing folder is none. Built
+// on the host too, for its tests.
+constexpr char MountTable[] = "/proc/self/mountinfo";
+bool IsMountPoint(const char* path, const char* table = MountTable);
+
+// Whether the text of a mount table in the kernel's form (one mount a line:
+// mount ID, parent ID, major:minor, root, mount point, options, optional
+// fields, "-", file system type, source, super options) lists path as a mount
+// point. The mount point is read back from the kernel's octal escapes of a
+// blank, a tab, a line end and a backslash ("\040", "\011", "\012",
+// "\134") and compared with path whole, a trailing slash of either ignored. A
+// line cut short before the "-" and the file system type lists nothing.
+bool MountTableLists(const std::string& table, const std::string& path);
+
+// The root of a file system: a folder on another device than its parent
+// folder, or the root itself.
 bool IsFileSystemRoot(const char* path);
 
 // State of the file system that holds path (a board path): ready for use, and

@@ -230,14 +230,6 @@ FileRead ReadFile(const VZ::String& path, VZ::KeyValue& kv)
     return KeepBad(path, keep) ? READ_KEPT : READ_UNKEPT;
 }
 
-// Whether the memory card's file system is mounted where the settings
-// folder lies: its parent folder is the card's mount point. A bare mount
-// point is the root file system's; nothing is read or made there.
-bool CardMounted()
-{
-    return Platform::IsMounted(QFileInfo(QString::fromLocal8Bit(CFG::SettFileFolder)).path());
-}
-
 VZ::FixPnt1 Fix1(double v)
 {
     return VZ::FixPnt1(v, VZ::ROUND);
@@ -303,7 +295,7 @@ void Settings::Load()
     const VZ::String path = FilePath();
     const char* const file = Platform::BoardPath(path);
     VZ::KeyValue kv;
-    const bool mounted = CardMounted();
+    const bool mounted = MMCMounted();
     const FileRead read = mounted ? ReadFile(path, kv) : READ_NONE;
     if (read == READ_NONE) {
         std::printf("%s%s: file open failure (default settings applied)\n", CFG::LogTag,
@@ -367,7 +359,7 @@ bool Settings::Write(bool operatorChose)
     const char* const file = Platform::BoardPath(path);
     // Under a bare mount point the file would land on the root file system,
     // hidden by the card once it is mounted.
-    const bool mounted = CardMounted();
+    const bool mounted = MMCMounted();
     if (mounted && FileHolds(file, ToKeyValue()))
         return true;
 

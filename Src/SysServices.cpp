@@ -3,6 +3,7 @@
 #include "Conf.h"
 #include "Platform.h"
 #include "VZFile.h"
+#include <QFileInfo>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -160,15 +161,22 @@ bool InterfaceNameUsable(const char* interface)
 
 } // namespace
 
+bool MMCMounted()
+{
+    return Platform::IsMounted(QFileInfo(QString::fromLocal8Bit(CFG::SettFileFolder)).path());
+}
+
 bool MMCAvailable()
 {
-    if (!VZ::FILE_IsPresent(Platform::BoardPath(CFG::MMCDevice)))
+    if (!VZ::FILE_IsPresent(Platform::BoardPath(CFG::MMCDevice)) || !MMCMounted())
         return false;
     return !*CFG::MMCMountPoint || Platform::StorageIsReady(CFG::MMCMountPoint);
 }
 
 bool MMCReadWritable()
 {
+    if (!MMCMounted())
+        return false;
     if (*CFG::MMCMountPoint)
         return !Platform::StorageIsReadOnly(CFG::MMCMountPoint);
     return VZ::FILE_IsReadWritable(Platform::BoardPath(CFG::MeaFilesFolder));

@@ -40,8 +40,14 @@ void LightenScreen();
 void DsplHalfbright();
 void DsplShowHourglass();
 
-// The internal memory card is present (and mounted and ready where the board
-// mounts it), and can be written.
+// The internal memory card's file system is mounted at its mount point, the
+// folder that holds the settings and the measurement folders. A bare mount
+// point is a folder of the root file system, which the card hides once it
+// is mounted: nothing of the card's is read or written there.
+bool MMCMounted();
+
+// The internal memory card is present, its file system mounted (and ready
+// where the board says so), and can be written.
 bool MMCAvailable();
 bool MMCReadWritable();
 

@@ -36,10 +36,11 @@ WndMeaTabDialogs RealMeaTabDialogs()
 
 WndMeaTabDialogs meaTabDialogs = RealMeaTabDialogs();
 
-// Deletes a file; a failure is logged.
+// Deletes a file of the memory card; a failure is logged. A file under a
+// bare mount point is not the card's and stays.
 bool DeleteMeaFile(const char* pathFile)
 {
-    if (VZ::FILE_Delete(pathFile))
+    if (MMCMounted() && VZ::FILE_Delete(pathFile))
         return true;
     std::printf("%sError deleting measurement file %s\n", CFG::LogTag, pathFile);
     return false;

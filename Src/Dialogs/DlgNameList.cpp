@@ -72,7 +72,8 @@ DlgNameList::DlgNameList(const QStringList& list, QWidget* parent)
 
 VZ::String DlgNameList::ListFile()
 {
-    return VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile);
+    // Under a bare mount point the file would be the root file system's.
+    return MMCMounted() ? VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile) : VZ::String();
 }
 
 bool DlgNameList::LoadForUpdate(const char* pathFile, QStringList& list)

@@ -25,7 +25,9 @@ public:
     // unreadable or not decoded cleanly.
     static bool LoadNameList(const char* pathFile, QStringList& list);
 
-    // The list file on the memory card (a board path).
+    // The list file on the memory card (a board path); while the card's file
+    // system is not mounted (MMCMounted) the empty path, which no file
+    // function opens: the list then reads empty and is not written.
     static VZ::String ListFile();
 
     // LoadNameList for a caller that will write the list back: true when

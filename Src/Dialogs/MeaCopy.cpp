@@ -48,7 +48,8 @@ void MeaCopy::Begin(const VZ::String& pathFilter)
     srcFolder = VZ::PATH_GetPath(pathFilter);
     const char* const folder = TargetFolder(format);
     VZ::List<VZ::FileInfo> list;
-    if (!VZ::DIR_List(Platform::BoardPath(pathFilter), list, VZ::DIR_FILES)) {
+    // Under a bare mount point the files are not the card's.
+    if (!MMCMounted() || !VZ::DIR_List(Platform::BoardPath(pathFilter), list, VZ::DIR_FILES)) {
         Log("Error reading folder %s", pathFilter);
         infoText = tr("Fehler ...");
         actionText = tr("Kein Zugriff auf Messdateien\n");

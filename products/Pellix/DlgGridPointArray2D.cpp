@@ -84,6 +84,9 @@ bool DlgGridPointArray2D::Show(Function2D& grid)
 
 QString DlgGridPointArray2D::GridFile()
 {
+    // Under a bare mount point the file would be the root file system's.
+    if (!MMCMounted())
+        return QString();
     return Platform::BoardPath(
         QStringLiteral("%1/%2").arg(QLatin1String(CFG::SettFileFolder), QLatin1String(CFG::GridPointFile1)));
 }
@@ -264,7 +267,7 @@ bool DlgGridPointArray2D::CommitFile()
             return true;
         break;
     case FileAction::REMOVE:
-        if (!QFile::exists(path) || QFile::remove(path))
+        if (!path.isEmpty() && (!QFile::exists(path) || QFile::remove(path)))
             return true;
         break;
     }

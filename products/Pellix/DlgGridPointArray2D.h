@@ -44,7 +44,10 @@ public:
     // GridPoints::MaxFileBytes characters or the write failed.
     static bool saveFile(const QString& path, const QString& text);
 
-    // The grid file in the settings folder, as a path of this machine.
+    // The grid file in the settings folder, as a path of this machine; empty
+    // while the memory card's file system is not mounted (MMCMounted): the
+    // factory table is then in use, and the file is neither written nor
+    // removed.
     static QString GridFile();
     // The factory table, a resource: in use while no grid file is.
     static constexpr char FactoryTable[] = ":/DefaultGridPointFile1.cfg";

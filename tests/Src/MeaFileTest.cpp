@@ -6,6 +6,7 @@
 
 #include "BiC.h"
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "MeaSample.h"
 #include "Platform.h"
@@ -362,6 +363,18 @@ TEST_F(MeaFileTest, SaveNumberCountsOnWhateverTheWritingGives)
     // A folder that is not there: nothing written, counted all the same.
     settings.meaSaveNumber = 41;
     EXPECT_FALSE(SampleMea().Save("no/such/folder.mea"));
+    EXPECT_EQ(settings.meaSaveNumber, 42);
+}
+
+// A bare mount point is a folder of the root file system, which the card
+// hides once it is mounted: a measurement saved there would vanish from the
+// list. The save fails as on a card that refuses the write.
+TEST_F(MeaFileTest, NothingIsSavedUnderABareMountPoint)
+{
+    root.WriteFile(BareCardMarker(), "");
+    settings.meaSaveNumber = 41;
+    EXPECT_FALSE(SampleMea().Save("D150601T101304A.mea"));
+    EXPECT_FALSE(root.Exists(File("D150601T101304A.mea")));
     EXPECT_EQ(settings.meaSaveNumber, 42);
 }
 

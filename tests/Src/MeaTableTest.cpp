@@ -5,6 +5,7 @@
 #include "MeaTable.h"
 
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "MeaSample.h"
 #include "Platform.h"
@@ -17,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTableView>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -456,6 +458,54 @@ TEST_F(MeaTableTest, MissingFolderIsCreatedWhenTheCardIsThere)
     EXPECT_EQ(Update(), 0);
     EXPECT_TRUE(root.Exists(Cache()));
     EXPECT_TRUE(table.IsEmpty());
+}
+
+// A bare mount point is a folder of the root file system: what lies there is
+// not the card's, and nothing is made there, for a card that is present but
+// not mounted either. The card mounted later is listed and indexed as usual.
+TEST_F(MeaTableTest, ABareMountPointIsNeitherListedNorWritten)
+{
+    const std::string folder = CFG::MeaFilesFolder;
+    const std::string mountPoint = CardMountPoint();
+    const std::string cache = std::string(CFG::MeaHdrPath) + "/" + CFG::MeaHdrFile;
+    const struct
+    {
+        const char* what;
+        bool folderLeft; // a measurement folder on the root file system, with a file
+    } cases[] = {{"the bare mount point alone", false}, {"a folder left on the root file system", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot board;
+        MeaTable bare;
+        board.WriteFile(CFG::MMCDevice, "");
+        if (c.folderLeft) {
+            board.MakeDir(folder);
+            Save("D150601T101304A.mea", 1);
+        }
+        board.WriteFile(BareCardMarker(), "");
+        testing::internal::CaptureStdout();
+        bare.Update();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(bare.IsEmpty());
+        EXPECT_FALSE(board.Exists(cache));
+        EXPECT_EQ(board.Exists(folder), c.folderLeft);
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(board(mountPoint)))
+            left.push_back(e.path().lexically_relative(board(mountPoint)).string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.folderLeft ? Names({Platform::UnmountedMarker, "Measurements",
+                                              "Measurements/D150601T101304A.mea"})
+                                     : Names{Platform::UnmountedMarker});
+
+        board.MakeDir("dev/card/Measurements");
+        ASSERT_EQ(Platform::Mount("/dev/card", mountPoint.c_str(), "vfat", 0, ""), 0);
+        Save("D150601T101305A.mea", 2);
+        testing::internal::CaptureStdout();
+        bare.Update();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Rows(bare), Names{"D150601T101305A.mea"});
+        EXPECT_TRUE(board.Exists("dev/card/Measurements/" + std::string(CFG::MeaHdrFile)));
+    }
 }
 
 // Power lost while measurements are saved and listed: a child saves and

@@ -429,6 +429,122 @@ TEST(PlatformStorage, AFileSystemRootIsOnADeviceOfItsOwn)
     EXPECT_FALSE(Platform::IsFileSystemRoot(""));
 }
 
+// The kernel's mount table as text: the fifth field of a complete line is a
+// mount point, with its escapes read back.
+TEST(PlatformStorage, TheMountTableListsItsMountPoints)
+{
+    const std::string card = "36 25 179:1 / /mnt/isdcard rw,relatime shared:9 - vfat /dev/mmcblk0p1 rw\n";
+    const struct
+    {
+        const char* what;
+        std::string table;
+        std::string path;
+        bool listed;
+    } cases[] = {
+        {"a mount point", card, "/mnt/isdcard", true},
+        {"asked with a trailing slash", card, "/mnt/isdcard/", true},
+        {"asked with several", card, "/mnt/isdcard//", true},
+        {"listed with a trailing slash", "1 0 8:1 / /mnt/isdcard/ rw - ext4 /dev/sda1 rw\n", "/mnt/isdcard",
+         true},
+        {"no optional fields", "1 0 8:1 / /mnt/isdcard rw - ext4 /dev/sda1 rw\n", "/mnt/isdcard", true},
+        {"several optional fields", "1 0 8:1 / /mnt/isdcard rw shared:1 master:2 - ext4 /dev/sda1 rw",
+         "/mnt/isdcard", true},
+        {"among others, last line without its end",
+         "22 1 8:1 / / rw - ext4 /dev/root rw\n" + card +
+             "40 22 0:5 / /mnt/usb-storage rw - vfat /dev/sda1 rw",
+         "/mnt/usb-storage", true},
+        {"the root", "22 1 8:1 / / rw - ext4 /dev/root rw\n", "/", true},
+        {"the root is not each folder", "22 1 8:1 / / rw - ext4 /dev/root rw\n", "/mnt/isdcard", false},
+        {"a folder of a mount point", card, "/mnt", false},
+        {"a folder below a mount point", card, "/mnt/isdcard/Settings", false},
+        {"a prefix of a mount point", card, "/mnt/isd", false},
+        {"a mount point is a prefix", card, "/mnt/isdcard2", false},
+        {"the root field is not the mount point", "36 25 8:1 /mnt/isdcard /media rw - ext4 /dev/sda1 rw\n",
+         "/mnt/isdcard", false},
+        {"the source is not the mount point", card, "/dev/mmcblk0p1", false},
+        // A bind mount of a folder of the same device is listed like any mount.
+        {"a bind mount", "50 22 8:1 /data/card /mnt/sdcard-i rw,relatime shared:1 - ext4 /dev/root rw\n",
+         "/mnt/sdcard-i", true},
+        {"a blank escaped", "1 0 8:1 / /mnt/my\\040card rw - vfat /dev/sda1 rw\n", "/mnt/my card", true},
+        {"the escape is not the name", "1 0 8:1 / /mnt/my\\040card rw - vfat /dev/sda1 rw\n",
+         "/mnt/my\\040card", false},
+        {"tab, line end, backslash", "1 0 8:1 / /mnt/a\\011b\\012c\\134d rw - vfat /dev/sda1 rw\n",
+         "/mnt/a\tb\nc\\d", true},
+        {"an escaped backslash before digits", "1 0 8:1 / /mnt/a\\134040 rw - vfat /dev/sda1 rw\n",
+         "/mnt/a\\040", true},
+        {"no escape: too few digits", "1 0 8:1 / /mnt/a\\04 rw - vfat /dev/sda1 rw\n", "/mnt/a\\04", true},
+        {"no escape: not octal", "1 0 8:1 / /mnt/a\\089 rw - vfat /dev/sda1 rw\n", "/mnt/a\\089", true},
+        {"no escape: past a byte", "1 0 8:1 / /mnt/a\\400 rw - vfat /dev/sda1 rw\n", "/mnt/a\\400", true},
+        {"a line cut short after the mount point", "36 25 179:1 / /mnt/isdcard", "/mnt/isdcard", false},
+        {"a line cut short at the separator", "36 25 179:1 / /mnt/isdcard rw -", "/mnt/isdcard", false},
+        {"a line cut short in the mount point", "36 25 179:1 / /mnt/isd", "/mnt/isd", false},
+        {"a separator in place of the options", "36 25 179:1 / /mnt/isdcard - vfat x rw\n", "/mnt/isdcard",
+         false},
+        {"blanks doubled", "36  25 179:1 / /mnt/isdcard rw - vfat /dev/mmcblk0p1 rw\n", "/mnt/isdcard",
+         false},
+        {"empty and garbled lines around", "\n\n-\n / / / / / / - \n" + card + "\r\n \n", "/mnt/isdcard",
+         true},
+        {"an empty table", "", "/mnt/isdcard", false},
+        {"an empty path", card, "", false},
+        {"a relative path", card, "mnt/isdcard", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Platform::MountTableLists(c.table, c.path), c.listed) << c.what;
+}
+
+// The board's decision on folders of this machine: the mount table decides
+// by the canonical path; only a table that cannot be read leaves it to the
+// device comparison.
+TEST(PlatformStorage, AMountPointIsWhatTheMountTableLists)
+{
+    BoardRoot root;
+    root.MakeDir("mnt/my card");
+    root.MakeDir("data");
+    ASSERT_EQ(::symlink("mnt/my card", root("card").c_str()), 0);
+    char* real = ::realpath(root("mnt/my card").c_str(), nullptr);
+    ASSERT_NE(real, nullptr);
+    std::string card = real;
+    std::free(real);
+    std::string escaped;
+    for (const char c : card)
+        escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
+    // The card folder bound from a folder of the same device, as the
+    // kernel lists it: the device comparison takes it for a plain folder.
+    root.WriteFile("mountinfo", "22 1 8:1 / / rw - ext4 /dev/root rw\n40 22 8:1 /data " + escaped +
+                                    " rw,relatime shared:1 - ext4 /dev/root rw\n");
+    const std::string table = root("mountinfo");
+    const std::string missing = root("no-mountinfo");
+    EXPECT_FALSE(Platform::IsFileSystemRoot(card.c_str()));
+    const struct
+    {
+        std::string path;
+        bool fromTable, fromDevices;
+    } cases[] = {
+        {card, true, false},
+        {card + "/", true, false},
+        {root("card"), true, false}, // through a link
+        {root("mnt/../mnt/my card"), true, false},
+        {root("data"), false, false},
+        {root("mnt"), false, false},
+        {root("mnt/missing"), false, false},
+        {"/", true, true},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Platform::IsMountPoint(c.path.c_str(), table.c_str()), c.fromTable) << c.path;
+        EXPECT_EQ(Platform::IsMountPoint(c.path.c_str(), missing.c_str()), c.fromDevices) << c.path;
+    }
+    // A table that lists neither: the root too is no mount point by it.
+    root.WriteFile("mountinfo", "");
+    EXPECT_FALSE(Platform::IsMountPoint("/", table.c_str()));
+    // The machine's own table.
+    if (std::filesystem::exists(Platform::MountTable)) {
+        EXPECT_TRUE(Platform::IsMountPoint("/"));
+        EXPECT_TRUE(Platform::IsMountPoint("/proc"));
+        EXPECT_FALSE(Platform::IsMountPoint(card.c_str()));
+    }
+}
+
 TEST(PlatformStorage, AFolderStandsForAReadyWritableFileSystem)
 {
     BoardRoot root;

@@ -1,6 +1,7 @@
 #include "SysServices.h"
 
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "DlgFactorySettings.h"
 #include "LogTag.h"
@@ -271,27 +272,28 @@ TEST(MemoryCard, PresenceAndWritabilityFollowTheBoardRoot)
     const char* folder = *CFG::MMCMountPoint ? CFG::MMCMountPoint : CFG::MeaFilesFolder;
     struct
     {
-        bool device, folder;
-        bool available, writable;
+        bool device, folder, bare;
+        bool mounted, available, writable;
     } cases[] = {
-        {false, false, false, false},
-        {true, true, true, true},
-#if PRODUCT_ORVANE
-        {true, false, true, false},
-        {false, true, false, true},
-#else
-        // The card counts only once it is mounted at its folder.
-        {true, false, false, false},
-        {false, true, false, true},
-#endif
+        {false, false, false, false, false, false},
+        {true, true, false, true, true, true},
+        // The card counts only once its file system is mounted: never on a
+        // bare mount point, whatever lies there.
+        {true, true, true, false, false, false},
+        {true, false, true, false, false, false},
+        {true, false, false, false, false, false},
+        {false, true, false, true, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.device) + std::to_string(c.folder));
+        SCOPED_TRACE(std::to_string(c.device) + std::to_string(c.folder) + std::to_string(c.bare));
         BoardRoot root;
         if (c.device)
             root.WriteFile(device, "");
         if (c.folder)
             root.MakeDir(folder);
+        if (c.bare)
+            root.WriteFile(BareCardMarker(), "");
+        EXPECT_EQ(MMCMounted(), c.mounted);
         EXPECT_EQ(MMCAvailable(), c.available);
         EXPECT_EQ(MMCReadWritable(), c.writable);
     }

@@ -3,6 +3,7 @@
 // and its preview, the delete questions and what deleting leaves behind, a
 // file that cannot be deleted, and the transfer and viewer calls with
 // scripted dialogs.
+#include "CardMount.h"
 #include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "MeaSample.h"
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <deque>
+#include <filesystem>
 
 namespace {
 
@@ -280,6 +282,40 @@ TEST_F(MeaTabTest, DeletingAllFromAFolderThatCannotBeListedIsReported)
               QStringLiteral("<b>Fehler ...</b><br>3 Messungen konnten nicht gelöscht werden."));
     EXPECT_NE(Status(), QStringLiteral("Alle Messungen gelöscht"));
     EXPECT_TRUE(root.Exists(std::string(CFG::MeaFilesFolder) + ".away/D150601T101000A.mea"));
+}
+
+// The list was made while the card was mounted; now its mount point is
+// bare, and what lies there is the root file system's: nothing is deleted,
+// and the operator is told so.
+TEST_F(MeaTabTest, NothingIsDeletedUnderABareMountPoint)
+{
+    const struct
+    {
+        const char* button;
+        std::deque<bool> answers;
+        const char* box;
+    } cases[] = {
+        {"meaDelOne", {true}, "<b>Fehler ...</b><br>Messung konnte nicht gelöscht werden."},
+        {"meaDelAll", {true, true}, "<b>Fehler ...</b><br>3 Messungen konnten nicht gelöscht werden."},
+    };
+    Ready();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::filesystem::remove(root(BareCardMarker()));
+        Stored(3);
+        ClickRow(0);
+        root.WriteFile(BareCardMarker(), "");
+        answers.script = c.answers;
+        tabStatuses.clear();
+        Click(c.button);
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(Boxes().back().text, QString::fromUtf8(c.box));
+        EXPECT_TRUE(tabStatuses.empty());
+        EXPECT_TRUE(root.Exists(MeaPath("D150601T101000A.mea")));
+        EXPECT_TRUE(root.Exists(MeaPath("D150601T1013002A.mea")));
+        // The list follows the card: a bare mount point lists nothing.
+        EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
+    }
 }
 
 TEST_F(MeaTabTest, DeletingAllAsksOnceForOneAndTwiceForSeveral)

@@ -7,8 +7,10 @@
 // reminder, inner pressure, readiness job, and the retry without a device.
 #include "WndMain.h"
 #include "BackgroundPicture.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "MainWindowFixture.h"
+#include "MeaSample.h"
 
 #include "DlgFrame.h"
 #include "Globals.h"
@@ -649,6 +651,40 @@ TEST_F(MemoryCardTest, MissingOrNotWritable)
     }
 }
 
+// The card's device is there, its file system not mounted: the bare mount
+// point is a folder of the root file system, which the card hides once it
+// is mounted. The card counts as missing, nothing is made there (not by the
+// list of measurements the second stage brings up to date, nor once the
+// readiness job runs), and a measurement is not saved there.
+TEST_F(MemoryCardTest, ABareMountPointIsAMissingCard)
+{
+    std::filesystem::remove_all(root(CardMountPoint()));
+    root.WriteFile(BareCardMarker(), "");
+    const auto left = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root(CardMountPoint())))
+            names.push_back(e.path().filename().string());
+        return names;
+    };
+    const std::vector<std::string> marker{Platform::UnmountedMarker};
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return !Boxes().empty(); }));
+    EXPECT_EQ(Boxes().front().text, QStringLiteral("Interne Speicherkarte fehlt oder ist fehlerhaft"));
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Internal memory card missing or failure\n"));
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+    window->UpdateMeaTab();
+    EXPECT_EQ(left(), marker);
+    EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
+
+    const size_t boxes = Boxes().size();
+    EXPECT_FALSE(window->SaveMeasurement(SampleMea(7)));
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Error saving measurement file\n"));
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().back().text,
+              QStringLiteral("<b>Fehler ...</b><br>Messung konnte nicht gespeichert werden."));
+    EXPECT_EQ(left(), marker);
+}
+
 // The second stage against the device stand-in.
 class SecondStageTest : public MainWindowFixture
 {
@@ -1068,7 +1104,8 @@ TEST_F(SecondStageTest, DeviceSignals)
 #if PRODUCT_PELLIX
 // At construction the ambient-pressure correction is taken from the settings
 // folder, else from the factory grid: also when the stored file does not read
-// as a grid. The percentage sensor's table waits for the device's connection.
+// as a grid, or lies under the card's bare mount point. The percentage
+// sensor's table waits for the device's connection.
 TEST_F(WndMainTest, AirPressureCorrectionAtConstruction)
 {
     QFile resource(QStringLiteral(":/DefaultGridPointFile1.cfg"));
@@ -1085,11 +1122,13 @@ TEST_F(WndMainTest, AirPressureCorrectionAtConstruction)
     {
         const char* what;
         std::string content; // empty: no file
+        bool bare;
         const Function2D& expected;
     } cases[] = {
-        {"no file", "", factory},
-        {"stored grid", stored.toString().toStdString(), stored},
-        {"not a grid", "# 2D funktion\r\n1 | x | 3\r\n", factory},
+        {"no file", "", false, factory},
+        {"stored grid", stored.toString().toStdString(), false, stored},
+        {"not a grid", "# 2D funktion\r\n1 | x | 3\r\n", false, factory},
+        {"a grid under a bare mount point", stored.toString().toStdString(), true, factory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1097,6 +1136,10 @@ TEST_F(WndMainTest, AirPressureCorrectionAtConstruction)
             std::filesystem::remove(Platform::BoardPath(file));
         else
             root.WriteFile(file, c.content);
+        if (c.bare)
+            root.WriteFile(BareCardMarker(), "");
+        else
+            std::filesystem::remove(Platform::BoardPath(BareCardMarker()));
         marloDev.AirPressureCorrection().clear();
         device.ClearLog();
         Build();

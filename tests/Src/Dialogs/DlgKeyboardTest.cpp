@@ -1,5 +1,6 @@
 #include "DlgKeyboard.h"
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "DialogFixture.h"
 #include "DlgNameList.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTranslator>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -159,6 +161,42 @@ TEST_F(DlgKeyboardTest, TheListFileMends)
     EXPECT_EQ(word, QStringLiteral("NEU"));
     EXPECT_TRUE(root.ReadFile(ListFile) == big);
     EXPECT_NE(log.find("left unchanged"), std::string::npos) << log;
+}
+
+// Under a bare mount point the list file would be the root file system's,
+// hidden by the card once it is mounted: no list is offered from there, and
+// the name typed is not written there.
+TEST_F(DlgKeyboardTest, NoListIsReadOrWrittenUnderABareMountPoint)
+{
+    const struct
+    {
+        const char* what;
+        bool fileLeft; // a list file on the root file system
+    } cases[] = {{"no file", false}, {"a file left there", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root(ListFile));
+        const std::string left = NameListFile::Encode({"ALT"}).toStdString();
+        if (c.fileLeft)
+            root.WriteFile(ListFile, left);
+        root.WriteFile(BareCardMarker(), "");
+        EXPECT_TRUE(DlgNameList::ListFile().IsEmpty());
+        QString word = QStringLiteral("NEU");
+        int offered = -1;
+        CaptureStdout();
+        EXPECT_TRUE(Run(word, [&](QDialog& dlg, QLineEdit* line) {
+            offered = line->completer()->model()->rowCount();
+            Tap(dlg, "buttonOk");
+        }));
+        GetCapturedStdout();
+        EXPECT_EQ(word, QStringLiteral("NEU"));
+        EXPECT_EQ(offered, 0);
+        EXPECT_EQ(root.Exists(ListFile), c.fileLeft);
+        if (c.fileLeft) {
+            EXPECT_EQ(root.ReadFile(ListFile), left);
+        }
+        std::filesystem::remove(root(BareCardMarker()));
+    }
 }
 
 TEST_F(DlgKeyboardTest, TheLineKeepsToItsMaximumLength)

@@ -1,5 +1,6 @@
 #include "MeaCopy.h"
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "MeaSample.h"
 #include "Platform.h"
@@ -106,6 +107,13 @@ TEST_F(MeaCopyTest, StoppedBeforeTheFirstFile)
              r.WriteFile(MeaFolder() + "/D1.mea", "x");
          },
          "Fehler auf Wechseldatenträger:", "Zielverzeichnis kann nicht erstellt werden"},
+        // What lies under a bare mount point is not the card's.
+        {"memory card not mounted",
+         [](BoardRoot& r) {
+             r.WriteFile(MeaFolder() + "/D1.mea", "x");
+             r.WriteFile(BareCardMarker(), "");
+         },
+         "Fehler ...", "Kein Zugriff auf Messdateien\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +133,7 @@ TEST_F(MeaCopyTest, StoppedBeforeTheFirstFile)
         EXPECT_FALSE(Mounted());
         ASSERT_EQ(Platform::Mount("/dev/sda1", MountPoint, "vfat", MS_SYNCHRONOUS, ""), 0);
         std::filesystem::remove_all(root(MeaFolder()));
+        std::filesystem::remove(root(BareCardMarker()));
         root.MakeDir(MeaFolder());
         std::filesystem::remove_all(root("dev/sda1/Measurements"));
     }

@@ -5,6 +5,7 @@
 // and unmounts once.
 #include "DlgGridPointArray2D.h"
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "DialogFixture.h"
 #include "GridPointRules.h"
@@ -519,6 +520,34 @@ TEST_F(GridEditor, AFailedWriteIsReportedAndTheEditorStaysOpen)
     EXPECT_TRUE(Logged("Failed to create file: \"GridPointFile1.cfg\"")) << log;
     EXPECT_EQ(questions, (QStringList{"Alle Stützpunktwerte löschen?", "Umgebungsdruckkorrektur anwenden?",
                                       "Umgebungsdruckkorrektur anwenden?"}));
+}
+
+// Under a bare mount point the grid file would be the root file system's,
+// hidden by the card once it is mounted: neither written nor removed there,
+// which the operator is told as for a failed write.
+TEST_F(GridEditor, NothingIsWrittenOrRemovedUnderABareMountPoint)
+{
+    root.WriteFile(BareCardMarker(), "");
+    const std::string left = Site().toString().toStdString();
+    const QString failed = QStringLiteral(
+        "<b>Fehler</b>:<p>Stützpunktdatei \"GridPointFile1.cfg\" konnte nicht geschrieben werden.");
+    for (const char* button : {"zeriozeGridPoints", "clearGridPoints"}) {
+        SCOPED_TRACE(button);
+        root.WriteFile(GridFile, left);
+        answers = {true, true};
+        Function2D grid = Site();
+        bool openAfterFailure = false;
+        EXPECT_FALSE(Run(grid, [&](DlgGridPointArray2D& dlg) {
+            Press(dlg, button);
+            Press(dlg, "buttonApply");
+            openAfterFailure = dlg.isVisible();
+            Press(dlg, "buttonCancel");
+        }));
+        EXPECT_TRUE(openAfterFailure);
+        EXPECT_EQ(grid.toString(), Site().toString());
+        EXPECT_EQ(statements, QStringList{failed});
+        EXPECT_EQ(root.ReadFile(GridFile), left);
+    }
 }
 
 TEST_F(GridEditor, FilesAreReadAndWrittenWithinTheLimits)
