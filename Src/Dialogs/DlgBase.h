@@ -93,7 +93,8 @@ private:
 };
 
 // Takes the mark off the value of box whenever an arrow is let go. The
-// arrows select the value they step, and a box that takes no focus from a
-// tap would keep it marked; a selection made otherwise (a keyboard's
-// select-all before a new value is typed) stays.
+// arrows select the value they step, and the box would keep it marked until
+// it loses the focus (one that takes no focus from a tap, for good); a
+// selection made otherwise (a keyboard's select-all before a new value is
+// typed) stays.
 void ArrowsLeaveNoMark(QAbstractSpinBox* box);
