@@ -76,11 +76,12 @@ void CloseEmptySections(Items& list)
 }
 
 // A text cell that a spreadsheet would run as a formula (its first character
-// one of = + - @, a tab or a carriage return) gets a leading apostrophe,
-// which makes it plain text there; a plain number stays as it is.
+// one of = + - @) gets a leading apostrophe, which makes it plain text there;
+// a plain number stays as it is. The text comes simplified, so no white
+// space (a tab, a line end) is left before its first character.
 QString SpreadsheetText(const QString& text)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    static const QString formulaStarts = QStringLiteral("=+-@");
     static const QRegularExpression number(QStringLiteral("\\A[+-]?[0-9]+([.,][0-9]+)?\\z"));
     if (text.isEmpty() || !formulaStarts.contains(text.at(0)) || number.match(text).hasMatch())
         return text;

@@ -47,14 +47,16 @@
     "QComboBox QAbstractItemView::item { color: red; margin: 5px; }\n"
 
 // A spin box: the value in a pale green box between a down button on the
-// left and an up button on the right, which stand in the box's margin (the
-// value's field reaches under them by the negative padding, so the whole
-// box width is left for the value); a button at the limit looks disabled.
+// left and an up button on the right, which stand in the box's margin; a
+// button at the limit looks disabled. The value's field is the inside of the
+// box: the style takes each button's width (30 px, its padding and border:
+// 44 px) off the field, and the negative padding gives exactly that back, so
+// that a value aligned to a side ends at the box's edge and not past it.
 // The margin and padding are stated wherever a spin box is styled: the
 // window's rule reaches every dialog opened on the window.
 #define STYLE_SPIN_BOX \
     "QSpinBox { font-size: 16px; background: rgb(179, 217, 192); border: 1px solid black; border-radius: 5px; " \
-    "margin: 14px 50px 14px 50px; padding: 0px -50px 0px -50px; min-height: 25px; }\n" \
+    "margin: 14px 50px 14px 50px; padding: 0px -44px 0px -44px; min-height: 25px; }\n" \
     "QSpinBox:disabled { background: rgba(179, 217, 192, 80); " STYLE_DISABLED_BORDER " " STYLE_DISABLED_TEXT " }\n" \
     STYLE_BUTTON("QSpinBox::up-button, QSpinBox::down-button", \
                  "QSpinBox::up-button:pressed, QSpinBox::down-button:pressed", \

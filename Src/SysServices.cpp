@@ -297,8 +297,12 @@ bool SetIpAdr(const VZ::String& ipStr, const char* interface)
     // Not stored, the change is no change: the interface gets its address
     // back, so that the failure told leaves the board as it was and the next
     // start gives the address in force now.
-    if (!before.IsEmpty() && before != address)
-        Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(before));
+    if (!before.IsEmpty() && before != address &&
+        !Platform::SetInterfaceAddress(QString::fromLatin1(interface), QString::fromLatin1(before))) {
+        std::printf("%sInterface %s keeps %s until the next start: putting back %s failed\n", CFG::LogTag,
+                    interface, static_cast<const char*>(address), static_cast<const char*>(before));
+        std::fflush(stdout);
+    }
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "WndMain.h"
 
 #include "Conf.h"
+#include "DlgBase.h"
 #include "DlgStatement.h"
 #include "Globals.h"
 #include "MarloDev.h"
@@ -20,6 +21,7 @@
 #include "DlgGridPointArray2D.h"
 #endif
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -172,6 +174,9 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
             edit->setFocusPolicy(Qt::NoFocus);
         }
     }
+    // A value stepped with the arrows is not left marked, as in the dialogs.
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
+        ArrowsLeaveNoMark(box);
 
     ui->mainTabWidget->setCurrentIndex(0);
     ui->statusInfo->setCurrentIndex(0);

@@ -1,6 +1,33 @@
 #include "DlgBase.h"
 
+#include <QAbstractSpinBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class MarkOffOnRelease : public QObject
+{
+public:
+    explicit MarkOffOnRelease(QAbstractSpinBox* box) : QObject(box), edit(box->findChild<QLineEdit*>())
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && edit)
+            edit->deselect();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* edit;
+};
+
+} // namespace
 
 DlgBase::DlgBase(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {}
 
@@ -17,4 +44,9 @@ void DlgBase::Frame(const char* style, QLabel* header)
     if (header)
         header->setText(ProductTitle());
     CentreOnScreen(this);
+}
+
+void ArrowsLeaveNoMark(QAbstractSpinBox* box)
+{
+    new MarkOffOnRelease(box);
 }

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <initializer_list>
 
+class QAbstractSpinBox;
 class QLabel;
 
 class DlgBase : public QDialog
@@ -90,3 +91,10 @@ protected:
 private:
     Result chosen;
 };
+
+// Takes the mark off the value of box whenever an arrow is let go. The
+// arrows select the value they step, and the box would keep it marked until
+// it loses the focus (one that takes no focus from a tap, for good); a
+// selection made otherwise (a keyboard's select-all before a new value is
+// typed) stays.
+void ArrowsLeaveNoMark(QAbstractSpinBox* box);

@@ -4,33 +4,8 @@
 #include "DlgMeaRules.h"
 #include "DlgStyle.h"
 #include "Settings.h"
-#include <QLineEdit>
 
 namespace {
-
-// The arrows select the value they step, and the count, which takes no
-// focus from a tap, would keep it marked. The mark goes when the arrow is
-// let go; a selection made otherwise (a keyboard's select-all before the
-// new value is typed) stays.
-class ArrowsLeaveNoMark : public QObject
-{
-public:
-    explicit ArrowsLeaveNoMark(QSpinBox* count) : QObject(count), edit(count->findChild<QLineEdit*>())
-    {
-        count->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && edit)
-            edit->deselect();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit* edit;
-};
 
 // The count and interval of one column from the stored values: the count is
 // kept within the spin box's range (2 up to the form's 99) before the
@@ -39,7 +14,7 @@ void LoadSeries(QSpinBox* count, QComboBox* interval, int storedCount, int store
 {
     count->setValue(storedCount);
     count->setMaximum(CFG::AutoMeasurementMax);
-    new ArrowsLeaveNoMark(count);
+    ArrowsLeaveNoMark(count);
     for (int row = 0; row < MeaIntervalCount; ++row)
         interval->addItem(DlgMeaStart::tr(meaIntervals[row].name), meaIntervals[row].minutes);
     interval->setCurrentIndex(MeaIntervalRow(storedMinutes));

@@ -99,8 +99,11 @@ QString DisplayName(const QByteArray& name);
 
 // Gives the entries distinct display texts: a text already given to an
 // earlier entry gets " (2)", " (3)", ... so that a picked text names one
-// entry. tries, when given, receives the number of texts weighed, at most
-// three per entry whatever the names.
+// entry. tries, when given, receives the number of texts weighed: at most
+// three times the number of entries whatever the names, as each entry takes
+// one text and a given text is turned down at most twice (once as a display
+// of its own, once as a display with a number). One entry may weigh more
+// than three, when the numbers after its display are given already.
 void MakeDisplaysDistinct(std::vector<Entry>& entries, long* tries = nullptr);
 
 // The entry whose display text is display; nullptr when none is.

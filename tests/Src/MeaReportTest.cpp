@@ -260,8 +260,11 @@ TEST_F(MeaReportTest, CsvNameThatASpreadsheetWouldRunIsWrittenAsText)
         {"-2+3+CMD|' /C CALC'!A0", "'-2+3+CMD|' /C CALC'!A0"},
         {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
         {" =1+2", "'=1+2"}, // the blank that would have defused it goes with the white space
+        // A tab or a line end goes with the white space too: what follows
+        // it decides.
         {"\t=1+2", "'=1+2"},
         {"\r\n+A1", "'+A1"},
+        {"\t\rA1", "A1"},
         {"-", "'-"},
         {"-40 kV", "'-40 kV"},
         {"-40", "-40"},

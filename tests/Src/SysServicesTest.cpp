@@ -405,6 +405,30 @@ TEST(SetIpAdr, ALineThatCannotBeStoredLeavesTheInterfaceAsItWas)
     }
 }
 
+// When the interface refuses its old address too, it keeps the new one until
+// the next start applies the stored line: the log says so.
+TEST(SetIpAdr, AnOldAddressThatCannotBePutBackIsLogged)
+{
+    BoardRoot root;
+    root.WriteFile("sys/class/net/eth0/inet", "192.168.1.10\n");
+    // No folder for the line; the interface takes the new address and
+    // refuses the old one.
+    root.WriteFile("platform.fail", "run ifconfig eth0 192.168.1.10\n");
+    CaptureStdout();
+    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find(Tag + "Interface eth0 keeps 10.0.0.1 until the next start: putting back 192.168.1.10 "
+                             "failed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(std::string(GetIpAdr("eth0")), "10.0.0.1");
+    EXPECT_FALSE(root.Exists("etc/config_eth"));
+    const std::vector<std::string> record = Recorded(root);
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.front(), "run ifconfig eth0 10.0.0.1");
+    EXPECT_EQ(record.back(), "run ifconfig eth0 192.168.1.10 -> failed: exit code 1");
+}
+
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
 TEST(SetIpAdr, TheRootFileSystemMustOpenForTheWriteAndItsClosingFailureIsLogged)
 {

@@ -10,8 +10,10 @@
 #include "MDMap.h"
 #include "MainWindowFixture.h"
 #include "NameListFile.h"
+#include "PrintQString.h"
 #include "QFixP3SpinBox.h"
 #include "Settings.h"
+#include "SpinArrows.h"
 #include "VZFile.h"
 #include "VZString.h"
 
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -328,6 +331,56 @@ TEST_F(WndMainSettings, NameListFileThatDoesNotReadIsLeftAlone)
     RunFor(20);
     EXPECT_TRUE(Logged("Error reading namelist file."));
     EXPECT_EQ(root.ReadFile(file.Adr()).size(), big.size());
+}
+
+// The boxes take no focus from a tap: a value stepped with the arrows is not
+// left marked as a selection, on any box of the settings pages.
+TEST_F(WndMainSettings, ArrowsLeaveTheValueUnmarked)
+{
+    const char* const boxes[] = {
+        "setLimitMinInletPress",
+        "setLimitMaxInletPress",
+        "setLimitMaxBkPress",
+        "setLimitMaxHumidity",
+        "setSensPassageTime",
+#if PRODUCT_ORVANE
+        "setLimitMinSF6",
+        "setLimitMaxSO2",
+        "setLimitMaxHF",
+        "setAutoDimTime",
+#elif PRODUCT_PELLIX
+        "setLimitMinNovec",
+        "setLimitMinO2",
+#elif PRODUCT_TAVRIN
+        "setLimitMaxSf6",
+        "setLimitMaxHe",
+        "setLimitMaxO2",
+#endif
+    };
+#if PRODUCT_ORVANE
+    device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 20, 1000);
+    device.SetSensor(MarloDev::SENSOR_HF, 2, 0, 10, 1000);
+#else
+    device.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 20000);
+#endif
+    Ready();
+    Equipped();
+    for (const char* name : boxes) {
+        QFixP3SpinBox* box = Box(name);
+        ASSERT_NE(box, nullptr) << name;
+        // The percentage table enables the limit of one gas only: the other
+        // is stepped as it would be with the other table.
+        box->setEnabled(true);
+        const QString before = box->text();
+        std::vector<QString> marks;
+        for (QStyle::SubControl arrow :
+             {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            TapArrow(*box, arrow);
+            marks.push_back(Marked(*box));
+        }
+        EXPECT_NE(box->text(), before) << name;
+        EXPECT_EQ(marks, std::vector<QString>(3)) << name;
+    }
 }
 
 } // namespace

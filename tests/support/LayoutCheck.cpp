@@ -31,6 +31,13 @@ namespace {
 // Pixels that QLineEdit keeps free left and right of its text.
 const int LineEditMargin = 2;
 
+// The text of a value as a spin box writes it (its textFromValue, which a
+// box of fixed-point numbers, say, has of its own).
+struct SpinText : QSpinBox
+{
+    static QString Of(const QSpinBox& box, int value) { return (box.*&SpinText::textFromValue)(value); }
+};
+
 QString SizeText(const QSize& size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -219,16 +226,13 @@ private:
     }
 
     // The widest texts a spin box can show: the shown one and, for an
-    // integer spin box, those of its limits.
+    // integer spin box, those of its limits as the box itself writes them.
     static QStringList SpinTexts(const QAbstractSpinBox& spin)
     {
         QStringList texts{spin.text()};
         if (auto* box = qobject_cast<const QSpinBox*>(&spin)) {
-            for (int value : {box->minimum(), box->maximum()}) {
-                QString number = box->locale().toString(value);
-                number.remove(box->locale().groupSeparator());
-                texts << box->prefix() + number + box->suffix();
-            }
+            for (int value : {box->minimum(), box->maximum()})
+                texts << box->prefix() + SpinText::Of(*box, value) + box->suffix();
         }
         return texts;
     }
@@ -238,17 +242,17 @@ private:
         const QLineEdit* edit = spin.findChild<const QLineEdit*>();
         if (!edit)
             return;
+        QStyleOptionSpinBox opt;
+        opt.initFrom(&spin);
+        opt.frame = spin.hasFrame();
+        opt.buttonSymbols = spin.buttonSymbols();
+        opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                          QStyle::SC_SpinBoxDown;
+        opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
         // The line edit as far as the spin box shows it and its arrow
         // buttons leave it free.
         QRect free = edit->geometry() & spin.rect();
         if (spin.buttonSymbols() != QAbstractSpinBox::NoButtons) {
-            QStyleOptionSpinBox opt;
-            opt.initFrom(&spin);
-            opt.frame = spin.hasFrame();
-            opt.buttonSymbols = spin.buttonSymbols();
-            opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
-                              QStyle::SC_SpinBoxDown;
-            opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
             for (QStyle::SubControl sc : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
                 const QRect arrow = spin.style()->subControlRect(QStyle::CC_SpinBox, &opt, sc, &spin) & free;
                 if (arrow.isEmpty())
@@ -267,12 +271,29 @@ private:
                 }
             }
         }
+        // The value shows within the box's frame only: a line edit that
+        // reaches past the frame (into the margin that holds the arrows)
+        // has what it draws there cut at the frame's edge.
+        free &= spin.style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxFrame, &spin);
+        // Where the line edit draws its text: aligned in its own width,
+        // whatever of it the frame and the arrows leave showing.
         const QMargins margins = edit->textMargins();
-        const QSize has(qMax(0, free.width() - 2 * LineEditMargin - margins.left() - margins.right()),
-                        qMax(0, free.height() - margins.top() - margins.bottom()));
+        const QRect area = edit->geometry().adjusted(LineEditMargin + margins.left(), margins.top(),
+                                                     -LineEditMargin - margins.right(), -margins.bottom());
+        const Qt::Alignment align = QStyle::visualAlignment(spin.layoutDirection(), spin.alignment());
+        const int height = qMax(0, (free & area).height());
         for (const QString& text : SpinTexts(spin)) {
-            const QSize needs(edit->fontMetrics().horizontalAdvance(text), edit->fontMetrics().height());
-            Fit(spin, QStringLiteral("value \"%1\"").arg(text), needs, has);
+            const int width = edit->fontMetrics().horizontalAdvance(text);
+            int left = area.left();
+            if (align & Qt::AlignRight)
+                left = area.right() + 1 - width;
+            else if (align & Qt::AlignHCenter)
+                left = area.left() + (area.width() - width) / 2;
+            const int from = qMax(left, qMax(free.left(), area.left()));
+            const int to = qMin(left + width, qMin(free.right(), area.right()) + 1);
+            const int shown = qMax(0, to - from);
+            Fit(spin, QStringLiteral("value \"%1\"").arg(text), QSize(width, edit->fontMetrics().height()),
+                QSize(shown, height));
         }
     }
 

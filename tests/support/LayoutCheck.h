@@ -2,10 +2,11 @@
 // Checks a shown window as the operator sees it on the board's 800 x 480
 // screen: every visible widget lies on the screen, every visible text fits
 // its widget (word wrap and rich text considered), and every spin box shows
-// its whole value beside its arrow buttons; every shown cell of a table and
-// every heading of a shown header shows its whole text, and no framed box
-// whose widgets are all hidden stays on the screen as an empty frame. The fonts are those in force
-// (style sheets included), so the application font must be set first.
+// its whole value, where its alignment puts it, inside its frame and beside
+// its arrow buttons; every shown cell of a table and every heading of a shown
+// header shows its whole text, and no framed box whose widgets are all hidden
+// stays on the screen as an empty frame. The fonts are those in force (style
+// sheets included), so the application font must be set first.
 //
 //     QStringList offenders = LayoutCheck::Check(*dlg);
 //     EXPECT_TRUE(offenders.isEmpty()) << offenders.join('\n').toStdString();

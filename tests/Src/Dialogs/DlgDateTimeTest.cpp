@@ -5,11 +5,14 @@
 #include "MDStandIn.h"
 #include "MarloDev.h"
 #include "PrintIt.h"
+#include "PrintQString.h"
+#include "SpinArrows.h"
 #include "TimeZone.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTest>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -287,4 +290,41 @@ TEST_F(DlgDateTimeTest, AbbrechenAfterEditsSetsNoClock)
     EXPECT_TRUE(root.PlatformRecord().empty());
     EXPECT_TRUE(device.Writes().empty());
     marloDev.CloseLine();
+}
+
+// The arrows step a field without leaving its value marked; a value marked
+// from the keyboard is still replaced by what is typed.
+TEST_F(DlgDateTimeTest, ArrowsLeaveTheValueUnmarkedAndTypingStillReplacesIt)
+{
+    const struct
+    {
+        const char* box;
+        int stepped; // one up, one up, one down from 14.06.2026 10:15
+        const char* typed;
+        int replaced;
+    } cases[] = {
+        {"spinBoxDay", 15, "9", 9},
+        {"spinBoxYear", 2027, "2030", 2030},
+        {"spinBoxHour", 11, "7", 7},
+        {"spinBoxMinute", 16, "7", 7},
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> marks;
+        int stepped = 0, replaced = 0;
+        OpenAt(VZ::DateTime(14, 6, 2026, 10, 15, 7), [&](QDialog& dlg) {
+            QSpinBox* box = Box(dlg, c.box);
+            for (QStyle::SubControl arrow :
+                 {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                TapArrow(*box, arrow);
+                marks.push_back(Marked(*box));
+            }
+            stepped = box->value();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            replaced = box->value();
+        });
+        EXPECT_EQ(stepped, c.stepped) << c.box;
+        EXPECT_EQ(marks, std::vector<QString>(3)) << c.box;
+        EXPECT_EQ(replaced, c.replaced) << c.box;
+    }
 }

@@ -3,7 +3,9 @@
 // "Start" and "Abbrechen" hand back and keep.
 #include "DlgInspJobStart.h"
 #include "DialogFixture.h"
+#include "PrintQString.h"
 #include "QFixP3SpinBox.h"
+#include "SpinArrows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -244,4 +247,33 @@ TEST_F(DlgInspJobStartTest, AbbrechenAfterChangingEverythingKeepsTheSettings)
     EXPECT_EQ(job.passMax, VZ::INVALID);
     EXPECT_EQ(job.passTime, 0);
     EXPECT_TRUE(settings.ToKeyValue() == before.ToKeyValue());
+}
+
+// The boxes take no focus from a tap: a value stepped with the arrows is not
+// left marked as a selection.
+TEST_F(DlgInspJobStartTest, ArrowsLeaveTheValueUnmarked)
+{
+    const struct
+    {
+        const char* box;
+        const char* stepped; // one up, one up, one down from 2 passes of 450 s
+    } cases[] = {
+        {"setInspJobPasses", "3"},
+        {"setSensPassageTime", "500 s"},
+    };
+    for (const auto& c : cases) {
+        settings.inspJobPasses = 2;
+        settings.inspJobPassTime = 450;
+        DlgInspJobStart dlg;
+        dlg.show();
+        auto* box = dlg.findChild<QSpinBox*>(QString::fromLatin1(c.box));
+        std::vector<QString> marks;
+        for (QStyle::SubControl arrow :
+             {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            TapArrow(*box, arrow);
+            marks.push_back(Marked(*box));
+        }
+        EXPECT_EQ(box->text(), c.stepped) << c.box;
+        EXPECT_EQ(marks, std::vector<QString>(3)) << c.box;
+    }
 }

@@ -7,10 +7,13 @@
 #include "DialogFixture.h"
 
 #include "Fix3.h"
+#include "PrintQString.h"
 #include "QFixP3SpinBox.h"
 #include "Settings.h"
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -199,6 +202,32 @@ TEST_F(DlgInfluenceO2NovecTest, LastCorrectionFollowsTheInnerCorrections)
     // An O2 point moved recomputes it as well.
     Box(steep, "setO2C")->setValue(F3(8));
     EXPECT_EQ(Text(steep, "novec100Label"), "37.0%"); // 3 + 6/3 * 17
+}
+
+// The boxes take no focus from a tap: a value stepped with the arrows is not
+// left marked as a selection.
+TEST_F(DlgInfluenceO2NovecTest, AStepLeavesTheValueUnmarked)
+{
+    const struct
+    {
+        const char* box;
+        const char* stepped; // one up, one up, one down
+    } cases[] = {
+        {"setO2A", "3.01%"},   {"setO2B", "5.01%"},   {"setO2C", "8.01%"},
+        {"setNovecA", "0.1%"}, {"setNovecB", "0.1%"}, {"setNovecC", "0.1%"},
+    };
+    for (const auto& c : cases) {
+        settings.influenceO2Novec = def.influenceO2Novec;
+        DlgInfluenceO2Novec dlg;
+        dlg.show();
+        QFixP3SpinBox* box = Box(dlg, c.box);
+        // The up button at the right, the down button at the left.
+        const QPoint up(box->width() - 22, box->height() / 2), down(22, box->height() / 2);
+        for (const QPoint& at : {up, up, down})
+            QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        EXPECT_EQ(box->text(), c.stepped) << c.box;
+        EXPECT_EQ(box->findChild<QLineEdit*>()->selectedText(), QString()) << c.box;
+    }
 }
 
 TEST_F(DlgInfluenceO2NovecTest, ApplyStoresTheShownTable)
