@@ -486,6 +486,24 @@ TEST(BoardRootTool, EveryServiceFunctionActsInTheBoardRootItPrepares)
     EXPECT_EQ(root.ReadFile("etc/config_eth"), "ifconfig eth0 10.0.0.2\n");
 }
 
+// A card's mount point left bare gets nothing from the tool: what it made
+// there would lie on the root file system, and the card would count as
+// there. The rest of the board root is prepared all the same.
+TEST(BoardRootTool, LeavesABareMountPointBare)
+{
+    BoardRoot root;
+    root.WriteFile(BareCardMarker(), "");
+    const QStringList args = {QStringLiteral(BOARD_ROOT_TOOL), QStringLiteral(PRODUCT_NAME),
+                              QString::fromStdString(root.Path())};
+    ASSERT_EQ(QProcess::execute(QStringLiteral("bash"), args), 0);
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(Platform::BoardPath(CardMountPoint())))
+        entries.push_back(e.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{Platform::UnmountedMarker});
+    EXPECT_FALSE(MMCAvailable());
+    EXPECT_TRUE(root.Exists("etc/config_eth"));
+}
+
 TEST(SetClock, SetsBothClocksToTheUniversalTime)
 {
     TimeZone cet("CET-1");
