@@ -467,4 +467,65 @@ INSTANTIATE_TEST_SUITE_P(Taps, WndMainLowBatteryAfterTaps,
                                            std::vector<std::string>{"switchToSensorView",
                                                                     "switchToChartView"}));
 
+// The operator chose what follows the measurement; the choice waits for the
+// balance, and the battery falls below its limit meanwhile. Nothing the
+// choice would start comes while the instrument switches off: no start
+// dialog that would hold the alert open, no pump-back or emptying.
+class WndMainLowBatteryAfterAChoice : public WndMainLowBatteryLeftAlone,
+                                      public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(WndMainLowBatteryAfterAChoice, NothingChosenStartsAndTheProgramEndsInOrder)
+{
+    script->On(QStringLiteral("DlgMeaFollowUp"), [this](QDialog& dlg) {
+        // The balance at the real pace: the alert comes before it has ended,
+        // however late a loaded machine reads the voltage.
+        clocks.JobStep(1000);
+        EXPECT_TRUE(sim->Do("set voltage 195"));
+        // From now on nobody touches anything.
+        script->On(QStringLiteral("DlgMeaStart"), [](QDialog&) {});
+        Click(dlg, GetParam());
+    });
+    Tap("startMea");
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+    EXPECT_TRUE(RunTheProgramToItsEnd(90000)) << watch.Text();
+    ASSERT_EQ(watch.Shown("DlgMeaFollowUp"), 1) << watch.Text();
+    EXPECT_EQ(watch.Shown("DlgMeaStart"), 1) << watch.Text();
+    EXPECT_FALSE(Logged("Job D initiated"));
+    EXPECT_FALSE(Logged("Job E initiated"));
+    ExpectSwitchedOffInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, WndMainLowBatteryAfterAChoice,
+                         ::testing::Values("buttonStartMea", "buttonStartD", "buttonStartE"));
+
+// The charger comes back while the alert is up: the pump-back chosen before
+// it starts once the alert is closed.
+TEST_F(WndMainLowBatteryLeftAlone, AChoiceMadeBeforeTheAlertRunsWhenLineSupplyIsBack)
+{
+    script->On(QStringLiteral("DlgMeaFollowUp"), [this](QDialog& dlg) {
+        clocks.JobStep(1000);
+        EXPECT_TRUE(sim->Do("set voltage 195"));
+        Click(dlg, "buttonStartD");
+    });
+    script->On(QStringLiteral("DlgLowBatt"), [this](QDialog& dlg) {
+        clocks.JobStep(1000 / SCALE);
+        EXPECT_TRUE(sim->Do("set source 1"));
+        EXPECT_TRUE(RunUntil([] { return marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY; }));
+        EXPECT_FALSE(Logged("Job D initiated"));
+        Click(dlg, "buttonClose");
+    });
+    Tap("startMea");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Job D initiated"); }, 90000)) << watch.Text();
+    EXPECT_EQ(watch.Shown("DlgLowBatt"), 1) << watch.Text();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Logged("device shut off"));
+    // The sequencing ends here: the pump-back stopped, and the balance after it.
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning() && jobSTM.GetType() == JobStateMachine::TYPE_F; }));
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+}
+
 } // namespace
