@@ -344,8 +344,10 @@ void WndMain::OnJobSTMStopped()
             heldStops.push_back(held);
         return;
     }
-    // Switching off otherwise: stored, in case the instrument goes off;
-    // nothing more.
+    // Every other end is carried out in full, unless the instrument is being
+    // switched off for another cause (the housing too hot): then the
+    // measurement is only stored, in case the instrument goes off, and
+    // nothing follows it.
     in.switchOffPending = switchOffPending;
     CarryOutStop(in, jobMea);
 }
