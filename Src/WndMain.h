@@ -178,8 +178,13 @@ private:
     // The stored measurements and more new ones would exceed the capacity,
     // and the oldest are not deleted automatically.
     bool NoRoomFor(int more) const;
+    // A start the operator asked for before (the follow-up choice) waits:
+    // for the balance to end, and while the instrument switches off for the
+    // line supply to come back, as its start dialog or job would hold up or
+    // outlast the switch-off.
+    bool WaitsToStart() const;
     // Starts a pump-back or emptying job now, or retries a second later
-    // while the balance runs.
+    // while the start waits.
     void StartOrRetry(JobStateMachine::Type type, void (WndMain::*retry)());
     // What follows a job that ended (JobRules::Stopped), carried out; with
     // held, the steps that open a box or start a step of the operator's are

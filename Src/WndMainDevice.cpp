@@ -128,7 +128,11 @@ void WndMain::OnSecTimeout()
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
     static int pauseDuration = 0;
 #endif
-    if (blockEvent || DlgShutdown::IsShuttingDown())
+    // A closed window supervises nothing more. The tick that the alert's
+    // time-out met is still queued when the switch-off closes the window: it
+    // would raise the alert again on the empty screen, and the alert's loop
+    // would hold up the end that the close has just asked for.
+    if (blockEvent || closing || DlgShutdown::IsShuttingDown())
         return;
 
     if (seq.autoMeaType != JobStateMachine::TYPE_0) {

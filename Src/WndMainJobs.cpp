@@ -108,12 +108,12 @@ void WndMain::OnStartMea()
 {
     if (DlgShutdown::IsShuttingDown())
         return;
-    if (jobSTM.IsRunning()) {
-        // A start asked for during the balance waits until it has ended.
-        if (jobSTM.GetType() == JSM::TYPE_F)
-            QTimer::singleShot(Later(200), this, &WndMain::OnStartMea);
+    if (WaitsToStart()) {
+        QTimer::singleShot(Later(200), this, &WndMain::OnStartMea);
         return;
     }
+    if (jobSTM.IsRunning())
+        return;
     const QString missing = MissingDevice();
     if (!missing.isEmpty()) {
         DlgStatement::Show(missing, DlgStatement::CLOSE_60, true);
@@ -177,12 +177,17 @@ bool WndMain::NoRoomFor(int more) const
     return !settings.delOldestMea && meaTable.GetSize() + more > CFG::MeaCapacity - 1;
 }
 
+bool WndMain::WaitsToStart() const
+{
+    return switchOffPending || (jobSTM.IsRunning() && jobSTM.GetType() == JSM::TYPE_F);
+}
+
 void WndMain::StartOrRetry(JSM::Type type, void (WndMain::*retry)())
 {
-    if (!jobSTM.IsRunning())
-        jobSTM.Start(type);
-    else if (jobSTM.GetType() == JSM::TYPE_F)
+    if (WaitsToStart())
         QTimer::singleShot(Later(1000), this, retry);
+    else if (!jobSTM.IsRunning())
+        jobSTM.Start(type);
 }
 
 void WndMain::OnStartJobD()
@@ -339,8 +344,10 @@ void WndMain::OnJobSTMStopped()
             heldStops.push_back(held);
         return;
     }
-    // Switching off otherwise: stored, in case the instrument goes off;
-    // nothing more.
+    // Every other end is carried out in full, unless the instrument is being
+    // switched off for another cause (the housing too hot): then the
+    // measurement is only stored, in case the instrument goes off, and
+    // nothing follows it.
     in.switchOffPending = switchOffPending;
     CarryOutStop(in, jobMea);
 }

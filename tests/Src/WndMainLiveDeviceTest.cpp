@@ -6,20 +6,31 @@
 // it is stored, and no box the job sequencing would open after it holds the
 // switch-off up; the low-battery alert lets the balance run while it is
 // open, and when the charger comes back in time, the rest of the sequencing
-// follows.
+// follows. Left alone, the alert closes itself and the program comes to its
+// orderly end, whatever the operator tapped in the window before.
 #include "WndMain.h"
 
 #include "GoodSample.h"
+#include "MDMap.h"
+#include "ModalScript.h"
 #include "OpenDialog.h"
+#include "ProgramEntry.h"
 #include "SimWindowFixture.h"
+#include "WndOnDeviceFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -284,6 +295,237 @@ TEST_F(WndMainLiveMeasuring, HousingTooHotStoresTheRecordedMeasurementAndSwitche
     const std::string& log = Log();
     // Stored while the box was open, before the window closed.
     EXPECT_LT(log.find("Measurement saved as"), log.find("Temperature alert, device shut off"));
+}
+
+// The low-battery switch-off left alone, as on a bench: the real window with
+// its real dialogs against the simulated device on the fixture's clock, the
+// event loop run as the program runs it, and the program's end after it.
+// The alert's five minutes are three seconds here, thirty of the window's
+// ticks, and the machine is busy when they are over: the alert's time-out
+// meets a tick, as it may on a loaded instrument.
+class WndMainLowBatteryLeftAlone : public WndOnDeviceFixture
+{
+protected:
+    std::string Scenario() const override
+    {
+        return std::string("set source 0\nset voltage 240\n") + goodSample + "\n";
+    }
+    void AdjustSettings() override
+    {
+        settings.autoPumpBack = false;
+        settings.autoMeaBEnabled = false;
+        settings.autoMeaCEnabled = false;
+    }
+    void SetUp() override
+    {
+        WndOnDeviceFixture::SetUp();
+        clocks.Dialogs(10);
+        script.reset(new ModalScript);
+        script->On(QStringLiteral("DlgMeaStart"), [](QDialog& dlg) { Click(dlg, "buttonStartB"); });
+        script->On(QStringLiteral("DlgKeyboard"), [](QDialog& dlg) { Click(dlg, "buttonOk"); });
+        script->On(QStringLiteral("DlgQuestion"), [](QDialog& dlg) { Click(dlg, "buttonReject"); });
+        script->On(QStringLiteral("DlgMeaResult"), [](QDialog& dlg) { Click(dlg, "buttonClose"); });
+        watch.window = window.get();
+        qApp->installEventFilter(&watch);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&watch);
+        script.reset();
+        WndOnDeviceFixture::TearDown();
+    }
+
+    // A tap of the operator on a button of the window.
+    void Tap(const char* name)
+    {
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+
+    // Runs the event loop as the program does until the closing window ends
+    // it, then ends as the program ends with "-r". False when the loop still
+    // ran after maxMs; it is ended then.
+    bool RunTheProgramToItsEnd(int maxMs)
+    {
+        bool ended = true;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&ended] {
+            ended = false;
+            QCoreApplication::exit(1);
+        });
+        limit.start(maxMs);
+        QApplication::setQuitOnLastWindowClosed(true);
+        watch.endLoopWhenHeldUp = true;
+        QApplication::exec();
+        watch.endLoopWhenHeldUp = false;
+        limit.stop();
+        // A quit posted by the close and not needed any more would end the
+        // next loop of the test process.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        requestsAtEnd = sim->Requests().size();
+        watch.window = nullptr;
+        window.release(); // the program's end deletes it
+        EndProgram(true);
+        return ended;
+    }
+
+    // The program ended in order after the switch-off: one alert, nothing
+    // shown over it or once the window had closed, the switch-off logged
+    // once, the valves homed at the end and the board halted.
+    void ExpectSwitchedOffInOrder()
+    {
+        EXPECT_EQ(watch.Shown("DlgLowBatt"), 1) << watch.Text();
+        EXPECT_TRUE(watch.holding.isEmpty()) << watch.Text();
+        EXPECT_EQ(
+            Count(std::string(CFG::LogTag) + "Battery voltage (19.5V) below limit (20.0V), device shut off"),
+            1u);
+        EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Application terminated"));
+        char homing[16];
+        std::snprintf(homing, sizeof homing, "W %08X ", unsigned(srvHomePositions.GetLoc()));
+        const std::vector<std::string> requests = sim->Requests();
+        EXPECT_TRUE(std::any_of(requests.begin() + long(requestsAtEnd), requests.end(),
+                                [&](const std::string& r) { return r.rfind(homing, 0) == 0; }));
+        EXPECT_NE(root.ReadFile("platform.log").find("run halt"), std::string::npos);
+    }
+
+    // The dialogs shown, in their order, and those shown where they hold up
+    // the switch-off: over the alert, or after the window closed. While the
+    // program's loop runs, such a dialog ends it at once (the test fails).
+    // Every alert comes with a busy machine at its end.
+    struct DialogWatch : QObject
+    {
+        QWidget* window = nullptr;
+        bool endLoopWhenHeldUp = false;
+        QStringList shown, holding;
+        QPointer<QDialog> alert;
+
+        // The machine is busy when the alert's time-out comes: the window's
+        // thread gets no time from shortly before it until shortly after it
+        // (the alert's time-out may come 5 % early or late), so that the
+        // time-out and the window's tick are both due when the thread runs
+        // again.
+        static void BusyAtTheEndOf(QDialog* dlg)
+        {
+            const int timeout = 300 * DlgSecond();
+            QTimer::singleShot(timeout - timeout / 10, Qt::PreciseTimer, dlg, [timeout] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(timeout / 5));
+            });
+        }
+
+        int Shown(const char* name) const { return shown.count(QString::fromLatin1(name)); }
+        std::string Text() const
+        {
+            return "shown: " + shown.join(QLatin1Char(' ')).toStdString() +
+                   "; holding up the switch-off: " + holding.join(QLatin1Char(' ')).toStdString();
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* dlg = qobject_cast<QDialog*>(watched);
+            if (!dlg || event->type() != QEvent::Show)
+                return false;
+            shown << dlg->objectName();
+            if ((alert && alert->isVisible()) || (window && window->isHidden())) {
+                holding << dlg->objectName();
+                if (endLoopWhenHeldUp)
+                    QCoreApplication::exit(1);
+            }
+            if (dlg->objectName() == QLatin1String("DlgLowBatt")) {
+                alert = dlg;
+                BusyAtTheEndOf(dlg);
+            }
+            return false;
+        }
+    };
+
+    std::unique_ptr<ModalScript> script;
+    DialogWatch watch;
+    size_t requestsAtEnd = 0;
+};
+
+// During a measurement, after the operator tapped the window: the start and
+// its dialogs, and then the stop asked for and declined, or the views
+// switched.
+class WndMainLowBatteryAfterTaps : public WndMainLowBatteryLeftAlone,
+                                   public ::testing::WithParamInterface<std::vector<std::string>>
+{
+};
+
+TEST_P(WndMainLowBatteryAfterTaps, TheProgramEndsInOrderOnceTheAlertClosesItself)
+{
+    Tap("startMea");
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+    for (const std::string& name : GetParam())
+        Tap(name.c_str());
+    ASSERT_TRUE(jobSTM.IsRunning());
+    ASSERT_TRUE(sim->Do("set voltage 195"));
+    EXPECT_TRUE(RunTheProgramToItsEnd(60000)) << watch.Text();
+    ExpectSwitchedOffInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, WndMainLowBatteryAfterTaps,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"stopJob"},
+                                           std::vector<std::string>{"switchToSensorView",
+                                                                    "switchToChartView"}));
+
+// The operator chose what follows the measurement; the choice waits for the
+// balance, and the battery falls below its limit meanwhile. Nothing the
+// choice would start comes while the instrument switches off: no start
+// dialog that would hold the alert open, no pump-back or emptying.
+class WndMainLowBatteryAfterAChoice : public WndMainLowBatteryLeftAlone,
+                                      public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(WndMainLowBatteryAfterAChoice, NothingChosenStartsAndTheProgramEndsInOrder)
+{
+    script->On(QStringLiteral("DlgMeaFollowUp"), [this](QDialog& dlg) {
+        // The balance at the real pace: the alert comes before it has ended,
+        // however late a loaded machine reads the voltage.
+        clocks.JobStep(1000);
+        EXPECT_TRUE(sim->Do("set voltage 195"));
+        // From now on nobody touches anything.
+        script->On(QStringLiteral("DlgMeaStart"), [](QDialog&) {});
+        Click(dlg, GetParam());
+    });
+    Tap("startMea");
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+    EXPECT_TRUE(RunTheProgramToItsEnd(90000)) << watch.Text();
+    ASSERT_EQ(watch.Shown("DlgMeaFollowUp"), 1) << watch.Text();
+    EXPECT_EQ(watch.Shown("DlgMeaStart"), 1) << watch.Text();
+    EXPECT_FALSE(Logged("Job D initiated"));
+    EXPECT_FALSE(Logged("Job E initiated"));
+    ExpectSwitchedOffInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, WndMainLowBatteryAfterAChoice,
+                         ::testing::Values("buttonStartMea", "buttonStartD", "buttonStartE"));
+
+// The charger comes back while the alert is up: the pump-back chosen before
+// it starts once the alert is closed.
+TEST_F(WndMainLowBatteryLeftAlone, AChoiceMadeBeforeTheAlertRunsWhenLineSupplyIsBack)
+{
+    script->On(QStringLiteral("DlgMeaFollowUp"), [this](QDialog& dlg) {
+        clocks.JobStep(1000);
+        EXPECT_TRUE(sim->Do("set voltage 195"));
+        Click(dlg, "buttonStartD");
+    });
+    script->On(QStringLiteral("DlgLowBatt"), [this](QDialog& dlg) {
+        clocks.JobStep(1000 / SCALE);
+        EXPECT_TRUE(sim->Do("set source 1"));
+        EXPECT_TRUE(RunUntil([] { return marloDev.GetSupplyInfo().source != MarloDev::SUPSRC_BATTERY; }));
+        EXPECT_FALSE(Logged("Job D initiated"));
+        Click(dlg, "buttonClose");
+    });
+    Tap("startMea");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Job D initiated"); }, 90000)) << watch.Text();
+    EXPECT_EQ(watch.Shown("DlgLowBatt"), 1) << watch.Text();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Logged("device shut off"));
+    // The sequencing ends here: the pump-back stopped, and the balance after it.
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning() && jobSTM.GetType() == JobStateMachine::TYPE_F; }));
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
 }
 
 } // namespace
