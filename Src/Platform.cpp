@@ -822,26 +822,6 @@ bool MountPointOf(const std::string& line, std::string& mountPoint)
     return true;
 }
 
-// The whole text of a table of the kernel, which tells no size beforehand;
-// false when it cannot be read.
-bool ReadKernelTable(const char* file, std::string& text)
-{
-    text.clear();
-    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) != 0) {
-        if (n < 0 && errno != EINTR)
-            break;
-        if (n > 0)
-            text.append(buf, std::size_t(n));
-    }
-    ::close(fd);
-    return n == 0;
-}
-
 } // namespace
 
 bool MountTableLists(const std::string& table, const std::string& path)
@@ -869,10 +849,14 @@ bool IsMountPoint(const char* path, const char* table)
         return false;
     const std::string canonical = real;
     std::free(real);
-    std::string text;
-    if (!ReadKernelTable(table, text))
+    // The kernel tells no size of its table: it is read to its end.
+    QFile file(QFile::decodeName(table));
+    if (!file.open(QIODevice::ReadOnly))
         return IsFileSystemRoot(canonical.c_str());
-    return MountTableLists(text, canonical);
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return IsFileSystemRoot(canonical.c_str());
+    return MountTableLists(text.toStdString(), canonical);
 }
 
 bool IsFileSystemRoot(const char* path)

@@ -21,7 +21,6 @@
 #include "DlgGridPointArray2D.h"
 #endif
 
-#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -175,8 +174,7 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
         }
     }
     // A value stepped with the arrows is not left marked, as in the dialogs.
-    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
-        ArrowsLeaveNoMark(box);
+    ArrowsLeaveNoMark(this);
 
     ui->mainTabWidget->setCurrentIndex(0);
     ui->statusInfo->setCurrentIndex(0);

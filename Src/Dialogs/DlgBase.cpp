@@ -40,13 +40,15 @@ int DlgBase::Run()
 void DlgBase::Frame(const char* style, QLabel* header)
 {
     ApplyLook(this);
+    ArrowsLeaveNoMark(this);
     setStyleSheet(QString::fromLatin1(style));
     if (header)
         header->setText(ProductTitle());
     CentreOnScreen(this);
 }
 
-void ArrowsLeaveNoMark(QAbstractSpinBox* box)
+void ArrowsLeaveNoMark(QWidget* within)
 {
-    new MarkOffOnRelease(box);
+    for (QAbstractSpinBox* box : within->findChildren<QAbstractSpinBox*>())
+        new MarkOffOnRelease(box);
 }

@@ -15,7 +15,6 @@
 #include <QDialog>
 #include <initializer_list>
 
-class QAbstractSpinBox;
 class QLabel;
 
 class DlgBase : public QDialog
@@ -28,8 +27,9 @@ public:
 
 protected:
     explicit DlgBase(QWidget* parent = DlgParent());
-    // Puts the form just set up into the product's look and style, shows the
-    // product title in header (unless null) and centres the dialog.
+    // Puts the form just set up into the product's look and style (its spin
+    // boxes' arrows leave no mark), shows the product title in header
+    // (unless null) and centres the dialog.
     void Frame(const char* style, QLabel* header);
 };
 
@@ -92,9 +92,9 @@ private:
     Result chosen;
 };
 
-// Takes the mark off the value of box whenever an arrow is let go. The
-// arrows select the value they step, and the box would keep it marked until
-// it loses the focus (one that takes no focus from a tap, for good); a
-// selection made otherwise (a keyboard's select-all before a new value is
-// typed) stays.
-void ArrowsLeaveNoMark(QAbstractSpinBox* box);
+// Takes the mark off the value of every spin box within the widget whenever
+// an arrow is let go. The arrows select the value they step, and the box
+// would keep it marked until it loses the focus (one that takes no focus
+// from a tap, for good); a selection made otherwise (a keyboard's select-all
+// before a new value is typed) stays.
+void ArrowsLeaveNoMark(QWidget* within);

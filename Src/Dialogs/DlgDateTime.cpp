@@ -33,10 +33,8 @@ DlgDateTime::DlgDateTime(QWidget* parent)
     OnSecTimeout(); // the first display is one second ahead
 
     connect(&secTimer, &QTimer::timeout, this, &DlgDateTime::OnSecTimeout);
-    for (QSpinBox* box : {ui.spinBoxYear, ui.spinBoxDay, ui.spinBoxHour, ui.spinBoxMinute}) {
+    for (QSpinBox* box : {ui.spinBoxYear, ui.spinBoxDay, ui.spinBoxHour, ui.spinBoxMinute})
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &DlgDateTime::OnChanged);
-        ArrowsLeaveNoMark(box);
-    }
     connect(ui.comboBoxMonth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DlgDateTime::OnChanged);
     connect(ui.buttonApply, &QPushButton::clicked, this, &DlgDateTime::OnApply);

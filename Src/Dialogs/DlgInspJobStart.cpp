@@ -24,8 +24,6 @@ DlgInspJobStart::DlgInspJobStart(QWidget* parent) : DlgForm(DlgStyle::Choice, Dl
     connect(ui.buttonStart, &QPushButton::clicked, this, &DlgInspJobStart::OnExitButton);
     connect(ui.buttonCancel, &QPushButton::clicked, this, &DlgInspJobStart::OnExitButton);
     connect(ui.setSensPassageTime, &QSpinBox::textChanged, this, &DlgInspJobStart::OnSensPassageTime);
-    ArrowsLeaveNoMark(ui.setInspJobPasses);
-    ArrowsLeaveNoMark(ui.setSensPassageTime);
 
     SequenceBox(ui, InspJobBox(settings.inspJobNo))->setChecked(true);
     ui.setInspJobPasses->setValue(settings.inspJobPasses);

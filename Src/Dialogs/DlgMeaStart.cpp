@@ -14,7 +14,6 @@ void LoadSeries(QSpinBox* count, QComboBox* interval, int storedCount, int store
 {
     count->setValue(storedCount);
     count->setMaximum(CFG::AutoMeasurementMax);
-    ArrowsLeaveNoMark(count);
     for (int row = 0; row < MeaIntervalCount; ++row)
         interval->addItem(DlgMeaStart::tr(meaIntervals[row].name), meaIntervals[row].minutes);
     interval->setCurrentIndex(MeaIntervalRow(storedMinutes));

@@ -128,8 +128,6 @@ DlgInfluenceO2Novec::DlgInfluenceO2Novec(QWidget* parent) : DlgForm(DlgStyle::Ch
         box->SetRaster(FixPnt3(0.1, VZ::ROUND));
         box->setRange(FixPnt3(VZ::SInt32(-3)), FixPnt3(VZ::SInt32(3)));
     }
-    for (QFixP3SpinBox* box : {ui.setO2A, ui.setO2B, ui.setO2C, ui.setNovecA, ui.setNovecB, ui.setNovecC})
-        ArrowsLeaveNoMark(box);
 
     connect(ui.buttonApply, &QPushButton::clicked, this, &DlgInfluenceO2Novec::OnClose);
     connect(ui.buttonCancel, &QPushButton::clicked, this, &DlgInfluenceO2Novec::OnClose);
