@@ -152,8 +152,8 @@ void WndMain::OnEquipControls()
              settings.limitMinInletPress[press]);
     EquipBox(ui->setLimitMaxInletPress, inlet, CFG::LimitInletPressMin[press], CFG::LimitInletPressMax[press],
              settings.limitMaxInletPress[press]);
-    EquipBox(ui->setLimitMaxBkPress, BkPressBoxFormat(press), CFG::LimitMaxBkPressLo[press],
-             CFG::LimitMaxBkPressHi[press], settings.limitMaxBkPress[press]);
+    EquipBox(ui->setLimitMaxBkPress, BkPressBoxFormat(press, settings.limitMaxBkPress[press]),
+             CFG::LimitMaxBkPressLo[press], CFG::LimitMaxBkPressHi[press], settings.limitMaxBkPress[press]);
 
 #if PRODUCT_ORVANE
     const SensorLimitBox hf =
@@ -452,10 +452,13 @@ void WndMain::OnLimitMaxHumidity(const QString& text)
     const Humidity::Unit u = HumidityBoxUnit(settings.unitHumidity);
     SetHumidityLimit(settings.limitMaxHumidity, v, u);
     // A new raster may move the value; the box's signal then stores the
-    // moved one.
+    // moved one. The ends of the range move onto the new raster, as the
+    // equipment puts them: an end between two steps would show a limit that
+    // is stored as the step below it.
     const LimitBoxFormat format = HumidityBoxFormat(u, v);
     ui->setLimitMaxHumidity->SetOutputType(format.decimals);
     ui->setLimitMaxHumidity->SetRaster(format.raster);
+    ui->setLimitMaxHumidity->setRange(CFG::LimitMaxHumLo[u], CFG::LimitMaxHumHi[u]);
 }
 
 void WndMain::OnLimitMaxBkPress(const QString& text)

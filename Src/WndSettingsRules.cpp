@@ -58,6 +58,22 @@ double ConvHumidity(double x, Humidity::Unit from, Humidity::Unit to)
     return from == to ? x : table[from][to](x);
 }
 
+// The least change a box shows with the given decimals.
+FixPnt3 ShownStep(FixPnt::Type decimals)
+{
+    static const double steps[] = {1, 0.1, 0.01, 0.001};
+    VZ_ASSERT(decimals >= FixPnt::FixP0 && decimals <= FixPnt::FixP3);
+    return Fix3(steps[decimals]);
+}
+
+// A box's step: raster, but at least the least change it shows. A finer step
+// would leave a tap without a mark on the shown text, and the slots store
+// the limit from that text.
+FixPnt3 TapStep(const FixPnt3& raster, FixPnt::Type decimals)
+{
+    return std::max(raster, ShownStep(decimals));
+}
+
 // Decimals of a water content: 2 below 5, 1 below 50, else none.
 FixPnt::Type WaterContentDecimals(const FixPnt3& v)
 {
@@ -105,28 +121,20 @@ LimitBoxFormat InletPressBoxFormat(Pressure::Unit u)
     case Pressure::PSI:
         return {FixPnt::FixP0, FixPnt3(1), " psi"};
     case Pressure::MPA:
-        return {FixPnt::FixP3, Fix3(0.001), " MPa"};
+        // The stored MPa limit keeps two decimals (the bar limit's step):
+        // a thousandth would show and store nothing.
+        return {FixPnt::FixP3, Fix3(0.01), " MPa"};
     default:
         VZ_ASSERT(false);
         return {};
     }
 }
 
-LimitBoxFormat BkPressBoxFormat(Pressure::Unit u)
+LimitBoxFormat BkPressBoxFormat(Pressure::Unit u, const FixPnt3& v)
 {
-    switch (u) {
-    case Pressure::BAR:
-        return {FixPnt::FixP3, Fix3(0.001), " bar"};
-    case Pressure::KPA:
-        return {FixPnt::FixP2, Fix3(0.05), " kPa"};
-    case Pressure::PSI:
-        return {FixPnt::FixP3, Fix3(0.005), " psi"};
-    case Pressure::MPA:
-        return {FixPnt::FixP3, Fix3(0.001), " MPa"};
-    default:
-        VZ_ASSERT(false);
-        return {};
-    }
+    static const char* const suffixes[Pressure::NUM] = {" bar", " kPa", " psi", " MPa"};
+    VZ_ASSERT(u >= Pressure::BAR && u < Pressure::NUM);
+    return {DecimalsBelow1000(v), RasterizeValue(v), suffixes[u]};
 }
 
 Pressure InletPressLimit(const FixPnt3& v, Pressure::Unit u)
@@ -181,9 +189,9 @@ LimitBoxFormat HumidityBoxFormat(Humidity::Unit u, const FixPnt3& v)
     case Humidity::FAHR:
         return {degrees, DewPointRaster(), " °F"};
     case Humidity::PPMV:
-        return {WaterContentDecimals(v), RasterizeValue(v), " ppmv"};
+        return {WaterContentDecimals(v), TapStep(RasterizeValue(v), WaterContentDecimals(v)), " ppmv"};
     case Humidity::PPMW:
-        return {WaterContentDecimals(v), RasterizeValue(v), " ppmw"};
+        return {WaterContentDecimals(v), TapStep(RasterizeValue(v), WaterContentDecimals(v)), " ppmw"};
     default:
         VZ_ASSERT(false);
         return {};
@@ -208,7 +216,7 @@ SensorLimitBox GasLimitBox(const MarloDev::SensorProfile& p, MarloDev::Sensor s)
         return box;
     box.enabled = true;
     box.decimals = range <= 99 ? FixPnt::FixP1 : FixPnt::FixP0;
-    box.raster = RasterizeValue(FixPnt3(range)) / 10;
+    box.raster = TapStep(RasterizeValue(FixPnt3(range)) / 10, box.decimals);
     box.minimum = box.raster;
     box.maximum = FixPnt3(range);
     return box;
@@ -229,7 +237,7 @@ SensorLimitBox HfLimitBox(const MarloDev::SensorProfile& p, const FixPnt3& oldRa
     else if (range <= 500)
         box.raster = FixPnt3(5);
     else
-        box.raster = oldRaster;
+        box.raster = TapStep(oldRaster, box.decimals);
     box.minimum = FixPnt3(0);
     box.maximum = FixPnt3(range) - box.raster;
     return box;

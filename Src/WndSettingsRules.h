@@ -24,11 +24,12 @@ VZ::FixPnt::Type DecimalsBelow1000(const VZ::FixPnt3& v);
 
 // Pressure limits -----------------------------------------------------------
 
-// The inlet-pressure boxes in unit u: bar 0.1, kPa 10, psi 1, MPa 0.001.
+// The inlet-pressure boxes in unit u: bar 0.1, kPa 10, psi 1, MPa 0.01 (shown
+// with three decimals).
 LimitBoxFormat InletPressBoxFormat(Pressure::Unit u);
-// The back-pressure box in unit u as the equipment sets it: bar 0.001, kPa
-// 0.05, psi 0.005, MPa 0.001.
-LimitBoxFormat BkPressBoxFormat(Pressure::Unit u);
+// The back-pressure box in unit u showing v: the decimals (DecimalsBelow1000)
+// and the step (RasterizeValue) of v, the same with which a tap leaves it.
+LimitBoxFormat BkPressBoxFormat(Pressure::Unit u, const VZ::FixPnt3& v);
 
 // An inlet-pressure limit typed as v in unit u, in all four units: the others
 // converted (three decimals), then each rounded to its step (bar 0.1, kPa 10,
@@ -46,7 +47,8 @@ Pressure BkPressLimit(const VZ::FixPnt3& v, Pressure::Unit u);
 Humidity::Unit HumidityBoxUnit(Humidity::Unit u);
 // The humidity box in unit u (CELS, FAHR, PPMV or PPMW) showing v: dew points
 // by tenths (whole degrees where the product says so), water contents with
-// the decimals and step their value suggests.
+// the decimals and step their value suggests, the step never below the least
+// change shown.
 LimitBoxFormat HumidityBoxFormat(Humidity::Unit u, const VZ::FixPnt3& v);
 // Stores a humidity limit typed as v in unit u (CELS, FAHR, PPMV or PPMW) in
 // the four plain units of h, each rounded to its own step; the pressurised
@@ -67,11 +69,12 @@ struct SensorLimitBox
 
 // The maximum of a gas (SO2; O2 in Pellix and Tavrin) from the profile of
 // sensor s: range |max - min| whole units, one decimal up to 99, step a tenth
-// of the range's RasterizeValue, from that step up to the range.
+// of the range's RasterizeValue but at least the least change shown (0.1, or
+// 1 without decimals), from that step up to the range.
 SensorLimitBox GasLimitBox(const MarloDev::SensorProfile& p, MarloDev::Sensor s);
 // The HF maximum from the HF profile, whose range must start at 0: one
 // decimal and step 0.1 up to 10 ppmv, step 1 up to 100, 5 up to 500 (above,
-// oldRaster stays); from 0 to the range less one step.
+// oldRaster stays, but at least 1); from 0 to the range less one step.
 SensorLimitBox HfLimitBox(const MarloDev::SensorProfile& p, const VZ::FixPnt3& oldRaster);
 // The stored HF limit as the box of maximum max takes it: 0 or below (and a
 // missing one) is no limit (VZ::INVALID), above max is max.

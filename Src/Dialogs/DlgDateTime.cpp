@@ -5,12 +5,34 @@
 #include "MarloDev.h"
 #include "PrintIt.h"
 #include "SysServices.h"
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <cstdio>
 
 namespace {
 
 const VZ::DateTime* startTime = nullptr;
+
+// Shows value, behind prefix, in a field of the running clock, and first
+// bounds it by maximum where one is given. A field holding a typed entry that
+// is not yet a value ("0" of a day, "20" of a year) keeps it for the next
+// key, and the cursor stays behind the digits typed so far when a leading "0"
+// comes or goes: neither the clock's second nor the display of the edit just
+// made may put the operator's next digit anywhere but last.
+void ShowField(QSpinBox* box, int value, const QString& prefix = QString(), int maximum = 0)
+{
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    if (edit->isModified() && !box->hasAcceptableInput())
+        return;
+    const int fromEnd = edit->text().size() - edit->cursorPosition();
+    const bool marked = edit->hasSelectedText();
+    box->setPrefix(prefix);
+    if (maximum > 0)
+        box->setMaximum(maximum);
+    box->setValue(value);
+    if (!marked)
+        edit->setCursorPosition(edit->text().size() - fromEnd);
+}
 
 } // namespace
 
@@ -63,14 +85,13 @@ void DlgDateTime::Print()
         blockHour(ui.spinBoxHour), blockMinute(ui.spinBoxMinute);
     ui.labelWeekDay->setText(PrintDayName(dt.CalcWeekDay()));
     ui.comboBoxMonth->setCurrentIndex(dt.GetMonth() - 1);
-    ui.spinBoxYear->setValue(dt.GetYear());
+    ShowField(ui.spinBoxYear, dt.GetYear());
     // The month's length first, so that the day is never cut to the last
     // month's.
-    ui.spinBoxDay->setMaximum(VZ::Date::GetDaysInMonth(VZ::UInt08(dt.GetMonth()), VZ::UInt16(dt.GetYear())));
-    ui.spinBoxDay->setValue(dt.GetDay());
-    ui.spinBoxHour->setValue(dt.GetHour());
-    ui.spinBoxMinute->setPrefix(dt.GetMinute() < 10 ? QStringLiteral("0") : QString());
-    ui.spinBoxMinute->setValue(dt.GetMinute());
+    ShowField(ui.spinBoxDay, dt.GetDay(), QString(),
+              VZ::Date::GetDaysInMonth(VZ::UInt08(dt.GetMonth()), VZ::UInt16(dt.GetYear())));
+    ShowField(ui.spinBoxHour, dt.GetHour());
+    ShowField(ui.spinBoxMinute, dt.GetMinute(), dt.GetMinute() < 10 ? QStringLiteral("0") : QString());
     char secs[] = "ss";
     dt.GetTime().Export(secs);
     ui.labelSecond->setText(QString::fromLatin1(secs));

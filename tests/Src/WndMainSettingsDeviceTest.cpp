@@ -49,7 +49,7 @@ TEST_F(WndMainSettingsDevice, GasLimitBoxesFollowTheSensorsRanges)
     QFixP3SpinBox* so2 = Box("setLimitMaxSO2");
     QFixP3SpinBox* hf = Box("setLimitMaxHF");
     EXPECT_TRUE(so2->isEnabled());
-    EXPECT_EQ(so2->minimum(), F3(0.05));
+    EXPECT_EQ(so2->minimum(), F3(0.1));
     EXPECT_EQ(so2->maximum(), F3(20));
     EXPECT_EQ(so2->text(), QStringLiteral("12.0 ppmv"));
     EXPECT_TRUE(hf->isEnabled());

@@ -3,7 +3,8 @@
 // writes back, shown clamped where it does not, and never through the slots,
 // also after two quick requests), the limit slots storing every unit, the
 // inlet limits pushing each other, a unit change, the limits whose range the
-// fitted sensor gives, the passage-time step and the name-list file.
+// fitted sensor gives, the passage-time step, the name-list file, and the
+// arrows, whose every tap moves the shown and the stored limit.
 #include "WndMain.h"
 
 #include "Fix3.h"
@@ -16,12 +17,16 @@
 #include "SpinArrows.h"
 #include "VZFile.h"
 #include "VZString.h"
+#include "WndSettingsRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +56,141 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return window->ControlsEquipped(); }));
     }
     QFixP3SpinBox* Box(const char* name) { return Find<QFixP3SpinBox>(name); }
+
+    // A limit box in one unit and with one fitted sensor, as the operator
+    // meets it: what to set before the equipment, and the stored limit in
+    // the unit the box shows.
+    struct LimitRow
+    {
+        std::string what;
+        const char* box;
+        std::function<void(MDStandIn&)> before;
+        double start; // in the unit shown
+        std::function<void(const VZ::FixPnt3&)> store;
+        std::function<VZ::FixPnt3()> stored;
+    };
+    static LimitRow PressureRow(const char* box, Pressure Settings::*limit, Pressure::Unit u, double start)
+    {
+        static const char* const names[] = {"bar", "kPa", "psi", "MPa"};
+        return {std::string(box) + " in " + names[u],
+                box,
+                [u](MDStandIn&) { settings.unitPressure = u; },
+                start,
+                [limit](const VZ::FixPnt3& v) { (settings.*limit)[settings.unitPressure] = v; },
+                [limit] { return (settings.*limit)[settings.unitPressure]; }};
+    }
+    static LimitRow HumidityRow(Humidity::Unit u, double start)
+    {
+        static const char* const names[] = {"°C", "°F", "ppmv", "ppmw", "°C [Pr]", "°F [Pr]"};
+        return {std::string("setLimitMaxHumidity in ") + names[u],
+                "setLimitMaxHumidity",
+                [u](MDStandIn&) { settings.unitHumidity = u; },
+                start,
+                [](const VZ::FixPnt3& v) {
+                    settings.limitMaxHumidity[HumidityBoxUnit(settings.unitHumidity)] = v;
+                },
+                [] { return settings.limitMaxHumidity[HumidityBoxUnit(settings.unitHumidity)]; }};
+    }
+    // A limit held in one precision; sensor sets up the sensor its range
+    // comes from.
+    template <class F>
+    static LimitRow FixRow(
+        const char* box, F Settings::*limit, double start, const std::string& sensor = {},
+        std::function<void(MDStandIn&)> before = [](MDStandIn&) {})
+    {
+        return {std::string(box) + sensor,
+                box,
+                before,
+                start,
+                [limit](const VZ::FixPnt3& v) { settings.*limit = F(v, VZ::ROUND); },
+                [limit] {
+                    const F& v = settings.*limit;
+                    return v.Eject() == VZ::INVALID ? VZ::FixPnt3() : VZ::FixPnt3(v, VZ::ROUND);
+                }};
+    }
+    // A gas limit whose range the fitted sensor gives, once per range, each
+    // starting at 60% of it.
+    template <class F>
+    static void GasRows(std::vector<LimitRow>& rows, const char* box, F Settings::*limit,
+                        MarloDev::Sensor sensor, const char* unit, std::initializer_list<int> ranges)
+    {
+        for (int range : ranges)
+            rows.push_back(FixRow(box, limit, 0.6 * range, " with 0 to " + std::to_string(range) + unit,
+                                  [sensor, range](MDStandIn& d) { d.SetSensor(sensor, 2, 0, range, 0); }));
+    }
+    static LimitRow SecondsRow(const char* box, VZ::SInt32 Settings::*limit, double start)
+    {
+        return {box,
+                box,
+                [](MDStandIn&) {},
+                start,
+                [limit](const VZ::FixPnt3& v) { settings.*limit = VZ::Round(v, VZ::ROUND); },
+                [limit] { return VZ::FixPnt3(settings.*limit); }};
+    }
+    // Every limit box of the product in every unit, and the gas limits with
+    // sensors of several ranges; start values lie inside a step band of the
+    // boxes whose step follows their value.
+    static std::vector<LimitRow> LimitRows()
+    {
+        std::vector<LimitRow> rows;
+        const double inlet[] = {10, 1000, 150, 1}, bk[] = {0.015, 1.5, 0.2, 0.002};
+        for (int u = Pressure::BAR; u < Pressure::NUM; ++u) {
+            rows.push_back(PressureRow("setLimitMinInletPress", &Settings::limitMinInletPress,
+                                       Pressure::Unit(u), inlet[u]));
+            rows.push_back(PressureRow("setLimitMaxInletPress", &Settings::limitMaxInletPress,
+                                       Pressure::Unit(u), inlet[u]));
+            rows.push_back(
+                PressureRow("setLimitMaxBkPress", &Settings::limitMaxBkPress, Pressure::Unit(u), bk[u]));
+        }
+        const double humidity[] = {-36, -33, 150, 24, -36, -33};
+        for (int u = Humidity::CELS; u < Humidity::NUM; ++u)
+            rows.push_back(HumidityRow(Humidity::Unit(u), humidity[u]));
+        // Water contents at the low end of their ranges.
+        rows.push_back(HumidityRow(Humidity::PPMV, 0.7));
+        rows.push_back(HumidityRow(Humidity::PPMW, 0.09));
+        rows.push_back(HumidityRow(Humidity::PPMW, 0.3));
+        rows.push_back(SecondsRow("setSensPassageTime", &Settings::sensPassageTime, 400));
+#if PRODUCT_ORVANE
+        rows.push_back(FixRow("setLimitMinSF6", &Settings::limitMinSF6, 90));
+        rows.push_back(SecondsRow("setAutoDimTime", &Settings::dsplAutoDimTime, 60));
+        // The widest first: the first equipment of a box finds its step unset.
+        GasRows(rows, "setLimitMaxSO2", &Settings::limitMaxSO2, MarloDev::SENSOR_SO2, " ppmv",
+                {1000, 200, 100, 50, 25, 20, 10});
+        GasRows(rows, "setLimitMaxHF", &Settings::limitMaxHF, MarloDev::SENSOR_HF, " ppmv",
+                {1000, 200, 100, 50, 25, 20, 10});
+#elif PRODUCT_PELLIX
+        rows.push_back(FixRow("setLimitMinNovec", &Settings::limitMinNovec, 5));
+        GasRows(rows, "setLimitMinO2", &Settings::limitMinO2, MarloDev::SENSOR_O2, "%",
+                {100, 50, 25, 20, 10});
+#elif PRODUCT_TAVRIN
+        // Each of the two gases has its limit while its table is active.
+        const auto table = [](int t) {
+            return [t](MDStandIn& d) {
+                d.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 0);
+                d.SetSensor(MarloDev::SENSOR_HE, 4, 0, 100, 0);
+                d.Set(srvAccPercCalibrTable.GetLoc(), {VZ::UInt08(t)});
+            };
+        };
+        rows.push_back(FixRow("setLimitMaxSf6", &Settings::limitMaxSf6, 1.5, " (SF6 table)", table(0)));
+        rows.push_back(FixRow("setLimitMaxHe", &Settings::limitMaxHe, 1.5, " (He table)", table(1)));
+        GasRows(rows, "setLimitMaxO2", &Settings::limitMaxO2, MarloDev::SENSOR_O2, "%",
+                {100, 50, 25, 20, 10});
+#endif
+        return rows;
+    }
+    // Settings and device as row wants them, the start value stored, the
+    // controls equipped; the row's box.
+    QFixP3SpinBox* EquipFor(const LimitRow& row)
+    {
+        settings = def;
+        row.before(device);
+        row.store(F3(row.start));
+        marloDev.Sweep();
+        Equip();
+        QFixP3SpinBox* box = Box(row.box);
+        EXPECT_TRUE(box->isEnabled()) << row.what;
+        return box;
+    }
 
     static void ExpectPressure(const Pressure& p, double bar, double kPa, double psi, double MPa)
     {
@@ -140,14 +280,16 @@ TEST_F(WndMainSettings, InletLimitsStoreEveryUnitAndPushEachOther)
     Find<QComboBox>("setPressUnit")->setCurrentIndex(Pressure::MPA);
     Equipped();
     EXPECT_EQ(min->text(), QStringLiteral("1.000 MPa"));
+    // The MPa box steps by the hundredths the limit keeps.
     min->setValue(F3(1.234));
-    ExpectPressure(settings.limitMinInletPress, 12.3, 1230, 179, 1.23);
+    EXPECT_EQ(min->text(), QStringLiteral("1.230 MPa"));
+    ExpectPressure(settings.limitMinInletPress, 12.3, 1230, 178, 1.23);
 
     // The orderly end writes them to the settings file in every unit.
     settings.Save();
     Settings stored;
     stored.Load();
-    ExpectPressure(stored.limitMinInletPress, 12.3, 1230, 179, 1.23);
+    ExpectPressure(stored.limitMinInletPress, 12.3, 1230, 178, 1.23);
     EXPECT_EQ(stored.unitPressure, Pressure::MPA);
 }
 
@@ -199,7 +341,7 @@ TEST_F(WndMainSettings, GasLimitsFollowTheFittedSensors)
     QFixP3SpinBox* so2 = Box("setLimitMaxSO2");
     EXPECT_TRUE(so2->isEnabled());
     EXPECT_EQ(so2->text(), QStringLiteral("12.0 ppmv"));
-    EXPECT_EQ(so2->minimum(), F3(0.05));
+    EXPECT_EQ(so2->minimum(), F3(0.1));
     EXPECT_EQ(so2->maximum(), F3(20));
 
     QFixP3SpinBox* hf = Box("setLimitMaxHF");
@@ -263,7 +405,7 @@ TEST_F(WndMainSettings, NovecAndO2Limits)
     QFixP3SpinBox* o2 = Box("setLimitMinO2");
     EXPECT_TRUE(o2->isEnabled());
     EXPECT_EQ(o2->text(), QStringLiteral("5.0%"));
-    EXPECT_EQ(o2->minimum(), F3(0.05));
+    EXPECT_EQ(o2->minimum(), F3(0.1));
     EXPECT_EQ(o2->maximum(), F3(25));
     // Dew points in whole degrees, the passage time by 10 s.
     EXPECT_EQ(Box("setLimitMaxHumidity")->text(), QStringLiteral("-36 °C"));
@@ -381,6 +523,63 @@ TEST_F(WndMainSettings, ArrowsLeaveTheValueUnmarked)
         EXPECT_NE(box->text(), before) << name;
         EXPECT_EQ(marks, std::vector<QString>(3)) << name;
     }
+}
+
+// One tap on an arrow moves what the box shows and the stored limit (which
+// the slots read from the shown text) the way of the arrow, from one end of
+// the box's range to the other and back, for every box in every unit.
+TEST_F(WndMainSettings, EveryArrowTapMovesTheShownAndTheStoredLimit)
+{
+    Ready();
+    std::vector<std::string> wrong;
+    for (const LimitRow& row : LimitRows()) {
+        QFixP3SpinBox* box = EquipFor(row);
+        // False, and the tap noted, when it moved the text or the limit not
+        // at all or the wrong way.
+        const auto tap = [&](QStyle::SubControl arrow) {
+            const QString text = box->text();
+            const VZ::FixPnt3 stored = row.stored();
+            TapArrow(*box, arrow);
+            const bool up = arrow == QStyle::SC_SpinBoxUp;
+            if (box->text() != text && (up ? row.stored() > stored : row.stored() < stored))
+                return true;
+            wrong.push_back(row.what + (up ? ": up from \"" : ": down from \"") + text.toStdString() +
+                            "\" (" + static_cast<const char*>(VZ::String::Print(stored)) + ") to \"" +
+                            box->text().toStdString() + "\" (" +
+                            static_cast<const char*>(VZ::String::Print(row.stored())) + ")");
+            return false;
+        };
+        while (box->value() > box->minimum() && tap(QStyle::SC_SpinBoxDown)) {
+        }
+        while (box->value() < box->maximum() && tap(QStyle::SC_SpinBoxUp)) {
+        }
+        while (box->value() > box->minimum() && tap(QStyle::SC_SpinBoxDown)) {
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}
+
+// A tap up and a tap down (at the top of the range: down and up) bring the
+// shown text and the stored limit back to where they were.
+TEST_F(WndMainSettings, ATapUpAndATapDownReturnToTheStart)
+{
+    Ready();
+    std::vector<std::string> wrong;
+    for (const LimitRow& row : LimitRows()) {
+        QFixP3SpinBox* box = EquipFor(row);
+        const QString text = box->text();
+        const VZ::FixPnt3 stored = row.stored();
+        const bool top = box->value() == box->maximum();
+        TapArrow(*box, top ? QStyle::SC_SpinBoxDown : QStyle::SC_SpinBoxUp);
+        const QString between = box->text();
+        TapArrow(*box, top ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+        if (box->text() != text || row.stored() != stored || between == text)
+            wrong.push_back(row.what + ": \"" + text.toStdString() + "\" (" +
+                            static_cast<const char*>(VZ::String::Print(stored)) + "), \"" +
+                            between.toStdString() + "\", \"" + box->text().toStdString() + "\" (" +
+                            static_cast<const char*>(VZ::String::Print(row.stored())) + ")");
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
 }
 
 } // namespace

@@ -74,22 +74,41 @@ TEST(WndSettingsRules, PressureBoxFormats)
         Pressure::Unit u;
         VZ::FixPnt::Type inletDecimals;
         double inletRaster;
-        VZ::FixPnt::Type bkDecimals;
-        double bkRaster;
         const char* suffix;
-    } cases[] = {
-        {Pressure::BAR, VZ::FixPnt::FixP1, 0.1, VZ::FixPnt::FixP3, 0.001, " bar"},
-        {Pressure::KPA, VZ::FixPnt::FixP0, 10, VZ::FixPnt::FixP2, 0.05, " kPa"},
-        {Pressure::PSI, VZ::FixPnt::FixP0, 1, VZ::FixPnt::FixP3, 0.005, " psi"},
-        {Pressure::MPA, VZ::FixPnt::FixP3, 0.001, VZ::FixPnt::FixP3, 0.001, " MPa"},
+    } inlets[] = {
+        {Pressure::BAR, VZ::FixPnt::FixP1, 0.1, " bar"},
+        {Pressure::KPA, VZ::FixPnt::FixP0, 10, " kPa"},
+        {Pressure::PSI, VZ::FixPnt::FixP0, 1, " psi"},
+        // Three decimals shown, stepped by the hundredths the limit keeps.
+        {Pressure::MPA, VZ::FixPnt::FixP3, 0.01, " MPa"},
     };
-    for (const auto& c : cases) {
-        const LimitBoxFormat inlet = InletPressBoxFormat(c.u), bk = BkPressBoxFormat(c.u);
+    for (const auto& c : inlets) {
+        const LimitBoxFormat inlet = InletPressBoxFormat(c.u);
         EXPECT_EQ(inlet.decimals, c.inletDecimals) << c.suffix;
         EXPECT_EQ(inlet.raster, F3(c.inletRaster)) << c.suffix;
         EXPECT_STREQ(inlet.suffix, c.suffix);
-        EXPECT_EQ(bk.decimals, c.bkDecimals) << c.suffix;
-        EXPECT_EQ(bk.raster, F3(c.bkRaster)) << c.suffix;
+    }
+    // The back-pressure box takes the format of its value, as a tap leaves it.
+    const struct
+    {
+        Pressure::Unit u;
+        double v;
+        VZ::FixPnt::Type decimals;
+        double raster;
+        const char* suffix;
+    } bks[] = {
+        {Pressure::BAR, 0.015, VZ::FixPnt::FixP3, 0.001, " bar"},
+        {Pressure::KPA, 1.5, VZ::FixPnt::FixP2, 0.02, " kPa"},
+        {Pressure::KPA, 0.45, VZ::FixPnt::FixP3, 0.005, " kPa"},
+        {Pressure::KPA, 3, VZ::FixPnt::FixP2, 0.05, " kPa"},
+        {Pressure::PSI, 0.2, VZ::FixPnt::FixP3, 0.005, " psi"},
+        {Pressure::PSI, 0.1, VZ::FixPnt::FixP3, 0.002, " psi"},
+        {Pressure::MPA, 0.002, VZ::FixPnt::FixP3, 0.001, " MPa"},
+    };
+    for (const auto& c : bks) {
+        const LimitBoxFormat bk = BkPressBoxFormat(c.u, F3(c.v));
+        EXPECT_EQ(bk.decimals, c.decimals) << c.v << c.suffix;
+        EXPECT_EQ(bk.raster, F3(c.raster)) << c.v << c.suffix;
         EXPECT_STREQ(bk.suffix, c.suffix);
     }
 }
@@ -129,6 +148,10 @@ TEST(WndSettingsRules, HumidityBoxByUnitAndValue)
         {Humidity::PPMV, 198, VZ::FixPnt::FixP0, 2, " ppmv"},
         {Humidity::PPMV, 3, VZ::FixPnt::FixP2, 0.05, " ppmv"},
         {Humidity::PPMW, 24.5, VZ::FixPnt::FixP1, 0.5, " ppmw"},
+        // Never a step below the two decimals shown.
+        {Humidity::PPMV, 0.7, VZ::FixPnt::FixP2, 0.01, " ppmv"},
+        {Humidity::PPMW, 0.3, VZ::FixPnt::FixP2, 0.01, " ppmw"},
+        {Humidity::PPMW, 0.09, VZ::FixPnt::FixP2, 0.01, " ppmw"},
 #if PRODUCT_ORVANE
         {Humidity::CELS, -36, VZ::FixPnt::FixP1, 0.1, " °C"},
         {Humidity::FAHR, -32.8, VZ::FixPnt::FixP1, 0.1, " °F"},
@@ -157,12 +180,17 @@ TEST(WndSettingsRules, GasLimitBoxFromTheSensorRange)
         VZ::FixPnt::Type decimals;
         double raster, min, max;
     } cases[] = {
-        {RangeProfile(so2, 0, 20), true, VZ::FixPnt::FixP1, 0.05, 0.05, 20},
-        // No decimals shown while the step is 0.2: decimals and step are set
-        // independently.
-        {RangeProfile(so2, 0, 100), true, VZ::FixPnt::FixP0, 0.2, 0.2, 100},
-        {RangeProfile(so2, 100, 0), true, VZ::FixPnt::FixP0, 0.2, 0.2, 100},
-        {RangeProfile(so2, 0, 25), true, VZ::FixPnt::FixP1, 0.05, 0.05, 25},
+        // The step is never below the least change shown: 0.1 with one
+        // decimal, 1 with none.
+        {RangeProfile(so2, 0, 20), true, VZ::FixPnt::FixP1, 0.1, 0.1, 20},
+        {RangeProfile(so2, 0, 10), true, VZ::FixPnt::FixP1, 0.1, 0.1, 10},
+        {RangeProfile(so2, 0, 50), true, VZ::FixPnt::FixP1, 0.1, 0.1, 50},
+        {RangeProfile(so2, 0, 99), true, VZ::FixPnt::FixP1, 0.1, 0.1, 99},
+        {RangeProfile(so2, 0, 100), true, VZ::FixPnt::FixP0, 1, 1, 100},
+        {RangeProfile(so2, 100, 0), true, VZ::FixPnt::FixP0, 1, 1, 100},
+        {RangeProfile(so2, 0, 200), true, VZ::FixPnt::FixP0, 1, 1, 200},
+        {RangeProfile(so2, 0, 1000), true, VZ::FixPnt::FixP0, 2, 2, 1000},
+        {RangeProfile(so2, 0, 25), true, VZ::FixPnt::FixP1, 0.1, 0.1, 25},
         {RangeProfile(MarloDev::SENSOR_NONE, 0, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
         {RangeProfile(so2, VZ::INVALID, 20), false, VZ::FixPnt::FixP0, 0, 0, 0},
         {RangeProfile(so2, 0, VZ::INVALID), false, VZ::FixPnt::FixP0, 0, 0, 0},
@@ -210,6 +238,14 @@ TEST(WndSettingsRules, HfLimitBoxAndNoLimit)
         EXPECT_EQ(box.raster, F3(c.raster)) << c.p.rangeMax;
         EXPECT_EQ(box.minimum, F3(0)) << c.p.rangeMax;
         EXPECT_EQ(box.maximum, F3(c.max)) << c.p.rangeMax;
+    }
+
+    // Above 500 ppmv the old step stays, but never below the whole units
+    // shown.
+    for (const double old : {0.001, 0.1, 1.0}) {
+        const SensorLimitBox box = HfLimitBox(RangeProfile(hf, 0, 1000), F3(old));
+        EXPECT_EQ(box.raster, F3(1)) << old;
+        EXPECT_EQ(box.maximum, F3(999)) << old;
     }
 
     EXPECT_EQ(HfLimit(F3(0), F3(9.9)).Eject(), VZ::INVALID);

@@ -328,3 +328,105 @@ TEST_F(DlgDateTimeTest, ArrowsLeaveTheValueUnmarkedAndTypingStillReplacesIt)
         EXPECT_EQ(replaced, c.replaced) << c.box;
     }
 }
+
+// Digits typed over a field's marked value land in the order typed, from
+// every value the field may show, also when the clock ticks between two keys:
+// the minute's leading "0" comes and goes as the value passes 10, and a
+// field whose entry is not yet a value ("0" of a day, "20" of a year) keeps
+// it for the next key.
+TEST_F(DlgDateTimeTest, TypedDigitsLandInTheOrderTyped)
+{
+    const struct
+    {
+        const char* box;
+        int low, high;
+        std::vector<int> starts; // empty: every value from low to high
+        const char* typed;       // printf format of the keys for a value
+        const char* shown;       // printf format of the field's text
+    } fields[] = {
+        {"spinBoxMinute", 0, 59, {}, "%02d", "%02d"},
+        {"spinBoxHour", 0, 23, {}, "%02d", "%d"},
+        {"spinBoxDay", 1, 31, {}, "%02d", "%d"},
+        {"spinBoxYear", 2001, 2105, {2001, 2026, 2105}, "%d", "%d"},
+    };
+    for (const auto& f : fields) {
+        std::vector<int> starts = f.starts;
+        for (int v = f.low; f.starts.empty() && v <= f.high; ++v)
+            starts.push_back(v);
+        for (const bool tickBetween : {false, true}) {
+            std::vector<std::string> wrong;
+            // December: every day from 1 to 31 is a date.
+            OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [&](QDialog& dlg) {
+                QSpinBox* box = Box(dlg, f.box);
+                for (int start : starts) {
+                    for (int value = f.low; value <= f.high; ++value) {
+                        // Two edits: the seconds start from 0, so that no tick
+                        // below carries into the minute.
+                        box->setValue(start == f.low ? f.high : f.low);
+                        box->setValue(start);
+                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                        const QString keys = QString::asprintf(f.typed, value);
+                        for (int i = 0; i < keys.size(); ++i) {
+                            if (tickBetween && i > 0)
+                                Tick(dlg);
+                            QTest::keyClicks(box, keys.mid(i, 1));
+                        }
+                        const int got = box->value();
+                        Tick(dlg);
+                        const QString text = box->text();
+                        if (got != value || text != QString::asprintf(f.shown, value))
+                            wrong.push_back(std::to_string(start) + " typed " + keys.toStdString() + ": " +
+                                            std::to_string(got) + " shown " + text.toStdString());
+                    }
+                }
+            });
+            EXPECT_TRUE(wrong.empty()) << f.box << (tickBetween ? " ticking" : "") << ": " << wrong.size()
+                                       << " wrong, first " << wrong.front() << ", last " << wrong.back();
+        }
+    }
+}
+
+// The same from the end of a field's value, rubbed out key by key ('<' is
+// the backspace key) and typed anew.
+TEST_F(DlgDateTimeTest, RubbedOutAndRetypedDigitsLandInTheOrderTyped)
+{
+    const struct
+    {
+        const char* box;
+        int start;
+        const char* keys;
+        int value;
+        const char* shown;
+    } cases[] = {
+        {"spinBoxMinute", 13, "<<45", 45, "45"},     {"spinBoxMinute", 13, "<<07", 7, "07"},
+        {"spinBoxMinute", 5, "<32", 32, "32"},       {"spinBoxMinute", 40, "<9", 49, "49"},
+        {"spinBoxMinute", 13, "<5", 15, "15"},       {"spinBoxHour", 10, "<<23", 23, "23"},
+        {"spinBoxDay", 14, "<<09", 9, "9"},          {"spinBoxYear", 2026, "<<<<2031", 2031, "2031"},
+        {"spinBoxYear", 2026, "<<40", 2040, "2040"},
+    };
+    for (const bool tickBetween : {false, true}) {
+        for (const auto& c : cases) {
+            int value = 0;
+            QString shown;
+            OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [&](QDialog& dlg) {
+                QSpinBox* box = Box(dlg, c.box);
+                box->setValue(c.start);
+                QTest::keyClick(box, Qt::Key_End);
+                for (const char* k = c.keys; *k; ++k) {
+                    if (tickBetween)
+                        Tick(dlg);
+                    if (*k == '<')
+                        QTest::keyClick(box, Qt::Key_Backspace);
+                    else
+                        QTest::keyClicks(box, QString(QLatin1Char(*k)));
+                }
+                value = box->value();
+                Tick(dlg);
+                shown = box->text();
+            });
+            EXPECT_EQ(value, c.value)
+                << c.box << " " << c.start << " " << c.keys << (tickBetween ? " ticking" : "");
+            EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << c.box << " " << c.start << " " << c.keys;
+        }
+    }
+}
