@@ -12,7 +12,13 @@
 // starts the readiness job. Until the device runs its application it is
 // looked for every two seconds, whatever it answers; while it answers from
 // its program loader without a valid application, the window says so and
-// offers the upgrade.
+// offers the upgrade. A device that comes back from its program loader (by
+// an upgrade, or running an application again) has its version checked as
+// at the start, another one offered the upgrade, and the clocks
+// synchronised; one that was not found or fell silent is taken as it comes.
+// The search pauses while the boxes of the device's state are open: the
+// second stage's "no device" box, an upgrade with its closing message, and
+// the upgrade question; it looks again two seconds after they close.
 //
 // The device driver's and the job state machine's signals reach the window
 // queued, so their slots run from the event loop on the GUI thread. The
@@ -229,6 +235,13 @@ private:
     // The device answers from its program loader without a valid
     // application: the status line says so, without a clearing time.
     void ShowLoaderState();
+    // The connected device's application is not the version the program
+    // carries: logged, true.
+    bool ApplVersionDiffers();
+    // A device back in its application from its program loader gets the
+    // start's check: its version (another one offered the upgrade, unless an
+    // upgrade has just written it) and the clocks.
+    void CheckDeviceBackFromLoader();
     void SynchronizeClocks();
     void RemindOfMaintenance();
 #if PRODUCT_TAVRIN
@@ -281,6 +294,17 @@ private:
     // application, and the operator has been told (the status line for as
     // long as that lasts, the upgrade offered once).
     bool deviceInLoader = false;
+    // The device has been in its program loader since its application was
+    // last checked (FROM_LOADER), and an upgrade brought it back with the
+    // image it wrote (UPGRADED); the ordinary returns of a device that was
+    // not found or fell silent leave it NONE.
+    enum class LoaderReturn
+    {
+        NONE,
+        FROM_LOADER,
+        UPGRADED
+    };
+    LoaderReturn loaderReturn = LoaderReturn::NONE;
     // The live values rest: for good after the over-temperature switch-off,
     // and while their inner-pressure warning is open.
     bool updateSensorsBlocked = false;

@@ -53,18 +53,10 @@ void WndMain::On2ndStage()
         return;
     const MarloDev::Mode found = marloDev.GetMode();
     switch (found) {
-    case MarloDev::MODE_APPL: {
-        MarloDev::Info info;
-        marloDev.GetDevInfo(info);
-        if (info.applVers != MDFW_INFO.applVers) {
-            // Two texts of one kind: ToStr keeps each in its own object.
-            SVersion has = info.applVers, need = MDFW_INFO.applVers;
-            std::printf("%sMDev version disparity (has: %s, need: %s)\n", CFG::LogTag, has.ToStr(),
-                        need.ToStr());
+    case MarloDev::MODE_APPL:
+        if (ApplVersionDiffers())
             DlgMDFirmware::Show();
-        }
         break;
-    }
     case MarloDev::MODE_PGMLDR:
         DlgMDFirmware::Show();
         break;
@@ -89,6 +81,9 @@ void WndMain::On2ndStage()
     }
     if (marloDev.GetMode() == MarloDev::MODE_APPL) {
         // After the upgrade too: the restarted device has forgotten the table.
+        // A device that this stage's upgrade brought back from its loader has
+        // had its check here.
+        loaderReturn = LoaderReturn::NONE;
         SelectNovecTable();
         SynchronizeClocks();
     }
@@ -142,6 +137,43 @@ void WndMain::ConnectMarloDev()
     secondStageConnects = false;
 }
 
+bool WndMain::ApplVersionDiffers()
+{
+    MarloDev::Info info;
+    marloDev.GetDevInfo(info);
+    if (info.applVers == MDFW_INFO.applVers)
+        return false;
+    // Two texts of one kind: ToStr keeps each in its own object.
+    SVersion has = info.applVers, need = MDFW_INFO.applVers;
+    std::printf("%sMDev version disparity (has: %s, need: %s)\n", CFG::LogTag, has.ToStr(), need.ToStr());
+    return true;
+}
+
+void WndMain::CheckDeviceBackFromLoader()
+{
+    if (loaderReturn == LoaderReturn::NONE || marloDev.GetMode() != MarloDev::MODE_APPL)
+        return;
+    const bool upgraded = loaderReturn == LoaderReturn::UPGRADED;
+    // Cleared before the question: a look meanwhile finds nothing to check.
+    loaderReturn = LoaderReturn::NONE;
+    // The image an upgrade has just written is not offered again: writing it
+    // once more would give the same version.
+    if (ApplVersionDiffers() && !upgraded) {
+        if (DlgQuestion::Show(tr("Firmware der Sensoreinheit aktualisieren?"), DlgQuestion::YES_NO,
+                              DlgQuestion::REJECT_60) &&
+            !closing)
+            DlgMDFirmware::Show();
+        if (closing)
+            return;
+        // Left in its loader, the device is looked for and checked when it
+        // comes back; brought back by the upgrade, it has had its check.
+        if (marloDev.GetMode() != MarloDev::MODE_APPL)
+            return;
+        loaderReturn = LoaderReturn::NONE;
+    }
+    SynchronizeClocks();
+}
+
 void WndMain::SynchronizeClocks()
 {
     const VZ::DateTime system = VZ::DateTime::Now();
@@ -183,31 +215,43 @@ void WndMain::LookForDevice()
 
 void WndMain::OnReconnectMarloDev()
 {
-    // Connected meanwhile, by an upgrade that ended well: nothing to look for.
-    if (closing || marloDev.GetMode() == MarloDev::MODE_APPL)
+    if (closing)
         return;
-    // An upgrade has the device: a connection now would break it off.
+    // An upgrade has the device: a connection now would break it off, and
+    // what the upgrade brings back is checked once it is through.
     if (DlgMDFirmware::Running()) {
         LookForDevice();
         return;
     }
-    bool connected = false, loaderOnly = false;
+    // Connected meanwhile, by an upgrade: nothing to look for, but what it
+    // brought back from the loader is checked.
+    if (marloDev.GetMode() == MarloDev::MODE_APPL) {
+        CheckDeviceBackFromLoader();
+        return;
+    }
+    bool connected = false, inLoader = false, loaderOnly = false;
     // Each attempt without a device waits for its time-outs: off the window's
     // thread, as at the second stage.
-    RunOffThread([&connected, &loaderOnly] {
+    RunOffThread([&connected, &inLoader, &loaderOnly] {
         const MarloDev::Connecting connecting(marloDev);
         connected = marloDev.Connect(MarloDev::MODE_APPL);
         if (connected)
             return;
         MarloDev::Info info;
-        loaderOnly = marloDev.GetDevInfo(info) && info.applType == MDLayout::LOADER_APPL_TYPE_MAX;
+        if (!marloDev.GetDevInfo(info))
+            return;
+        inLoader = info.applType <= MDLayout::LOADER_APPL_TYPE_MAX;
+        loaderOnly = info.applType == MDLayout::LOADER_APPL_TYPE_MAX;
     });
     if (closing)
         return;
     if (connected) {
         SelectNovecTable();
+        CheckDeviceBackFromLoader();
         return;
     }
+    if (inLoader)
+        loaderReturn = LoaderReturn::FROM_LOADER;
     // Whatever the device answers, it is looked for again: a loader without
     // an application may be given one, and a device may come back.
     if (!loaderOnly) {
@@ -231,6 +275,11 @@ void WndMain::OnReconnectMarloDev()
             DlgMDFirmware::Show();
         if (closing)
             return;
+        // The upgrade brought the device back.
+        if (marloDev.GetMode() == MarloDev::MODE_APPL) {
+            CheckDeviceBackFromLoader();
+            return;
+        }
     } else if (!statusMessageTimer.isActive()) {
         // Said again once the messages shown meanwhile (of an upgrade that
         // failed again) have gone.
@@ -252,6 +301,7 @@ void WndMain::OnMarloDevConnected()
     if (marloDev.GetMode() == MarloDev::MODE_PGMLDR) {
         // An upgrade took the device into its loader; one that fails leaves
         // it there, and it is looked for until it runs its application.
+        loaderReturn = LoaderReturn::FROM_LOADER;
         LookForDevice();
         return;
     }
@@ -261,6 +311,15 @@ void WndMain::OnMarloDevConnected()
     if (deviceInLoader) {
         deviceInLoader = false;
         StatusMsg(tr("Sensoreinheit wieder in Betrieb"));
+    }
+    if (loaderReturn != LoaderReturn::NONE) {
+        // Back in its application with the image an upgrade has written:
+        // this upgrade's connection.
+        if (DlgMDFirmware::Running())
+            loaderReturn = LoaderReturn::UPGRADED;
+        // Checked by the search once what connected it has returned (the
+        // search and the upgrades it offers check at once).
+        LookForDevice();
     }
 }
 

@@ -113,7 +113,8 @@ void DlgMDFirmware::OnUpgrade()
     }
     if (!goesOn)
         return;
-    ui.progress->setValue(index);
+    // The records done in this pass; once every record is verified, all.
+    ui.progress->setValue(state == COMPLETING ? MDFW_DATA_TABLE_SIZE : index);
     QTimer::singleShot(1, this, &DlgMDFirmware::OnUpgrade);
 }
 

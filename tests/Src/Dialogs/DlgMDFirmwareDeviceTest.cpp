@@ -319,28 +319,34 @@ void PrintTo(const LoaderCase& c, std::ostream* os)
     *os << c.what;
 }
 
-class DlgMDFirmwareLoader : public DlgMDFirmwareStartUp, public ::testing::WithParamInterface<LoaderCase>
+// The window with a device that a failed upgrade left in its loader, and
+// the operator answering the window's questions.
+class LoaderStateFixture : public DlgMDFirmwareStartUp
 {
 protected:
     void TearDown() override
     {
         // The watches end before the window.
-        accept.stop();
+        answer.stop();
         status.stop();
         DlgMDFirmwareStartUp::TearDown();
     }
+    // The offer for a device in its loader without a valid application, and
+    // the one for a device that runs another version.
     static QString Offer()
     {
         return QStringLiteral(
             "Sensoreinheit ohne gültige Firmware<p>Firmware der Sensoreinheit aktualisieren?");
     }
-    size_t Offers()
+    static QString VersionOffer() { return QStringLiteral("Firmware der Sensoreinheit aktualisieren?"); }
+    size_t Shown(const QString& text)
     {
         size_t n = 0;
         for (const ShownBox& box : Boxes())
-            n += box.text == Offer();
+            n += box.text == text;
         return n;
     }
+    size_t Offers() { return Shown(Offer()); }
     // The device's identification was read: once more each time the window
     // looks for the device.
     size_t Looks()
@@ -350,19 +356,47 @@ protected:
             n += r.compare(0, 10, "R FFFFFFF0") == 0;
         return n;
     }
-    // Answers the offer "Ja" once it opens.
-    void AcceptTheOffer()
+    // The window on a device started with scenario, whose application is
+    // older than the one the program carries: the second stage upgrades it.
+    void BuildOnOlderDevice(const std::string& scenario)
     {
-        accept.setInterval(1);
-        QObject::connect(&accept, &QTimer::timeout, [this] {
+        sim.reset(
+            new SimDevice(PRODUCT_NAME, root.Path(), "set applvers " + OlderVersion() + "\n" + scenario));
+        ASSERT_TRUE(sim->Started());
+        marloDev.CloseLine();
+        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
+        Build();
+    }
+    // Answers each box that shows text with the named button, as it opens.
+    void Answer(const QString& text, const char* button)
+    {
+        answers.push_back({text, button, 0});
+        if (answer.isActive())
+            return;
+        answer.setInterval(1);
+        QObject::connect(&answer, &QTimer::timeout, [this] {
             auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QLabel* body = dlg ? dlg->findChild<QLabel*>(QStringLiteral("body")) : nullptr;
-            if (!body || body->text() != Offer())
+            if (!body)
                 return;
-            accept.stop();
-            Click(*dlg, "buttonAccept");
+            for (Answering& a : answers) {
+                if (body->text() == a.text) {
+                    ++a.given;
+                    Click(*dlg, a.button);
+                    return;
+                }
+            }
         });
-        accept.start();
+        answer.start();
+    }
+    // How many times the box with text was answered.
+    int Answered(const QString& text) const
+    {
+        for (const Answering& a : answers) {
+            if (a.text == text)
+                return a.given;
+        }
+        return 0;
     }
 
     // Notes each text the status line shows, however briefly.
@@ -381,8 +415,19 @@ protected:
         return std::find(statusTexts.begin(), statusTexts.end(), text) != statusTexts.end();
     }
 
-    QTimer accept, status;
+    struct Answering
+    {
+        QString text;
+        const char* button;
+        int given;
+    };
+    std::vector<Answering> answers;
+    QTimer answer, status;
     std::vector<QString> statusTexts;
+};
+
+class DlgMDFirmwareLoader : public LoaderStateFixture, public ::testing::WithParamInterface<LoaderCase>
+{
 };
 
 TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
@@ -392,14 +437,9 @@ TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
     const QString state = QStringLiteral("Sensoreinheit ohne gültige Firmware");
     const std::string fault = "noack " + Loc(Faulty).substr(4) + " " + std::to_string(c.noAcks);
     if (c.accept)
-        AcceptTheOffer();
+        Answer(Offer(), "buttonAccept");
     if (c.atStartUp) {
-        sim.reset(
-            new SimDevice(PRODUCT_NAME, root.Path(), "set applvers " + OlderVersion() + "\n" + fault + "\n"));
-        ASSERT_TRUE(sim->Started());
-        marloDev.CloseLine();
-        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
-        Build();
+        BuildOnOlderDevice(fault + "\n");
     } else {
         Start("", false);
         ASSERT_TRUE(sim->Do(fault));
@@ -456,5 +496,137 @@ INSTANTIATE_TEST_SUITE_P(
                                  "mode appl"},
                       LoaderCase{"system_information_accepted", false, true, 10, ""}),
     [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.what); });
+
+// A device that comes back from its loader is checked as at the start: its
+// application's version (another one offered the upgrade, unless an upgrade
+// has just written it) and the clocks. The failed upgrade at the start left
+// the device's clock unset, and the loader state is left:
+enum class Exit
+{
+    DECLINED,   // the offered upgrade declined, then the device runs an application
+    UPGRADED,   // the offered upgrade accepted: it writes the image
+    RUNS_AGAIN, // the written application, which did not start, starts at a later look
+};
+
+struct ReturnCase
+{
+    const char* what;
+    Exit exit;
+    bool other;        // the application it comes back with is not the one the program carries
+    bool offered;      // the upgrade is offered for it
+    bool accept;       // and accepted
+    bool endsWithNeed; // the device ends with the application the program carries
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DlgMDFirmwareBackFromLoader : public LoaderStateFixture,
+                                    public ::testing::WithParamInterface<ReturnCase>
+{
+};
+
+TEST_P(DlgMDFirmwareBackFromLoader, TheReturnedDeviceIsCheckedAsAtTheStart)
+{
+    const ReturnCase& c = GetParam();
+    const std::string tag = CFG::LogTag;
+    SVersion need = MDFW_INFO.applVers;
+    const std::string needs = need.ToStr(), older = OlderVersion();
+    const std::string disparity = tag + "MDev version disparity (has: " + older + ", need: " + needs + ")\n";
+    const std::string synchronised = tag + "Synchronize clocks: MDev from HMI (";
+    // The image's application, for an upgrade that writes it.
+    const std::string image = c.other && c.exit != Exit::DECLINED ? "set imagevers " + older + "\n" : "";
+    Answer(Offer(), c.exit == Exit::UPGRADED ? "buttonAccept" : "buttonReject");
+    Answer(VersionOffer(), c.accept ? "buttonAccept" : "buttonReject");
+
+    if (c.exit == Exit::RUNS_AGAIN) {
+        BuildOnOlderDevice("fail appl on\nset rtc invalid\n" + image);
+        ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Connect to Marlo device failed\n"); })) << Log();
+        ASSERT_TRUE(sim->Do("fail appl off"));
+    } else {
+        BuildOnOlderDevice("noack " + Loc(Faulty).substr(4) + " 10\nset rtc invalid\n" + image);
+        ASSERT_TRUE(RunUntil([&] { return Answered(Offer()) == 1; })) << Log();
+        if (c.exit == Exit::DECLINED) {
+            ASSERT_TRUE(sim->Do("set applvers " + (c.other ? older : needs)));
+            ASSERT_TRUE(sim->Do("mode appl"));
+        }
+    }
+    // The clocks come last in the check.
+    ASSERT_TRUE(RunUntil([&] { return Logged(synchronised); })) << Log();
+    RunFor(20 * WndMs);
+
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_TRUE(Find("statusInoperableSymb")->isHidden());
+    EXPECT_EQ(Count(synchronised), 1u) << Log();
+    EXPECT_NE(sim->Get("rtc"), "invalid");
+    // The start's own line, and one for the device that came back.
+    EXPECT_EQ(Count(disparity), c.other ? 2u : 1u) << Log();
+    EXPECT_EQ(Shown(VersionOffer()), c.offered ? 1u : 0u);
+    EXPECT_EQ(Offers(), c.exit == Exit::RUNS_AGAIN ? 0u : 1u);
+    EXPECT_EQ(sim->Get("applvers"), c.endsWithNeed ? needs : older);
+    if (c.offered && c.accept) {
+        // Checked before the upgrade, the clocks after it.
+        EXPECT_LT(Log().rfind(disparity), Log().rfind(Programming + " done\n"));
+        EXPECT_LT(Log().rfind(Verifying + " done\n"), Log().find(synchronised));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DlgMDFirmwareBackFromLoader,
+    ::testing::Values(ReturnCase{"declined_same_version", Exit::DECLINED, false, false, false, true},
+                      ReturnCase{"declined_other_version_upgraded", Exit::DECLINED, true, true, true, true},
+                      ReturnCase{"upgraded_same_version", Exit::UPGRADED, false, false, false, true},
+                      ReturnCase{"upgraded_other_version", Exit::UPGRADED, true, false, false, false},
+                      ReturnCase{"runs_again_same_version", Exit::RUNS_AGAIN, false, false, false, true},
+                      ReturnCase{"runs_again_other_version_declined", Exit::RUNS_AGAIN, true, true, false,
+                                 false}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.what); });
+
+// The ordinary returns of a device that was not in its loader stay as they
+// were: a device not found at the start and found by the search, and one
+// that fell silent and answers again, are taken as they come, with another
+// application and an unset clock: no version check, no offer, no clock
+// synchronisation.
+class DlgMDFirmwareOrdinaryReturn : public LoaderStateFixture, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DlgMDFirmwareOrdinaryReturn, TheDeviceIsTakenAsItComes)
+{
+    const bool notFoundAtStart = GetParam();
+    const std::string tag = CFG::LogTag;
+    const std::string comesBack = "set applvers " + OlderVersion() + "\nset rtc invalid\n";
+    if (notFoundAtStart) {
+        sim.reset(new SimDevice(PRODUCT_NAME, root.Path(), "silent on\n"));
+        ASSERT_TRUE(sim->Started());
+        marloDev.CloseLine();
+        ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
+        Build();
+        ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Connect to Marlo device failed\n"); })) << Log();
+    } else {
+        Start("", false);
+        ASSERT_TRUE(sim->Do("silent on"));
+        ASSERT_TRUE(RunUntil([] { return marloDev.DeviceLost(); }));
+    }
+    for (size_t at = 0, end; (end = comesBack.find('\n', at)) != std::string::npos; at = end + 1)
+        ASSERT_TRUE(sim->Do(comesBack.substr(at, end - at)));
+    const size_t boxes = Boxes().size();
+    ASSERT_TRUE(sim->Do("silent off"));
+    ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL && !marloDev.DeviceLost(); }));
+    RunFor(40 * WndMs);
+
+    EXPECT_TRUE(Find("statusInoperableSymb")->isHidden());
+    EXPECT_FALSE(Logged("version disparity")) << Log();
+    EXPECT_FALSE(Logged("Synchronize clocks")) << Log();
+    EXPECT_EQ(sim->Get("rtc"), "invalid");
+    EXPECT_EQ(Boxes().size(), boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, DlgMDFirmwareOrdinaryReturn, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "not_found_at_the_start" : "fell_silent");
+                         });
 
 } // namespace

@@ -19,25 +19,39 @@ namespace {
 using DlgMDFirmwareInternal::ProgrammingMemRecord;
 using DlgMDFirmwareInternal::VerifyingMemRecord;
 
-// Records the values of the upgrade dialog's bar from its showing on.
+// Records the values of the upgrade dialog's bar from its showing on, and
+// what the dialog shows when its outcome's message opens over it.
 class ShowWatch : public QObject
 {
 public:
     std::vector<int> values;
     int maximum = 0;
+    struct
+    {
+        QString info, barText;
+        int value = -1;
+    } atOutcome;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("DlgMDFirmware") &&
-            maximum == 0) {
-            auto* bar = watched->findChild<QProgressBar*>(QStringLiteral("progress"));
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        if (watched->objectName() == QLatin1String("DlgMDFirmware") && maximum == 0) {
+            bar = watched->findChild<QProgressBar*>(QStringLiteral("progress"));
+            info = watched->findChild<QLabel*>(QStringLiteral("infoText"));
             maximum = bar->maximum();
             values.push_back(bar->value());
             QObject::connect(bar, &QProgressBar::valueChanged, this, [this](int v) { values.push_back(v); });
+        } else if (bar && watched->findChild<QLabel*>(QStringLiteral("body"))) {
+            atOutcome = {info->text(), bar->text(), bar->value()};
         }
         return false;
     }
+
+private:
+    QProgressBar* bar = nullptr;
+    QLabel* info = nullptr;
 };
 
 class DlgMDFirmwareTest : public DialogFixture
@@ -120,7 +134,8 @@ TEST_F(DlgMDFirmwareTest, ARecordIsWrittenAndReadBackByItsUsedBytes)
 }
 
 // The bar shows the records done in the current pass: up to one short of
-// the count, 0 again when verifying begins and while completing.
+// the count, 0 again when verifying begins; and all of them, full, once the
+// upgrade shows it is complete.
 TEST_F(DlgMDFirmwareTest, TheBarCountsTheRecordsOfEachPass)
 {
     // Watched from the moment the dialog shows, before its first step.
@@ -135,9 +150,12 @@ TEST_F(DlgMDFirmwareTest, TheBarCountsTheRecordsOfEachPass)
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 1; i < MDFW_DATA_TABLE_SIZE; ++i)
             want.push_back(i);
-        want.push_back(0);
+        want.push_back(pass == 0 ? 0 : MDFW_DATA_TABLE_SIZE);
     }
     EXPECT_EQ(values, want);
+    EXPECT_EQ(watch.atOutcome.info, QStringLiteral("Abgeschlossen"));
+    EXPECT_EQ(watch.atOutcome.value, MDFW_DATA_TABLE_SIZE);
+    EXPECT_EQ(watch.atOutcome.barText, QStringLiteral("100%"));
     EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
     // Each record written once and read once.
     size_t writes = 0, reads = 0;
