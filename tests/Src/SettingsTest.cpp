@@ -343,8 +343,9 @@ TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReportedAndLeftInPlace)
         s.Save();
         EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
         CaptureStdout();
-        EXPECT_FALSE(s.Reset());
+        const bool reset = s.Reset();
         EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
+        EXPECT_FALSE(reset);
 
         EXPECT_TRUE(Content() == c.content);
         EXPECT_EQ(folder(), before);
@@ -645,11 +646,13 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         if (c.change == SETTING)
             s.dsplAutoDimTime = 30;
         CaptureStdout();
+        bool stored = true;
         if (c.change == RESET)
-            EXPECT_TRUE(s.Reset());
+            stored = s.Reset();
         else
             s.Save();
         EXPECT_EQ(GetCapturedStdout(), c.log);
+        EXPECT_TRUE(stored);
         if (c.change == NONE) {
             EXPECT_EQ(c.cardLate ? Content() : "", c.cardLate ? operatorFile : "");
             EXPECT_EQ(root.Exists(File + "/in-the-way"), !c.cardLate);
