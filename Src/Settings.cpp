@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 Settings settings;
 const Settings def = Settings::Factory();
@@ -16,55 +17,72 @@ const Settings def = Settings::Factory();
 namespace {
 
 // Every field with its key, in the order of the file's description; f gets
-// the key, the field of s and the field of the defaults.
-template <class S, class F> void ForEachField(S& s, const Settings& d, F&& f)
+// the key and the field's member pointer.
+template <class F> void ForEachField(F&& f)
 {
-    f("DisplayAutoDimTime", s.dsplAutoDimTime, d.dsplAutoDimTime);
-    f("ApplLanguage", s.applLanguage, d.applLanguage);
-    f("UnitHumidity", s.unitHumidity, d.unitHumidity);
-    f("UnitPressure", s.unitPressure, d.unitPressure);
-    f("UnitTemperature", s.unitTemperature, d.unitTemperature);
-    f("DelOldestMea", s.delOldestMea, d.delOldestMea);
+    f("DisplayAutoDimTime", &Settings::dsplAutoDimTime);
+    f("ApplLanguage", &Settings::applLanguage);
+    f("UnitHumidity", &Settings::unitHumidity);
+    f("UnitPressure", &Settings::unitPressure);
+    f("UnitTemperature", &Settings::unitTemperature);
+    f("DelOldestMea", &Settings::delOldestMea);
 #if PRODUCT_ORVANE
-    f("ShowAvailSensOnly", s.showAvailSensOnly, d.showAvailSensOnly);
+    f("ShowAvailSensOnly", &Settings::showAvailSensOnly);
 #endif
-    f("FlowChartView", s.flowChartView, d.flowChartView);
+    f("FlowChartView", &Settings::flowChartView);
 #if PRODUCT_ORVANE
-    f("LimitMinSF6", s.limitMinSF6, d.limitMinSF6);
-    f("LimitMaxSO2", s.limitMaxSO2, d.limitMaxSO2);
-    f("LimitMaxHF", s.limitMaxHF, d.limitMaxHF);
+    f("LimitMinSF6", &Settings::limitMinSF6);
+    f("LimitMaxSO2", &Settings::limitMaxSO2);
+    f("LimitMaxHF", &Settings::limitMaxHF);
 #elif PRODUCT_PELLIX
-    f("LimitMinNovec", s.limitMinNovec, d.limitMinNovec);
-    f("LimitMinO2", s.limitMinO2, d.limitMinO2);
+    f("LimitMinNovec", &Settings::limitMinNovec);
+    f("LimitMinO2", &Settings::limitMinO2);
 #elif PRODUCT_TAVRIN
-    f("LimitMaxSf6", s.limitMaxSf6, d.limitMaxSf6);
-    f("LimitMaxHe", s.limitMaxHe, d.limitMaxHe);
-    f("LimitMaxO2", s.limitMaxO2, d.limitMaxO2);
+    f("LimitMaxSf6", &Settings::limitMaxSf6);
+    f("LimitMaxHe", &Settings::limitMaxHe);
+    f("LimitMaxO2", &Settings::limitMaxO2);
 #endif
-    f("LimitMaxHumidity", s.limitMaxHumidity, d.limitMaxHumidity);
-    f("LimitMinInletPress", s.limitMinInletPress, d.limitMinInletPress);
-    f("LimitMaxInletPress", s.limitMaxInletPress, d.limitMaxInletPress);
-    f("LimitMaxBkPress", s.limitMaxBkPress, d.limitMaxBkPress);
-    f("MeaSaveNumber", s.meaSaveNumber, d.meaSaveNumber);
-    f("MeaRecentName", s.meaRecentName, d.meaRecentName);
-    f("SensorPassageTime", s.sensPassageTime, d.sensPassageTime);
-    f("InspJobNo", s.inspJobNo, d.inspJobNo);
-    f("InspJobPasses", s.inspJobPasses, d.inspJobPasses);
-    f("InspJobPassTime", s.inspJobPassTime, d.inspJobPassTime);
-    f("SaveOneMsgAs", s.saveOneMsgAs, d.saveOneMsgAs);
-    f("SaveAllMsgAs", s.saveAllMsgAs, d.saveAllMsgAs);
-    f("ShowSensorValuesAfter", s.showSensorValuesAfter, d.showSensorValuesAfter);
-    f("AutoPumpBack", s.autoPumpBack, d.autoPumpBack);
-    f("AutoMeaBEnabled", s.autoMeaBEnabled, d.autoMeaBEnabled);
-    f("AutoMeaBCount", s.autoMeaBCount, d.autoMeaBCount);
-    f("AutoMeaBInterval", s.autoMeaBInterval, d.autoMeaBInterval);
-    f("AutoMeaCEnabled", s.autoMeaCEnabled, d.autoMeaCEnabled);
-    f("AutoMeaCCount", s.autoMeaCCount, d.autoMeaCCount);
-    f("AutoMeaCInterval", s.autoMeaCInterval, d.autoMeaCInterval);
+    f("LimitMaxHumidity", &Settings::limitMaxHumidity);
+    f("LimitMinInletPress", &Settings::limitMinInletPress);
+    f("LimitMaxInletPress", &Settings::limitMaxInletPress);
+    f("LimitMaxBkPress", &Settings::limitMaxBkPress);
+    f("MeaSaveNumber", &Settings::meaSaveNumber);
+    f("MeaRecentName", &Settings::meaRecentName);
+    f("SensorPassageTime", &Settings::sensPassageTime);
+    f("InspJobNo", &Settings::inspJobNo);
+    f("InspJobPasses", &Settings::inspJobPasses);
+    f("InspJobPassTime", &Settings::inspJobPassTime);
+    f("SaveOneMsgAs", &Settings::saveOneMsgAs);
+    f("SaveAllMsgAs", &Settings::saveAllMsgAs);
+    f("ShowSensorValuesAfter", &Settings::showSensorValuesAfter);
+    f("AutoPumpBack", &Settings::autoPumpBack);
+    f("AutoMeaBEnabled", &Settings::autoMeaBEnabled);
+    f("AutoMeaBCount", &Settings::autoMeaBCount);
+    f("AutoMeaBInterval", &Settings::autoMeaBInterval);
+    f("AutoMeaCEnabled", &Settings::autoMeaCEnabled);
+    f("AutoMeaCCount", &Settings::autoMeaCCount);
+    f("AutoMeaCInterval", &Settings::autoMeaCInterval);
 #if PRODUCT_PELLIX
-    f("InfluenceO2Novec", s.influenceO2Novec, d.influenceO2Novec);
+    f("InfluenceO2Novec", &Settings::influenceO2Novec);
 #endif
 }
+
+// Whether the field stands differently in a and b in the file.
+template <class M> bool Differ(const Settings& a, const Settings& b, M field)
+{
+    return !(BiC(a.*field) == BiC(b.*field));
+}
+
+// The operator sets a measurement name and the program its running number,
+// which restarts with a new name and counts the measurements saved under it:
+// a name the operator set brings its number along.
+const struct
+{
+    const char* key;
+    const char* follower;
+} BelongTogether[] = {
+    {"MeaRecentName", "MeaSaveNumber"},
+};
 
 // The settings file as the board names it.
 VZ::String FilePath()
@@ -310,6 +328,8 @@ void Settings::Load()
     fileUnkept = read == READ_UNKEPT;
     std::fflush(stdout);
     FromKeyValue(kv);
+    if (fileUnread)
+        started = std::make_shared<const Settings>(*this);
 }
 
 VZ::SInt32 Settings::CutAtZero(VZ::String& text)
@@ -332,9 +352,7 @@ VZ::SInt32 Settings::CutAtZero(VZ::String& text)
 
 void Settings::FromKeyValue(const VZ::KeyValue& kv)
 {
-    ForEachField(*this, def, [&kv](const char* key, auto& field, const auto& fallback) {
-        BiC(kv(key), field, fallback);
-    });
+    ForEachField([this, &kv](const char* key, auto field) { BiC(kv(key), this->*field, def.*field); });
 }
 
 VZ::KeyValue Settings::ToKeyValue() const
@@ -344,7 +362,7 @@ VZ::KeyValue Settings::ToKeyValue() const
     kv(".ApplVers", CFG::ApplVers);
     kv(".BoardType", VZ::String::Print(VZ::SInt32(CFG::BoardType)));
     // A text the file cannot hold, or an empty one, is left out.
-    ForEachField(*this, def, [&kv](const char* key, const auto& field, const auto&) { kv(key, BiC(field)); });
+    ForEachField([this, &kv](const char* key, auto field) { kv(key, BiC(this->*field)); });
     return kv;
 }
 
@@ -369,8 +387,9 @@ bool Settings::Write(bool operatorChose)
         return false;
     }
     if (fileUnread) {
-        if (!operatorChose && ToKeyValue() == def.ToKeyValue()) {
-            std::printf("%sSettings file left as it was (not read at start)\n", CFG::LogTag);
+        if (!operatorChose && OperatorChanges().empty()) {
+            std::printf("%sSettings file left as it was (not read at start, no operator change)\n",
+                        CFG::LogTag);
             std::fflush(stdout);
             return true;
         }
@@ -415,21 +434,60 @@ bool Settings::ReadLate(const VZ::String& path, bool operatorChose)
     std::printf("%sSettings file read before saving (not read at start)\n", CFG::LogTag);
     if (operatorChose)
         return true;
-    // Load gave every field its default: one that differs now was changed
-    // meanwhile and stays, the others take the file's value.
-    ForEachField(*this, def, [&kv](const char* key, auto& field, const auto& fallback) {
-        if (BiC(field) == BiC(fallback))
-            BiC(kv(key), field, fallback);
+    // What the operator changed meanwhile stays; the others take the file's
+    // value, also those the program adjusted on its own.
+    const std::set<std::string> changed = OperatorChanges();
+    ForEachField([this, &kv, &changed](const char* key, auto field) {
+        if (!changed.count(key))
+            BiC(kv(key), this->*field, def.*field);
     });
     return true;
+}
+
+std::set<std::string> Settings::OperatorChanges() const
+{
+    std::set<std::string> changed;
+    if (!started)
+        return changed;
+    ForEachField([this, &changed](const char* key, auto field) {
+        if (Differ(*this, *started, field))
+            changed.insert(key);
+    });
+    for (const auto& t : BelongTogether) {
+        if (changed.count(t.key))
+            changed.insert(t.follower);
+    }
+    return changed;
+}
+
+Settings::ProgramAdjustment::ProgramAdjustment(Settings& s) : adjusted(s)
+{
+    if (s.started)
+        before = std::make_unique<const Settings>(s);
+}
+
+Settings::ProgramAdjustment::~ProgramAdjustment()
+{
+    if (!before)
+        return;
+    // A field the operator had not changed counts as unchanged with the
+    // program's value; one he had changed stays his.
+    auto start = std::make_shared<Settings>(*adjusted.started);
+    ForEachField([this, &start](const char*, auto field) {
+        if (!Differ(*before, *adjusted.started, field))
+            (*start).*field = adjusted.*field;
+    });
+    adjusted.started = std::move(start);
 }
 
 bool Settings::Reset()
 {
     const bool unread = fileUnread;
     const bool unkept = fileUnkept;
+    const std::shared_ptr<const Settings> start = started;
     *this = def;
     fileUnread = unread;
     fileUnkept = unkept;
+    started = start;
     return Write(true);
 }

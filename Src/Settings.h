@@ -7,6 +7,9 @@
 #include "VZKeyValue.h"
 #include "VZTypeDefs.h"
 #include <QString>
+#include <memory>
+#include <set>
+#include <string>
 
 #if PRODUCT_PELLIX
 #include "InfluenceMatrix.h"
@@ -31,9 +34,12 @@ public:
     // nothing is written under a mount point with no card mounted on it, nor
     // over a damaged file that Load could not keep. A file that Load could
     // not read (a read error, a card not there or not mounted yet) is left
-    // alone while the settings are still the defaults Load gave; once the
-    // operator changed one, it is read now, as Load would have, and the
-    // settings changed meanwhile are written over its values. One that still
+    // alone unless the operator changed a setting since the start; then it
+    // is read now, as Load would have, and only the settings the operator
+    // changed are written over its values (a measurement name brings its
+    // running number along). What the program adjusted on its own
+    // (ProgramAdjustment) is no change of the operator's, and a setting he
+    // set back to its value at the start is none either. A file that still
     // cannot be read is kept as a damaged one before it is replaced.
     void Save();
     // Back to the factory defaults, saved (an unread file is read first as
@@ -56,6 +62,24 @@ public:
 
     // The factory defaults (def is built from this).
     static Settings Factory();
+
+    // While one lives, what changes in s is the program's own adjustment (a
+    // limit put into the range of the fitted sensor, an HF limit of 0 made
+    // "no limit"), not the operator's change: a setting he had not changed
+    // since the start still counts as unchanged, one he had changed stays
+    // his. It matters only while the settings file is unread (Save).
+    class ProgramAdjustment
+    {
+    public:
+        explicit ProgramAdjustment(Settings& s);
+        ~ProgramAdjustment();
+        ProgramAdjustment(const ProgramAdjustment&) = delete;
+        ProgramAdjustment& operator=(const ProgramAdjustment&) = delete;
+
+    private:
+        Settings& adjusted;
+        std::unique_ptr<const Settings> before; // only while the file is unread
+    };
 
     VZ::SInt32 dsplAutoDimTime = 0; // seconds without touch before dimming
     LangCC applLanguage;
@@ -107,14 +131,21 @@ private:
     // False when the values did not reach the file.
     bool Write(bool operatorChose);
     // Reads the file Load could not read and, unless the operator chose the
-    // factory defaults, takes its values for the fields not changed since;
+    // factory defaults, takes its values for the fields he did not change;
     // false when the file must stay as it is.
     bool ReadLate(const VZ::String& path, bool operatorChose);
+    // The keys of the settings the operator changed since the start, while
+    // the file is unread; empty otherwise.
+    std::set<std::string> OperatorChanges() const;
 
     // The settings file is there, or may be, but Load could not read it.
     bool fileUnread = false;
     // The settings file is damaged and could not be kept beside it.
     bool fileUnkept = false;
+    // While the file is unread: the settings as Load gave them, with the
+    // program's own adjustments since. A field that differs from it is the
+    // operator's change.
+    std::shared_ptr<const Settings> started;
 };
 
 extern Settings settings;

@@ -499,12 +499,13 @@ void WndMain::FinalizeJobs()
 
 bool WndMain::SetMeasurementName()
 {
-    if (settings.meaRecentName.isEmpty())
-        settings.meaRecentName = tr("UNBENANNT");
-    QString name = settings.meaRecentName;
+    // The name offered when there is none is stored only once the operator
+    // confirms it: until then it is no name of his.
+    const QString offered = settings.meaRecentName.isEmpty() ? tr("UNBENANNT") : settings.meaRecentName;
+    QString name = offered;
     if (!dialogs.keyboard(tr("Name der Messung oder Messstelle"), name, 40))
         return false;
-    if (name != settings.meaRecentName)
+    if (name != offered)
         settings.meaSaveNumber = 1;
     settings.meaRecentName = name;
     return true;

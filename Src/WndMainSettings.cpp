@@ -88,6 +88,9 @@ void WndMain::OnEquipControls()
     // A second request made within the tenth of a second runs again: its
     // changes must not reach the settings either.
     equipCompleted = false;
+    // What equipment writes back (a limit put into its box's range, an HF
+    // limit of 0 made "no limit") is the program's, never the operator's.
+    const Settings::ProgramAdjustment adjustment(settings);
 
     ui->setLanguage->setIcon(QIcon(QStringLiteral(":/Flags/Images/Flags/Flag_%1.png")
                                        .arg(QLatin1String(settings.applLanguage.ToStr()))));

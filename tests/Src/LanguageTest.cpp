@@ -67,8 +67,9 @@ TEST_F(Language, SelectingACatalogueRecordsItAndReportsTheLanguage)
 {
     for (const char* code : SHIPPED) {
         testing::internal::CaptureStdout();
-        EXPECT_TRUE(SelectLanguage(LangCC(code))) << code;
+        const bool selected = SelectLanguage(LangCC(code));
         const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(selected) << code;
         EXPECT_EQ(LangCC(code), settings.applLanguage) << code;
         const std::string name = QLocale::languageToString(GetLocal().language()).toStdString();
         EXPECT_EQ(std::string("[" PRODUCT_NAME "] Language set: ") + name + "\n", log) << code;
@@ -84,8 +85,9 @@ TEST_F(Language, EnglishCatalogueTranslatesAndGermanRestoresTheSources)
     window.changes = 0;
 
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(SelectLanguage(LangCC("DE")));
+    const bool selected = SelectLanguage(LangCC("DE"));
     EXPECT_EQ("[" PRODUCT_NAME "] Language set: German\n", testing::internal::GetCapturedStdout());
+    ASSERT_TRUE(selected);
     EXPECT_EQ(QString("n.v."), NotAvailable());
     EXPECT_EQ(LangCC("DE"), settings.applLanguage);
     // The emptied translator sends no change of its own; the window still
@@ -99,10 +101,12 @@ TEST_F(Language, UnknownLanguageFailsAndChangesNothing)
     ASSERT_TRUE(SelectLanguage(LangCC("US")));
     for (const char* code : {"NL", "--"}) {
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(SelectLanguage(LangCC(code)));
+        const bool selected = SelectLanguage(LangCC(code));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(selected);
         const std::string expected =
             std::string("[Application] Invalid translation \"trans") + LangCC(code).ToStr() + ".qm\"\n";
-        EXPECT_EQ(expected, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(expected, log);
         EXPECT_EQ(LangCC("US"), settings.applLanguage);
         EXPECT_EQ(QString("n/a"), NotAvailable());
     }

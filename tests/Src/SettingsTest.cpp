@@ -343,8 +343,9 @@ TEST_F(SettingsFile, ADamagedFileThatCannotBeKeptIsReportedAndLeftInPlace)
         s.Save();
         EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
         CaptureStdout();
-        EXPECT_FALSE(s.Reset());
+        const bool reset = s.Reset();
         EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (damaged, not kept)\n");
+        EXPECT_FALSE(reset);
 
         EXPECT_TRUE(Content() == c.content);
         EXPECT_EQ(folder(), before);
@@ -600,7 +601,7 @@ TEST_F(SettingsFile, AFileBeyondTheBoundIsPutAside)
 TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
 {
     const std::string operatorFile = Valid("MeaSaveNumber = \"4711\"\r\nUnitPressure = \"psi\"\r\n");
-    const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string left = Tag + "Settings file left as it was (not read at start, no operator change)\n";
     const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
     const std::string kept = Tag + "Damaged settings file kept as \"" + File + ".bad\"\n";
     enum Change
@@ -645,11 +646,13 @@ TEST_F(SettingsFile, AFileThatCouldNotBeReadIsNotReplacedByDefaults)
         if (c.change == SETTING)
             s.dsplAutoDimTime = 30;
         CaptureStdout();
+        bool stored = true;
         if (c.change == RESET)
-            EXPECT_TRUE(s.Reset());
+            stored = s.Reset();
         else
             s.Save();
         EXPECT_EQ(GetCapturedStdout(), c.log);
+        EXPECT_TRUE(stored);
         if (c.change == NONE) {
             EXPECT_EQ(c.cardLate ? Content() : "", c.cardLate ? operatorFile : "");
             EXPECT_EQ(root.Exists(File + "/in-the-way"), !c.cardLate);
@@ -685,7 +688,7 @@ TEST_F(SettingsFile, AFileOnACardMountedLateIsReadBeforeTheSave)
     const std::string duplicate = Valid("MeaSaveNumber = \"4711\"\r\nInspJobPasses = \"7\"\r\n"
                                         "InspJobPasses = \"8\"\r\n");
     const std::string cardFile = "dev/card/Settings/" + std::string(CFG::SettFileName);
-    const std::string left = Tag + "Settings file left as it was (not read at start)\n";
+    const std::string left = Tag + "Settings file left as it was (not read at start, no operator change)\n";
     const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
     using Entries = std::map<std::string, std::string>;
     const struct
@@ -779,6 +782,128 @@ TEST_F(SettingsFile, AFileOnACardMountedLateIsReadBeforeTheSave)
     }
 }
 
+// Over a file that a card mounted late brought, only what the operator
+// changed since the start is written. What the program adjusted on its own
+// is no change of his, whether it came before or after his own; a setting
+// he set back to its value at the start is none, and one he set to its
+// factory value after the program had adjusted it is his. A measurement
+// name he set brings its running number along.
+TEST_F(SettingsFile, OnlyTheOperatorsChangesGoOverAFileReadLate)
+{
+    const std::string name = std::string(BiC(QStringLiteral("Trafo 7")));
+    const std::string late = Valid("DisplayAutoDimTime = \"30\"\r\nMeaSaveNumber = \"57\"\r\n"
+                                   "MeaRecentName = \"" +
+                                   name + "\"\r\nUnitPressure = \"psi\"\r\n");
+    const std::string left = Tag + "Settings file left as it was (not read at start, no operator change)\n";
+    const std::string readLate = Tag + "Settings file read before saving (not read at start)\n";
+    using Values = std::map<std::string, std::string>;
+    using Adjustment = Settings::ProgramAdjustment;
+    const struct
+    {
+        const char* what;
+        void (*meanwhile)(Settings&);
+        Values written; // over the file's entries; the file left as it was when empty
+    } cases[] = {
+        {"the program adjusts a setting the file holds",
+         [](Settings& s) {
+             const Adjustment a(s);
+             s.dsplAutoDimTime = 600;
+         },
+         {}},
+        {"the program adjusts settings the file lacks, in two turns",
+         [](Settings& s) {
+             {
+                 const Adjustment a(s);
+                 s.autoPumpBack = true;
+             }
+             const Adjustment a(s);
+             s.sensPassageTime = 900;
+         },
+         {}},
+        {"the operator changes a setting",
+         [](Settings& s) { s.dsplAutoDimTime = 600; },
+         {{"DisplayAutoDimTime", "600"}}},
+        {"the operator changes one setting, the program another",
+         [](Settings& s) {
+             s.autoPumpBack = true;
+             const Adjustment a(s);
+             s.dsplAutoDimTime = 600;
+         },
+         {{"AutoPumpBack", "yes"}}},
+        {"the program adjusts what the operator changed",
+         [](Settings& s) {
+             s.dsplAutoDimTime = 600;
+             const Adjustment a(s);
+             s.dsplAutoDimTime = 500;
+         },
+         {{"DisplayAutoDimTime", "500"}}},
+        {"the operator changes what the program adjusted",
+         [](Settings& s) {
+             {
+                 const Adjustment a(s);
+                 s.dsplAutoDimTime = 600;
+             }
+             s.dsplAutoDimTime = 700;
+         },
+         {{"DisplayAutoDimTime", "700"}}},
+        {"the operator sets the factory value of what the program adjusted",
+         [](Settings& s) {
+             {
+                 const Adjustment a(s);
+                 s.unitPressure = Pressure::KPA;
+             }
+             s.unitPressure = Pressure::BAR;
+         },
+         {{"UnitPressure", "bar"}}},
+        {"the operator sets a setting back to its value at the start",
+         [](Settings& s) {
+             s.dsplAutoDimTime = 600;
+             s.dsplAutoDimTime = 20;
+         },
+         {}},
+        {"the operator sets a measurement name, its number restarting",
+         [](Settings& s) {
+             s.meaRecentName = QStringLiteral("Feld 2");
+             s.meaSaveNumber = 1;
+         },
+         {{"MeaRecentName", std::string(BiC(QStringLiteral("Feld 2")))}, {"MeaSaveNumber", "1"}}},
+        {"measurements counted under the file's name",
+         [](Settings& s) { s.meaSaveNumber = 3; },
+         {{"MeaSaveNumber", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root(SettingsCard));
+        root.WriteFile(SettingsCard + "/" + Platform::UnmountedMarker, "");
+        Write(late);
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        GetCapturedStdout();
+        ASSERT_EQ(s.dsplAutoDimTime, 20);
+
+        c.meanwhile(s);
+        std::filesystem::remove(root(SettingsCard + "/" + Platform::UnmountedMarker));
+        CaptureStdout();
+        s.Save();
+        const std::string log = GetCapturedStdout();
+        if (c.written.empty()) {
+            EXPECT_EQ(log, left);
+            EXPECT_EQ(Content(), late);
+            continue;
+        }
+        EXPECT_EQ(log, readLate);
+        Values expected = FactoryEntries;
+        expected["DisplayAutoDimTime"] = "30";
+        expected["MeaSaveNumber"] = "57";
+        expected["MeaRecentName"] = name;
+        expected["UnitPressure"] = "psi";
+        for (const auto& [key, value] : c.written)
+            expected[key] = value;
+        EXPECT_EQ(Entries(), expected);
+    }
+}
+
 // A settings file read from a bare mount point is not the card's: nothing
 // is read there, and a card mounted later keeps its own file.
 TEST_F(SettingsFile, AFileUnderABareMountPointIsNotTaken)
@@ -792,7 +917,8 @@ TEST_F(SettingsFile, AFileUnderABareMountPointIsNotTaken)
     EXPECT_EQ(s.meaSaveNumber, 1);
     CaptureStdout();
     s.Save();
-    EXPECT_EQ(GetCapturedStdout(), Tag + "Settings file left as it was (not read at start)\n");
+    EXPECT_EQ(GetCapturedStdout(),
+              Tag + "Settings file left as it was (not read at start, no operator change)\n");
     EXPECT_EQ(Content(), Valid("MeaSaveNumber = \"12\"\r\n"));
 }
 

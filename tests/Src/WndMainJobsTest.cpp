@@ -392,7 +392,9 @@ TEST_F(JobsTest, MeasurementName)
         const char* after;
         int saveNumber;
     } const cases[] = {
-        {"", nullptr, false, "UNBENANNT", "UNBENANNT", 5},
+        // The name offered is no name of the operator's until he confirms it.
+        {"", nullptr, false, "UNBENANNT", "", 5},
+        {"", "UNBENANNT", true, "UNBENANNT", "UNBENANNT", 5},
         {"TRAFO 3", "TRAFO 3", true, "TRAFO 3", "TRAFO 3", 5},
         {"TRAFO 3", "TRAFO 4", true, "TRAFO 3", "TRAFO 4", 1},
     };

@@ -3,9 +3,11 @@
 // boxes follow the ranges the fitted sensors report, also when a sensor is
 // re-profiled; the calibration-gas choice reaches the SF6 sensor, and a
 // sensor that keeps its gas is reported and shown as it is; limits set on the
-// page reach the settings file in every unit when the program ends in order.
+// page reach the settings file in every unit when the program ends in order,
+// and a card mounted after the start keeps its settings file through the end.
 #include "WndMain.h"
 
+#include "CardMount.h"
 #include "Fix3.h"
 #include "ProgramEntry.h"
 #include "QFixP3SpinBox.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +148,45 @@ TEST_F(WndMainSettingsDevice, LimitsReachTheSettingsFileAtTheOrderlyEnd)
     EXPECT_EQ(lo[Pressure::KPA], F3(800));
     EXPECT_EQ(lo[Pressure::PSI], F3(116));
     EXPECT_EQ(lo[Pressure::MPA], F3(0.8));
+}
+
+// The card's file system is mounted only after the readiness job: the
+// settings file on it, with a limit the operator once set, was not read at
+// the start. The program's own adjustments meanwhile (in Orvane the HF limit
+// of 0 made "no limit" for the fitted HF sensor) are no change of the
+// operator's, so the orderly end leaves the file as it was.
+TEST_F(WndMainSettingsDevice, ACardMountedAfterTheReadinessJobKeepsItsSettings)
+{
+#if PRODUCT_ORVANE
+    const std::string limit = "LimitMaxHF = \"2.000\"\r\n";
+#elif PRODUCT_PELLIX
+    const std::string limit = "LimitMinO2 = \"3.00\"\r\n";
+#elif PRODUCT_TAVRIN
+    const std::string limit = "LimitMaxO2 = \"1.00\"\r\n";
+#endif
+    const std::string file = std::string(CFG::SettFileFolder) + "/" + CFG::SettFileName;
+    const std::string content = std::string(".ApplType = \"") + CFG::ApplType + "\"\r\n" + limit;
+    root.WriteFile(BareCardMarker(), "");
+    root.WriteFile(file, content);
+    StartCapture();
+    settings.Load();
+    // The readiness job on a clock ten times as fast.
+    clocks.Device(10);
+    Start(clocks.SimScenario());
+    ASSERT_TRUE(RunUntil([&] { return Logged(std::string(CFG::LogTag) + "Job H terminated ("); }, 60000))
+        << Log();
+    Equipped();
+
+    std::filesystem::remove(root(BareCardMarker()));
+    window->close();
+    ASSERT_TRUE(RunUntil([&] { return !window->isVisible(); }));
+    window.release(); // the program's end deletes the window
+    EndProgram(false);
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Application terminated"));
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) +
+                       "Settings file left as it was (not read at start, no operator change)\n"))
+        << Log();
+    EXPECT_EQ(root.ReadFile(file), content);
 }
 
 } // namespace

@@ -3,11 +3,18 @@
 // writes back, shown clamped where it does not, and never through the slots,
 // also after two quick requests), the limit slots storing every unit, the
 // inlet limits pushing each other, a unit change, the limits whose range the
-// fitted sensor gives, the passage-time step, the name-list file, and the
-// arrows, whose every tap moves the shown and the stored limit.
+// fitted sensor gives, the passage-time step, the name-list file, the
+// arrows, whose every tap moves the shown and the stored limit, and a card
+// mounted after the start, whose settings file keeps what the operator did
+// not change.
 #include "WndMain.h"
 
+#include "BiC.h"
+#include "CardMount.h"
+#include "DlgMeaStart.h"
 #include "Fix3.h"
+#include "Language.h"
+#include "LanguageChanges.h"
 #include "MDMap.h"
 #include "MainWindowFixture.h"
 #include "NameListFile.h"
@@ -23,10 +30,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -581,5 +592,202 @@ TEST_F(WndMainSettings, ATapUpAndATapDownReturnToTheStart)
     }
     EXPECT_EQ(wrong, std::vector<std::string>());
 }
+
+// A card mounted after the start, its settings file unread until the end:
+// what the program set on its own meanwhile (equipment normalising the HF
+// limit or cutting a limit to the fitted sensor's range, the language the
+// start selects, the measurement name offered, the measurement start's
+// options written back) leaves the file as it was; what the operator set
+// goes over its values, which stay otherwise.
+class LateCard;
+struct LateCardCase
+{
+    const char* name;
+    void (*sensors)(MDStandIn&); // before the start; nullptr: the usual ones
+    void (*meanwhile)(LateCard&);
+    std::vector<std::pair<const char*, std::string>> written; // empty: the file left as it was
+};
+
+void PrintTo(const LateCardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LateCard : public WndMainSettings, public testing::WithParamInterface<LateCardCase>
+{
+public:
+    using WndMainSettings::Box;
+    using WndMainSettings::device;
+    using WndMainSettings::Equip;
+    using WndMainSettings::Equipped;
+    using WndMainSettings::window;
+
+    template <typename T = QWidget> T* Find(const char* name) { return WndMainSettings::Find<T>(name); }
+    // The language chosen as the language dialog or the start chooses it,
+    // and the controls equipped again in it.
+    void Select(const char* language)
+    {
+        ASSERT_TRUE(SelectLanguage(LangCC(language)));
+        DeliverPostedEvents();
+        Equipped();
+    }
+    // The measurement name asked for as a measurement starts; typed
+    // nullptr: the keyboard cancelled.
+    void NameMeasurement(const char* typed, bool confirmed)
+    {
+        JobDialogs().keyboard = [typed](const QString&, QString& word, int) {
+            if (typed)
+                word = QString::fromUtf8(typed);
+            return typed != nullptr;
+        };
+        EXPECT_EQ(window->SetMeasurementName(), confirmed);
+    }
+
+    // The file's settings: none of them a default.
+    static Settings FileSettings()
+    {
+        Settings s = def;
+        s.applLanguage = LangCC("FR");
+        s.unitPressure = Pressure::PSI;
+        s.meaRecentName = QStringLiteral("Trafo 7");
+        s.meaSaveNumber = 57;
+        s.autoMeaBCount = 5;
+#if PRODUCT_ORVANE
+        s.limitMaxHF = F3(2);
+        s.limitMaxSO2 = F3(7);
+#elif PRODUCT_PELLIX
+        s.limitMinO2 = VZ::FixPnt2(3, VZ::ROUND);
+#elif PRODUCT_TAVRIN
+        s.limitMaxO2 = VZ::FixPnt2(1, VZ::ROUND);
+#endif
+        return s;
+    }
+
+protected:
+    void TearDown() override
+    {
+        ResetWndJobDialogs();
+        if (settings.applLanguage != LangCC("DE"))
+            SelectLanguage(LangCC("DE"));
+        WndMainSettings::TearDown();
+    }
+};
+
+const std::string SettingsFile = std::string(CFG::SettFileFolder) + "/" + CFG::SettFileName;
+
+std::map<std::string, std::string> EntriesOf(const VZ::KeyValue& kv)
+{
+    std::map<std::string, std::string> entries;
+    for (VZ::KeyValue::Entry e = kv.First(); e.IsValid(); e.Next())
+        entries[std::string(e.GetKey())] = std::string(e.GetValue());
+    return entries;
+}
+
+TEST_P(LateCard, KeepsWhatTheOperatorDidNotChange)
+{
+    const LateCardCase& c = GetParam();
+    root.WriteFile(BareCardMarker(), "");
+    VZ::KeyValue file = FileSettings().ToKeyValue();
+    ASSERT_TRUE(file.Save(root(SettingsFile).c_str()));
+    const std::string content = root.ReadFile(SettingsFile);
+    StartCapture();
+    settings.Load();
+#if PRODUCT_ORVANE
+    device.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 20, 1000);
+    device.SetSensor(MarloDev::SENSOR_HF, 2, 0, 20, 1000);
+#else
+    device.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 20000);
+#endif
+    if (c.sensors)
+        c.sensors(device);
+    Ready();
+
+    c.meanwhile(*this);
+    std::filesystem::remove(root(BareCardMarker()));
+    settings.Save();
+    if (c.written.empty()) {
+        EXPECT_TRUE(Logged(std::string(CFG::LogTag) +
+                           "Settings file left as it was (not read at start, no operator change)\n"));
+        EXPECT_EQ(root.ReadFile(SettingsFile), content);
+        return;
+    }
+    EXPECT_TRUE(Logged(std::string(CFG::LogTag) + "Settings file read before saving (not read at start)\n"));
+    std::map<std::string, std::string> expected = EntriesOf(file);
+    for (const auto& [key, value] : c.written)
+        expected[key] = value;
+    VZ::KeyValue stored;
+    ASSERT_TRUE(stored.Load(root(SettingsFile).c_str()));
+    EXPECT_EQ(EntriesOf(stored), expected);
+}
+
+const LateCardCase lateCardCases[] = {
+    // The start alone: equipment after the stored language is selected, the
+    // sensor supervision and the readiness job (in Orvane the HF limit of 0
+    // becomes "no limit").
+    {"TheStartAlone", nullptr, [](LateCard& t) { t.Select("DE"); }, {}},
+    {"AMeasurementNameOfferedAndCancelled",
+     nullptr,
+     [](LateCard& t) { t.NameMeasurement(nullptr, false); },
+     {}},
+    {"TheMeasurementStartOpenedAndClosed", nullptr, [](LateCard&) { DlgMeaStart dlg; }, {}},
+    {"TheOperatorChoosesALanguage", nullptr, [](LateCard& t) { t.Select("UK"); }, {{"ApplLanguage", "UK"}}},
+    {"TheOperatorChoosesAPressureUnit",
+     nullptr,
+     [](LateCard& t) {
+         t.Find<QComboBox>("setPressUnit")->setCurrentIndex(Pressure::KPA);
+         t.Equipped();
+     },
+     {{"UnitPressure", "kPa"}}},
+    {"TheOperatorConfirmsAMeasurementName",
+     nullptr,
+     [](LateCard& t) { t.NameMeasurement("Feld 2", true); },
+     {{"MeaRecentName", std::string(BiC(QStringLiteral("Feld 2")))}, {"MeaSaveNumber", "1"}}},
+#if PRODUCT_ORVANE
+    {"TheOperatorSetsTheHfLimit",
+     nullptr,
+     [](LateCard& t) { t.Box("setLimitMaxHF")->setValue(F3(5)); },
+     {{"LimitMaxHF", "5.000"}}},
+    {"TheOperatorSetsTheHfLimitThenTheSensorsRangeShrinks",
+     nullptr,
+     [](LateCard& t) {
+         t.Box("setLimitMaxHF")->setValue(F3(15));
+         t.device.SetSensor(MarloDev::SENSOR_HF, 2, 0, 10, 1000);
+         marloDev.Sweep();
+         t.Equip();
+     },
+     {{"LimitMaxHF", "9.900"}}},
+    {"EquipmentCutsTheSo2LimitToTheSensorsRange",
+     [](MDStandIn& d) { d.SetSensor(MarloDev::SENSOR_SO2, 2, 0, 10, 1000); },
+     [](LateCard&) { EXPECT_EQ(settings.limitMaxSO2, F3(10)); },
+     {}},
+    {"TheOperatorSetsTheSo2Limit",
+     nullptr,
+     [](LateCard& t) { t.Box("setLimitMaxSO2")->setValue(F3(15)); },
+     {{"LimitMaxSO2", "15.000"}}},
+#elif PRODUCT_PELLIX
+    {"EquipmentCutsTheO2MinimumToTheSensorsRange",
+     [](MDStandIn& d) { d.SetSensor(MarloDev::SENSOR_O2, 4, 0, 4, 20000); },
+     [](LateCard&) { EXPECT_EQ(settings.limitMinO2, VZ::FixPnt2(4, VZ::ROUND)); },
+     {}},
+    {"TheOperatorSetsTheO2Minimum",
+     nullptr,
+     [](LateCard& t) { t.Box("setLimitMinO2")->setValue(F3(4)); },
+     {{"LimitMinO2", "4.00"}}},
+#elif PRODUCT_TAVRIN
+    {"EquipmentRaisesTheO2MaximumToTheSensorsStep",
+     [](MDStandIn& d) { d.SetSensor(MarloDev::SENSOR_O2, 4, 0, 1000, 20000); },
+     [](LateCard&) { EXPECT_EQ(settings.limitMaxO2, VZ::FixPnt2(2, VZ::ROUND)); },
+     {}},
+    {"TheOperatorSetsTheO2Maximum",
+     nullptr,
+     [](LateCard& t) { t.Box("setLimitMaxO2")->setValue(F3(1.5)); },
+     {{"LimitMaxO2", "1.50"}}},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, LateCard, testing::ValuesIn(lateCardCases),
+                         [](const testing::TestParamInfo<LateCardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
