@@ -8,15 +8,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 using namespace std::string_literals;
 using VZ::UInt08;
@@ -525,8 +526,13 @@ TEST_F(MDPortDevice, ASignalDuringTheWaitIsNoFailure)
     static std::atomic<int> awayMs{0};
     struct sigaction act = {}, old = {};
     act.sa_handler = [](int) {
-        if (awayMs > 0)
-            ::usleep(useconds_t(awayMs) * 1000);
+        // Only what a signal handler may call.
+        const int saved = errno;
+        const int ms = awayMs;
+        timespec away = {ms / 1000, long(ms % 1000) * 1000000L};
+        while (ms > 0 && ::nanosleep(&away, &away) != 0 && errno == EINTR) {
+        }
+        errno = saved;
     };
     ASSERT_EQ(::sigaction(SIGUSR1, &act, &old), 0); // no SA_RESTART
     for (int away : {0, MDPort::ANSWER_TIME + 100}) {
