@@ -98,6 +98,86 @@ bool ImportFields(const char* p, MDMsg& msg)
     return true;
 }
 
+// How a number of a line still being received stands against the one it
+// must become.
+enum class Growing
+{
+    BROKEN, // it can no longer become it
+    OPEN,   // the text ends before the number has ended: more digits may come
+    ENDED   // ended by a blank, and it is the one
+};
+
+// A number at text as Parse reads it, of a line that may still grow: it must
+// come to want, or with anyByte be any value up to FF. The position moves
+// past the number when it has ended.
+Growing Grow(const char*& text, UInt32 want, bool anyByte)
+{
+    const char* p = text;
+    while (*p == ' ')
+        ++p;
+    if (*p == 0)
+        return Growing::OPEN;
+    UInt64 v = 0;
+    for (; *p != ' ' && *p != 0; ++p) {
+        const int d = HexValue(*p);
+        if (d < 0)
+            return Growing::BROKEN;
+        v = v * 16u + UInt64(d);
+        if (v > (anyByte ? 0xFFu : 0xFFFFFFFFu))
+            return Growing::BROKEN;
+    }
+    if (*p == 0 && anyByte)
+        return Growing::OPEN;
+    if (*p == 0) {
+        // More digits append to the value: it can become want only while it
+        // is one of want's leading parts (0 before any).
+        for (UInt64 w = want;; w >>= 4) {
+            if (w == v)
+                return Growing::OPEN;
+            if (w == 0)
+                return Growing::BROKEN;
+        }
+    }
+    if (!anyByte && v != want)
+        return Growing::BROKEN;
+    text = p;
+    return Growing::ENDED;
+}
+
+// Whether the fields of a line still being received, after its letter, can
+// still become the answer to msg: what has come of the location, the count
+// and the bytes agrees with them, and nothing follows the last one.
+bool FieldsCanAnswer(const char* p, const MDMsg& msg)
+{
+    Growing g = Grow(p, msg.GetLoc(), false);
+    if (g == Growing::ENDED)
+        g = Grow(p, msg.GetNum(), false);
+    for (int i = 0; g == Growing::ENDED && msg.GetType() == MDMsg::READ && i < msg.GetNum(); ++i)
+        g = Grow(p, 0, true);
+    if (g != Growing::ENDED)
+        return g == Growing::OPEN;
+    while (*p == ' ')
+        ++p;
+    return *p == 0;
+}
+
+// Whether fields holds for what follows some occurrence of the answer letter
+// of type in text. A noisy line may put stray characters before the answer
+// on its line, with no line end of their own. The answer begins at its
+// letter, which never stands inside a well-formed answer (its numbers are
+// hexadecimal): each occurrence is tried, from the first.
+template <typename Fields> bool AfterALetter(const char* text, MDMsg::Type type, Fields fields)
+{
+    if (!text)
+        return false;
+    const char letter = type == MDMsg::READ ? 'r' : 'w';
+    for (const char* at = std::strchr(text, letter); at; at = std::strchr(at + 1, letter)) {
+        if (fields(at + 1))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MDMsg::MDMsg(const MDMsg& other)
@@ -156,17 +236,28 @@ void ExportMsgReq(const MDMsg& msg, char* text)
 bool ImportMsgRsp(const char* text, MDMsg& msg)
 {
     msg.Discard();
+    // What follows the letter must still be the whole answer, so that noise
+    // inside an answer or behind it still rejects the line.
+    return AfterALetter(text, msg.GetType(),
+                        [&msg](const char* fields) { return ImportFields(fields, msg); });
+}
+
+bool BeginsMsgRsp(const char* text, const MDMsg& msg)
+{
+    return AfterALetter(text, msg.GetType(),
+                        [&msg](const char* fields) { return FieldsCanAnswer(fields, msg); });
+}
+
+bool BeginsMsgEcho(const char* text, const MDMsg& msg)
+{
     if (!text)
         return false;
-    // A noisy line may put stray characters before the answer on its line,
-    // with no line end of their own. The answer begins at its letter, which
-    // never stands inside a well-formed answer (its numbers are
-    // hexadecimal): each occurrence is tried, from the first. What follows
-    // the letter must still be the whole answer, so that noise inside an
-    // answer or behind it still rejects the line.
-    const char letter = msg.GetType() == MDMsg::READ ? 'r' : 'w';
-    for (const char* at = std::strchr(text, letter); at; at = std::strchr(at + 1, letter)) {
-        if (ImportFields(at + 1, msg))
+    char request[MD_REQUEST_CAPACITY + 1];
+    ExportMsgReq(msg, request);
+    const size_t length = std::strlen(request);
+    for (const char* at = std::strchr(text, request[0]); at; at = std::strchr(at + 1, request[0])) {
+        const size_t n = std::strlen(at);
+        if (n <= length && std::strncmp(at, request, n) == 0)
             return true;
     }
     return false;
@@ -190,9 +281,10 @@ bool MDLine::Take(char c)
         ended = true;
         return true;
     }
-    if (count < CAPACITY)
+    if (count < CAPACITY) {
         text[count++] = c;
-    else
+        text[count] = 0;
+    } else
         text[0] = 0; // too long: the line ends up empty and is skipped
     return false;
 }

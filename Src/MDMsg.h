@@ -81,6 +81,20 @@ void ExportMsgReq(const MDMsg& msg, char* text);
 // count, a byte above FF, too few or too many bytes, trailing text).
 bool ImportMsgRsp(const char* text, MDMsg& msg);
 
+// Whether text, a line still being received (without its line end), has
+// begun the answer to the request msg: it holds the answer's letter, and
+// what has come after it agrees so far with the answer's location, count
+// and number of bytes, so that more characters can still make the whole
+// answer. Characters before the letter are passed over as ImportMsgRsp
+// passes them over, but on their own they begin no answer: stray characters
+// of a noisy line never do.
+bool BeginsMsgRsp(const char* text, const MDMsg& msg);
+
+// Whether text, a line still being received, is the device's echo of the
+// request msg so far: the request line or a beginning of it, after
+// characters of any kind.
+bool BeginsMsgEcho(const char* text, const MDMsg& msg);
+
 // Assembles the received characters of one response line: leading blanks
 // and empty lines vanish, TAB counts as a blank, blank runs become one blank
 // and a trailing blank is dropped. A line longer than CAPACITY characters
@@ -101,6 +115,7 @@ public:
     // Takes one received character; true when it ended a line, which Text()
     // then holds until the next Take.
     bool Take(char c);
+    // The line, or while it is received what has come of it so far.
     const char* Text() const { return text; }
 
 private:

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/uio.h>
 #include <termios.h>
@@ -65,55 +66,101 @@ Clock::time_point ExchangeDeadline()
     return Clock::now() + std::chrono::milliseconds(MDPort::MAX_EXCHANGE_TIME);
 }
 
+// Characters of msg's answer in its usual form, line end included:
+// "r LLLLLLLL NN" and " HH" for each byte read, then the line end.
+int AnswerLength(const MDMsg& msg)
+{
+    return 13 + (msg.GetType() == MDMsg::READ ? 3 * msg.GetNum() : 0) + 1;
+}
+
 } // namespace
 
-// One received line, assembled in line, or null when the line falls silent
-// for a receive time-out, a read fails or the wait is over. Every read takes
-// all the bytes that are waiting into the port's buffer; bytes behind the
-// line stay there for the next line of the same exchange. Once the wait's
-// time has passed, the bytes that had come by then are still taken, so that
-// a late turn of a busy machine does not lose an answer that came in time,
-// but nothing after them. expected, when known, is the length of the awaited
-// line: once its first bytes are in, the rest cannot arrive sooner than its
-// time on the wire, so the receiver waits that long once instead of waking
-// for every character.
-const char* MDPort::ReceiveLine(Wait& wait, int expected) const
+void MDPort::Wait::Extend(Clock::time_point to, Clock::time_point limit)
+{
+    to = std::min(to, limit);
+    if (to <= until)
+        return;
+    until = to;
+    // Time to wait again: what comes from now on is awaited anew.
+    if (to > Clock::now())
+        left = -1;
+}
+
+// One received line, assembled in line, or null when the wait is over
+// before a line end or a read fails. Bytes behind the line stay in the
+// port's buffer for the next line of the same exchange. With awaited, a line
+// on its way that has begun its answer or its echo has the device's time
+// after each of its bytes (see Transceive). Once the answer has begun, its
+// rest cannot arrive sooner than its time on the wire, so the receiver waits
+// that long once instead of waking for every character.
+const char* MDPort::ReceiveLine(Wait& wait, const MDMsg* awaited) const
 {
     line.Clear();
-    int taken = 0;
+    bool restAwaited = false;
     for (;;) {
-        if (rxNext == rxEnd) {
-            if (wait.left < 0 && Clock::now() > wait.until)
-                wait.left = Waiting();
-            if (wait.left == 0)
-                return nullptr;
-            if (wait.left < 0 && taken > 0 && expected > taken + 1) {
-                const Clock::time_point rest =
-                    Clock::now() + std::chrono::microseconds((expected - taken) * CHAR_MICROSECONDS);
-                std::this_thread::sleep_until(std::min(rest, wait.until));
-                expected = 0; // once: what follows is not what was awaited
-                continue;
-            }
-            const size_t room = sizeof rxBuffer;
-            const ssize_t n =
-                ::read(serFd, rxBuffer, wait.left < 0 ? room : std::min(room, size_t(wait.left)));
-            // A signal (a child process ending) interrupts the wait, not the
-            // exchange.
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return nullptr;
-            if (wait.left > 0)
-                wait.left -= int(n);
-            rxNext = 0;
-            rxEnd = int(n);
-        }
         while (rxNext < rxEnd) {
-            ++taken;
             if (line.Take(rxBuffer[rxNext++]))
                 return line.Text();
         }
+        if (awaited && line.Text()[0] != 0) {
+            const Clock::time_point now = Clock::now();
+            const Clock::time_point next = now + std::chrono::milliseconds(TIMEOUT);
+            if (BeginsMsgRsp(line.Text(), *awaited)) {
+                wait.Extend(next, wait.deadline);
+                const int rest = AnswerLength(*awaited) - int(std::strlen(line.Text()));
+                if (!restAwaited && rest > 1) {
+                    restAwaited = true;
+                    std::this_thread::sleep_until(
+                        std::min(now + std::chrono::microseconds(rest * CHAR_MICROSECONDS), wait.until));
+                }
+            } else if (BeginsMsgEcho(line.Text(), *awaited)) {
+                wait.Extend(next, wait.bound);
+            }
+        }
+        if (!Fill(wait))
+            return nullptr;
     }
+}
+
+// Reads the bytes that have come into the port's buffer, waiting for them
+// until the wait's time; once that has passed, only those that had come by
+// then are taken, so that a late turn of a busy machine does not lose an
+// answer that came in time, but nothing after them. False when there are
+// none or the read fails.
+bool MDPort::Fill(Wait& wait) const
+{
+    for (;;) {
+        if (wait.left < 0 && Clock::now() >= wait.until)
+            wait.left = Waiting();
+        if (wait.left == 0)
+            return false;
+        if (wait.left < 0 && !Ready(wait.until))
+            continue;
+        const size_t room = sizeof rxBuffer;
+        const ssize_t n = ::read(serFd, rxBuffer, wait.left < 0 ? room : std::min(room, size_t(wait.left)));
+        // A signal (a child process ending) interrupts the wait, not the
+        // exchange.
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        if (wait.left > 0)
+            wait.left -= int(n);
+        rxNext = 0;
+        rxEnd = int(n);
+        return true;
+    }
+}
+
+// Whether the line has something for a read before until: bytes, or a
+// failure that the read then reports. False when the time has come or a
+// signal interrupted the wait.
+bool MDPort::Ready(Clock::time_point until) const
+{
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    pollfd p = {serFd, POLLIN, 0};
+    const int r = ::poll(&p, 1, int(std::max<decltype(ms)>(ms, 0)));
+    return r > 0 || (r < 0 && errno != EINTR);
 }
 
 // The bytes received and not yet read.
@@ -123,10 +170,12 @@ int MDPort::Waiting() const
     return ::ioctl(serFd, FIONREAD, &n) == 0 && n > 0 ? n : 0;
 }
 
-void MDPort::PutRequest(const MDMsg& msg) const
+// Sends msg's request; returns when its last character has left on the
+// wire, from where the device counts its time.
+Clock::time_point MDPort::PutRequest(const MDMsg& msg) const
 {
     if (msg.IsDiscarded())
-        return;
+        return Clock::now();
     char text[MD_REQUEST_CAPACITY + 1];
     ExportMsgReq(msg, text);
     // Whatever is still waiting was meant for an earlier exchange (an answer
@@ -135,22 +184,21 @@ void MDPort::PutRequest(const MDMsg& msg) const
     tcflush(serFd, TCIFLUSH);
     rxNext = rxEnd = 0;
     SendLine(serFd, text);
+    return Clock::now() + std::chrono::microseconds((std::strlen(text) + 1) * CHAR_MICROSECONDS);
 }
 
-void MDPort::GetResponse(MDMsg& msg, Clock::time_point deadline) const
+void MDPort::GetResponse(MDMsg& msg, Wait wait) const
 {
-    // "r LLLLLLLL NN" and " HH" for each byte read, then the line end.
-    const int expected = 13 + (msg.GetType() == MDMsg::READ ? 3 * msg.GetNum() : 0) + 1;
-    // Lines that do not answer (a garbled answer, an echo, a late answer to
-    // an earlier request) do not extend the wait, nor do stray characters.
-    Wait wait(std::min(deadline, Clock::now() + std::chrono::milliseconds(ANSWER_TIME)));
-    for (bool first = true;; first = false) {
-        const char* text = ReceiveLine(wait, first ? expected : 0);
+    for (;;) {
+        const char* text = ReceiveLine(wait, &msg);
         msg.Discard();
         if (!text || ImportMsgRsp(text, msg))
             return;
         if (std::strncmp(text, DeviceStartLine, sizeof DeviceStartLine - 1) == 0)
             startLine = true;
+        // A line that does not answer has ended: the device has its time
+        // again.
+        wait.Extend(Clock::now() + std::chrono::milliseconds(TIMEOUT), wait.bound);
     }
 }
 
@@ -189,8 +237,12 @@ bool MDPort::Transceive(MDMsg& msg, int attempts) const
     if (attempts > 1)
         request = msg;
     for (;;) {
-        PutRequest(msg);
-        GetResponse(msg, deadline);
+        const Clock::time_point sent = PutRequest(msg);
+        // An attempt that may be repeated leaves the repetition as much time
+        // as it takes itself.
+        const Clock::time_point bound =
+            attempts > 1 && !request.IsDiscarded() ? sent + (deadline - sent) / attempts : deadline;
+        GetResponse(msg, Wait(std::min(sent + std::chrono::milliseconds(TIMEOUT), bound), bound, deadline));
         if (!msg.IsDiscarded() || request.IsDiscarded() || --attempts <= 0 || !RoomForAnother(deadline))
             return !msg.IsDiscarded();
         msg = request;
@@ -208,6 +260,7 @@ void MDPort::Flush() const
 {
     if (!IsOpen())
         return;
-    Wait wait(Clock::now() + std::chrono::milliseconds(ANSWER_TIME));
-    ReceiveLine(wait, 0);
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ANSWER_TIME);
+    Wait wait(until, until, until);
+    ReceiveLine(wait, nullptr);
 }

@@ -23,11 +23,8 @@ public:
     // silent one, so that a device that keeps sending other lines cannot hold
     // the port (and its user's lock) for ever.
     static constexpr int MAX_EXCHANGE_TIME = 1000; // ms
-    // The device begins its answer within the receive time-out after the
-    // request, and the line then takes at most its time on the wire. A
-    // request that has no answer by then has none: it ends like one met by
-    // silence, also while a noisy line keeps the receive time-out from
-    // running out with stray characters.
+    // One line's time: the receive time-out and a full line on the wire.
+    // Flush waits no longer for the line it drops.
     static constexpr int ANSWER_TIME = TIMEOUT + (LINE_CAPACITY + 1) * CHAR_MICROSECONDS / 1000; // ms
 
     MDPort() : serFd(-1) {}
@@ -43,15 +40,35 @@ public:
 
     // One complete exchange: true when a matching response arrived; msg then
     // holds the bytes read (READ) or still the bytes written (WRITE).
-    // Otherwise false with msg discarded. With attempts 2, a request that got
-    // no matching answer within ANSWER_TIME (a time-out, also after a
-    // garbled, cut or late line) goes out once more, within the same
-    // MAX_EXCHANGE_TIME and only while a receive time-out still fits into
-    // it. Whether repeating a request is harmless is the caller's decision:
-    // the port cannot tell a second receipt of a state from a command
-    // carried out twice.
+    // Otherwise false with msg discarded.
+    //
+    // The line's rule is per byte: the device begins to send within TIMEOUT
+    // of the request, counted from the request's end on the wire (a long
+    // request takes its own time there), and leaves less than TIMEOUT
+    // between two bytes of a line. Lines that do not answer (an echo of the
+    // request, a status text, a garbled or a late answer) are skipped, and a
+    // later matching line of the same exchange is still taken: a skipped
+    // line that has ended gives the device its TIMEOUT again from its end.
+    // A line on its way is read to its end under the same rule while it can
+    // still be the answer or the echo (BeginsMsgRsp, BeginsMsgEcho); other
+    // characters without a line end (the stray characters of a noisy line,
+    // a garbled line that has not ended) get no more time than the wait they
+    // came in, so that noise cannot keep an attempt open. Bytes that have
+    // come by the time a wait is found over (a late turn of a busy machine)
+    // are still taken. The whole exchange ends after MAX_EXCHANGE_TIME.
+    //
+    // With attempts 2, a request that got no matching answer (a time-out,
+    // also after a garbled, cut or late line) goes out once more, within
+    // the same MAX_EXCHANGE_TIME and only while a receive time-out still
+    // fits into it. In the first try, lines that do not answer give the
+    // device its time again only within half of the exchange's time (an
+    // answer on its way is still read to its end), so that a device that
+    // keeps sending them leaves the repetition as much. Whether repeating a
+    // request is harmless is the caller's decision: the port cannot tell a
+    // second receipt of a state from a command carried out twice.
     bool Transceive(MDMsg& msg, int attempts = 1) const;
-    // Receives one line and drops it.
+    // Receives one line and drops it, waiting for it no longer than
+    // ANSWER_TIME.
     void Flush() const;
     // An exchange since the last call skipped the line with which the device
     // announces a start of its application or program loader ("Marlo
@@ -61,18 +78,29 @@ public:
 
 private:
     // How long a receive may go on: until a time, and then through the bytes
-    // that had come by then.
+    // that had come by then. The time moves on with the lines that come, but
+    // not past the attempt's bound for lines that do not answer, nor past
+    // the exchange's deadline for the answer.
     struct Wait
     {
-        explicit Wait(Clock::time_point t) : until(t) {}
+        Wait(Clock::time_point first, Clock::time_point bound, Clock::time_point deadline)
+            : until(first), bound(bound), deadline(deadline)
+        {
+        }
+        // Bytes are awaited until to, limit permitting.
+        void Extend(Clock::time_point to, Clock::time_point limit);
         Clock::time_point until;
+        Clock::time_point bound;
+        Clock::time_point deadline;
         int left = -1; // bytes still to take once until has passed; -1 before
     };
 
-    void PutRequest(const MDMsg& msg) const;
+    Clock::time_point PutRequest(const MDMsg& msg) const;
     static bool RoomForAnother(Clock::time_point deadline);
-    void GetResponse(MDMsg& msg, Clock::time_point deadline) const;
-    const char* ReceiveLine(Wait& wait, int expected) const;
+    void GetResponse(MDMsg& msg, Wait wait) const;
+    const char* ReceiveLine(Wait& wait, const MDMsg* awaited) const;
+    bool Fill(Wait& wait) const;
+    bool Ready(Clock::time_point until) const;
     int Waiting() const;
 
     int serFd;

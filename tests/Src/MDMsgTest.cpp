@@ -286,4 +286,126 @@ TEST(MDMsgText, StrayCharactersBeforeAnAnswerAreNoise)
     }
 }
 
+// While a line is received, the port must tell a line that may still be its
+// answer (read under the line's rule to its end) from stray characters and
+// lines that can no longer answer (which get no more time).
+TEST(MDMsgText, TellsALineOnItsWayThatMayStillAnswer)
+{
+    enum Req
+    {
+        READ4,
+        WRITE1
+    };
+    struct Case
+    {
+        Req req;
+        std::string partial; // as the line assembly leaves it so far
+        bool begun;
+    };
+    const Case cases[] = {
+        {READ4, "", false},
+        {READ4, "xxxx", false},            // stray characters begin nothing
+        {READ4, "R 10000800 04", false},   // the echo of the request
+        {READ4, "# Marlo: status", false}, // a letter in a word
+        {READ4, "r", true},
+        {READ4, "xxr", true},
+        {READ4, "r 1", true},
+        {READ4, "r1000", true},
+        {READ4, "r 000010", true}, // leading zeros
+        {READ4, "r 10000800", true},
+        {READ4, "r 10000800 ", true},
+        {READ4, "r 10000800 0", true},
+        {READ4, "r 10000800 04 01 02 1", true}, // a byte may still grow
+        {READ4, "r 10000800 04 01 02 03 04", true},
+        {READ4, "r 10000800 04 01 02 03 04 ", true},
+        {READ4, "# Marlo: status 3 r 1000", true},
+        {READ4, "rx r 10000800 04", true},
+        {READ4, "r 2", false},
+        {READ4, "r 10000801", false},
+        {READ4, "r 100008000", false},      // beyond 32 bits
+        {READ4, "r 0000FFF0 01 00", false}, // the answer to another request
+        {READ4, "r 10000800 1", false},
+        {READ4, "r 10000800 05", false},
+        {READ4, "r 10000800 04 01 100", false},
+        {READ4, "r 10000800 04 01 0G", false},
+        {READ4, "r 10000800 04 01 #2", false}, // garbled
+        {READ4, "r 10000800 04 01 02 03 04 0", false},
+        {READ4, "r 10000800 04 01 02 03 04x", false},
+        {READ4, "w 10000800 04", false},
+        {WRITE1, "w", true},
+        {WRITE1, "xw 10000600 0", true},
+        {WRITE1, "w 10000600 01", true},
+        {WRITE1, "w 10000600 01 ", true},
+        {WRITE1, "w 10000600 01 0", false}, // a write answer carries no data
+        {WRITE1, "w 10000600 02", false},
+        {WRITE1, "W 10000600 01 01", false},
+        {WRITE1, "r 10000600 01", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.partial);
+        MDMsg msg;
+        const UInt08 on = 0x01;
+        if (c.req == WRITE1)
+            msg.Setup(0x10000600, 1, &on);
+        else
+            msg.Setup(0x10000800, 4);
+        EXPECT_EQ(BeginsMsgRsp(c.partial.c_str(), msg), c.begun);
+    }
+    MDMsg msg;
+    msg.Setup(0x10000800, 4);
+    EXPECT_FALSE(BeginsMsgRsp(nullptr, msg));
+}
+
+// The line on its way as the assembly holds it after each character that
+// does not end it.
+std::vector<std::string> Partials(const std::string& received)
+{
+    MDLine line;
+    std::vector<std::string> partials;
+    for (char c : received)
+        if (!line.Take(c))
+            partials.push_back(line.Text());
+    return partials;
+}
+
+// An answer that arrives character by character has begun from its letter
+// on, however its blanks come; its echo is seen as one from its first
+// character on, and neither is taken for the other.
+TEST(MDMsgText, AnAnswerOrEchoOnItsWayIsSeenAsSuch)
+{
+    MDMsg read;
+    read.Setup(0x10000800, 4);
+    MDMsg write;
+    const UInt08 on = 0x01;
+    write.Setup(0x10000600, 1, &on);
+    const struct
+    {
+        const MDMsg& msg;
+        std::string received;
+        size_t letter; // characters before the answer's letter
+        bool echo;
+    } cases[] = {
+        {read, "r 10000800 04 01 02 03 04", 0, false},
+        {read, "x\t r\t10000800  4 1   2 3 4", 3, false},
+        {write, "xxw10000600 1", 2, false},
+        {read, "R 10000800 04", 0, true},
+        {write, "xW 10000600 01 01", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.received);
+        const std::vector<std::string> partials = Partials(c.received);
+        for (size_t i = 0; i < partials.size(); ++i) {
+            SCOPED_TRACE(partials[i]);
+            EXPECT_EQ(BeginsMsgRsp(partials[i].c_str(), c.msg), !c.echo && i >= c.letter);
+            EXPECT_EQ(BeginsMsgEcho(partials[i].c_str(), c.msg), c.echo && i >= c.letter);
+        }
+    }
+    // What differs from the request is no echo of it.
+    for (const char* other : {"R 10000800 05", "R 10000801", "r 10000800 04", "R 10000800 04 ", "W"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(BeginsMsgEcho(other, read));
+    }
+    EXPECT_FALSE(BeginsMsgEcho(nullptr, read));
+}
+
 } // namespace

@@ -6,15 +6,18 @@
 #include "Platform.h"
 #include "SimDevice.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 using namespace std::string_literals;
 using VZ::UInt08;
@@ -395,6 +398,110 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
     }
 }
 
+// The line's rule is per byte, and every answer that keeps it is taken: after
+// an echo, with a pause inside the answer, from a device that sends its
+// characters slowly, also after a long request's own time on the wire, and
+// behind lines that hold the first try of a repeatable request for its half
+// of the exchange. Stray characters do not keep a garbled answer's attempt
+// open, so a request that may be repeated goes out once more at once. Each
+// device is tried with the exchanges of the program on a line at its own
+// pace: a poll and a loader record's read-back (which the driver repeats), a
+// command and the loader record's write (which it does not).
+TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
+{
+    const struct
+    {
+        const char* what;
+        const char* commands;
+        int garbles; // answers garbled in a row
+    } devices[] = {
+        {"an echo, the answer 160 ms after it", "echo on\nturnaround 160", 0},
+        {"a status line 100 ms after the request, the answer 160 ms after it",
+         "turnaround 100\njunk 1 on\nlate 160 on", 0},
+        {"a slow echo (1 ms a character), the answer 160 ms after it", "spread 1000\necho on\nturnaround 160",
+         0},
+        {"a pause of 150 ms inside the answer, 100 ms after the request", "turnaround 100\npause 150 on", 0},
+        {"1 ms a character, the answer 170 ms after the request", "spread 1000\nturnaround 170", 0},
+        // A read's answer comes after some 0.45 s of other lines and is on
+        // its way at half the exchange's time.
+        {"1 ms a character, 25 other lines, then the answer with a pause of 150 ms inside",
+         "spread 1000\naim R\njunk 25 1\npause 150 on", 0},
+        {"noise, an echo, the answer 160 ms after it", "dribble on\necho on\nturnaround 160", 0},
+        {"noise, one garbled answer", "dribble on\ngarble 1", 1},
+        {"noise, two garbled answers", "dribble on\ngarble 2", 2},
+    };
+    UInt08 record[MDMsg::CAPACITY];
+    std::string recordLine = "W 00001FC0 40";
+    for (int i = 0; i < MDMsg::CAPACITY; ++i) {
+        record[i] = UInt08(0x5A ^ i);
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02X", record[i]);
+        recordLine += hex;
+    }
+    const UInt08 command = 0x5E;
+    struct Kind
+    {
+        const char* what;
+        const char* mode;
+        std::function<void(MDMsg&)> setup;
+        int attempts;
+        std::string line;
+        std::function<void(const MDMsg&)> check;
+    };
+    const Kind kinds[] = {
+        {"poll", "appl", [](MDMsg& m) { m.Setup(PRESSURES, 20); }, 2, "R 10000800 14",
+         [this](const MDMsg&) { EXPECT_EQ(Long(0), 1500); }},
+        {"command", "appl", [&](MDMsg& m) { m.Setup(0x10000300, 1, &command); }, 1, "W 10000300 01 5E",
+         nullptr},
+        {"loader record", "pgmldr", [&](MDMsg& m) { m.Setup(0x1FC0, MDMsg::CAPACITY, record); }, 1,
+         recordLine, nullptr},
+        {"its read-back", "pgmldr", [](MDMsg& m) { m.Setup(0x1FC0, MDMsg::CAPACITY); }, 2, "R 00001FC0 40",
+         [&](const MDMsg& m) {
+             for (int i = 0; i < MDMsg::CAPACITY; ++i)
+                 EXPECT_EQ(m[i], record[i]) << i;
+         }},
+    };
+    ASSERT_TRUE(Steer("physics off\nset p1 1.5\npace 57600"));
+    for (const Kind& k : kinds) {
+        ASSERT_TRUE(Steer("mode "s + k.mode + "\nidle"));
+        for (const auto& d : devices) {
+            SCOPED_TRACE(k.what + " from "s + d.what);
+            ASSERT_TRUE(Steer(d.commands));
+            const size_t before = sim.Requests().size();
+            k.setup(msg);
+            const bool answered = port.Transceive(msg, k.attempts);
+            ASSERT_TRUE(Steer("echo off\npause 0\nspread 0\nturnaround 0\njunk 0\nlate 0\naim off\ndribble "
+                              "off\ngarble 0\nidle"));
+            EXPECT_EQ(answered, d.garbles < k.attempts);
+            if (answered && k.check)
+                k.check(msg);
+            const std::vector<std::string> requests = sim.Requests();
+            EXPECT_EQ(std::vector<std::string>(requests.begin() + long(before), requests.end()),
+                      std::vector<std::string>(size_t(std::min(d.garbles + 1, k.attempts)), k.line));
+        }
+    }
+}
+
+// Flush drops the line a device sends while it starts; a line that never
+// ends, the stray characters of a noisy line, does not hold it.
+TEST_F(MDPortDevice, FlushEndsOnANoisyLine)
+{
+    ASSERT_TRUE(sim.Do("dribble on"));
+    std::atomic<bool> flushed{false};
+    std::thread flusher([&] {
+        port.Flush();
+        flushed = true;
+    });
+    // A bound against hanging, not a measure of speed: Flush waits far less.
+    for (int i = 0; i < 1000 && !flushed; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool ended = flushed;
+    // A Flush that still waits ends at a line end.
+    ASSERT_TRUE(Steer("dribble off\nsend \\r\\n"));
+    flusher.join();
+    EXPECT_TRUE(ended);
+}
+
 // An answer that comes after its exchange gave up stays in the input; it
 // must not pass for the answer of the next, identical request.
 TEST_F(MDPortDevice, LateAnswerIsNotTakenForTheNextOne)
@@ -419,8 +526,13 @@ TEST_F(MDPortDevice, ASignalDuringTheWaitIsNoFailure)
     static std::atomic<int> awayMs{0};
     struct sigaction act = {}, old = {};
     act.sa_handler = [](int) {
-        if (awayMs > 0)
-            ::usleep(useconds_t(awayMs) * 1000);
+        // Only what a signal handler may call.
+        const int saved = errno;
+        const int ms = awayMs;
+        timespec away = {ms / 1000, long(ms % 1000) * 1000000L};
+        while (ms > 0 && ::nanosleep(&away, &away) != 0 && errno == EINTR) {
+        }
+        errno = saved;
     };
     ASSERT_EQ(::sigaction(SIGUSR1, &act, &old), 0); // no SA_RESTART
     for (int away : {0, MDPort::ANSWER_TIME + 100}) {

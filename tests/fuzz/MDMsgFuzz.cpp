@@ -1,5 +1,6 @@
 // Fuzz target for what the program reads from the Marlo device: received
-// bytes go through the line assembly, and every line is matched against a
+// bytes go through the line assembly, every line on its way is judged as a
+// beginning of the answer or the echo, and every line is matched against a
 // request. Input: one byte type (bit 0: write), four bytes location, one
 // byte count, then the bytes the device sends.
 #include "MDMsg.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -38,10 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExportMsgReq(request, text);
     Check(std::strlen(text) <= size_t(MD_REQUEST_CAPACITY));
 
+    // The request's own line is its echo from its first character on.
+    for (std::size_t n = 1; n <= std::strlen(text); ++n) {
+        const std::string part(text, n);
+        Check(BeginsMsgEcho(part.c_str(), request));
+    }
+
     MDLine line;
     for (std::size_t i = 6; i < size; ++i) {
-        if (!line.Take(char(data[i])))
+        if (!line.Take(char(data[i]))) {
+            BeginsMsgRsp(line.Text(), request);
+            BeginsMsgEcho(line.Text(), request);
             continue;
+        }
         // A line as the receive rules leave it: short enough, no line-end
         // characters or TABs, no leading, trailing or double blanks.
         const char* received = line.Text();
@@ -59,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(msg.GetType() == request.GetType() && msg.GetLoc() == loc && msg.GetNum() == num);
             if (msg.GetType() == MDMsg::WRITE)
                 Check(std::memcmp(msg.Data(), sent, size_t(num)) == 0);
+            // On its way the answer had begun from its letter on, the last
+            // one on the line (the fields hold none), so that the port read
+            // it to its end.
+            const char* letter = std::strrchr(received, request.GetType() == MDMsg::READ ? 'r' : 'w');
+            Check(letter != nullptr);
+            for (std::size_t k = std::size_t(letter - received) + 1; k <= n; ++k) {
+                const std::string part(received, k);
+                Check(BeginsMsgRsp(part.c_str(), request));
+            }
         }
     }
     return 0;

@@ -454,6 +454,48 @@ TEST_F(MarloSimDevice, DribbleGoesBetweenLinesAndBeforeAnAnswer)
     EXPECT_EQ(after.find_first_not_of('x'), std::string::npos);
 }
 
+// A device that echoes, pauses inside its answer or sends slowly: each takes
+// the requests it is aimed at, the echo comes first and the answer's delay
+// counts from the echo's end; other lines go ahead of a late answer. Only
+// lower bounds of time are checked: a busy machine delays the device, it
+// never hurries it.
+TEST_F(MarloSimDevice, EchoesPausesAndSendsSlowlyOnCommand)
+{
+    Start("Orvane", "pace 57600");
+    const std::string request = "R 10000900 01", answer = "r 10000900 01 0A\r\n";
+    const std::string echoed = request + "\r\n" + answer;
+    const struct
+    {
+        const char* commands;
+        std::string first, second; // what two requests in a row get back
+        int atLeastMs;             // from the first request to its answer's end
+    } cases[] = {
+        {"echo 1", echoed, answer, 0},
+        {"echo on\nturnaround 120", echoed, echoed, 120},
+        {"pause 150", answer, answer, 150},
+        {"pause 100 on\nturnaround 50", answer, answer, 150},
+        {"spread 10000", answer, answer, 10 * int(answer.size() - 1)},
+        {"echo on\naim W", answer, answer, 0},
+        {"junk 1 1\nlate 120", "# Marlo: status 0\r\n" + answer, answer, 120}, // other lines come first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commands);
+        const std::string commands = c.commands;
+        for (size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
+            end = commands.find('\n', at);
+            ASSERT_TRUE(sim->Do(commands.substr(at, end - at)));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Ask(request), c.first);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.atLeastMs));
+        EXPECT_EQ(Ask(request), c.second);
+        for (const char* off : {"echo off", "pause 0", "spread 0", "turnaround 0", "late 0", "aim off"})
+            ASSERT_TRUE(sim->Do(off));
+    }
+    for (const char* bad : {"echo maybe", "pause", "pause x", "spread -1"})
+        EXPECT_FALSE(sim->Do(bad)) << bad;
+}
+
 TEST_F(MarloSimDevice, DropsAStalePartialLine)
 {
     Start("Orvane");

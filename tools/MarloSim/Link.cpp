@@ -1,5 +1,6 @@
 #include "Link.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -62,9 +63,19 @@ void Link::Pace(long b)
     baud = b > 0 ? b : 0;
 }
 
+void Link::Spread(Clock::duration apart)
+{
+    spread = std::max(apart, Clock::duration(0));
+}
+
 Clock::duration Link::CharTime() const
 {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(10 * 1000000000LL / baud));
+}
+
+Clock::duration Link::OutCharTime() const
+{
+    return std::max(baud > 0 ? CharTime() : Clock::duration(0), spread);
 }
 
 void Link::Receive(const LineHandler& onLine)
@@ -124,14 +135,17 @@ void Link::DropStale(Clock::time_point now, const LineHandler& onLine)
         onLine(text, "", now, false);
 }
 
-void Link::Send(const std::string& bytes, Clock::time_point notBefore)
+Clock::time_point Link::Send(const std::string& bytes, Clock::time_point notBefore)
 {
+    const Clock::time_point start = std::max(notBefore, queue.empty() ? lineFree : queuedFree);
     if (bytes.empty())
-        return;
+        return start;
     Output o;
     o.bytes = bytes;
     o.due = notBefore;
     queue.push_back(o);
+    queuedFree = start + OutCharTime() * long(bytes.size());
+    return queuedFree;
 }
 
 void Link::Clear()
@@ -153,9 +167,10 @@ Clock::time_point Link::Transmit(Clock::time_point now)
             o.start = start;
         }
         size_t target = o.bytes.size();
-        if (baud > 0) {
+        const Clock::duration charTime = OutCharTime();
+        if (charTime > Clock::duration(0)) {
             // A character is handed over once its stop bit is through.
-            const long done = long((now - o.start) / CharTime());
+            const long done = long((now - o.start) / charTime);
             target = std::min(target, size_t(std::max(0L, done)));
         }
         if (target > o.sent) {
@@ -170,8 +185,8 @@ Clock::time_point Link::Transmit(Clock::time_point now)
             return Clock::time_point::max();
         }
         if (o.sent < o.bytes.size())
-            return o.start + CharTime() * long(o.sent + 1);
-        lineFree = baud > 0 ? o.start + CharTime() * long(o.bytes.size()) : now;
+            return o.start + charTime * long(o.sent + 1);
+        lineFree = charTime > Clock::duration(0) ? o.start + charTime * long(o.bytes.size()) : now;
         queue.pop_front();
     }
     return Clock::time_point::max();

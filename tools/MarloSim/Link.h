@@ -28,6 +28,9 @@ public:
     // would have arrived.
     void Pace(long baud);
     long Baud() const { return baud; }
+    // The device's own characters leave at least this far apart (start to
+    // start), whatever the pace: a device that sends slowly. 0: as paced.
+    void Spread(Clock::duration apart);
 
     // A received line: its text, its exact line end (the run of CR and LF
     // after the text; empty for a partial line that fell stale), the time
@@ -50,8 +53,9 @@ public:
     void DropStale(Clock::time_point now, const LineHandler& onLine);
 
     // Queues bytes to leave not before the given time, after everything
-    // queued earlier.
-    void Send(const std::string& bytes, Clock::time_point notBefore);
+    // queued earlier; returns when their last character will have left
+    // (later when the program does not read).
+    Clock::time_point Send(const std::string& bytes, Clock::time_point notBefore);
     void Clear();
     bool Empty() const { return queue.empty(); }
     // Writes whatever is due; returns when the next byte is due
@@ -71,13 +75,17 @@ private:
     };
 
     Clock::duration CharTime() const;
+    // A character the device sends: its time on the wire, or its spread.
+    Clock::duration OutCharTime() const;
 
     int master = -1;
     int slave = -1; // kept open so that the line stays up while the program has it closed
     std::string link;
     long baud = 0;
+    Clock::duration spread{0};
     std::deque<Output> queue;
     Clock::time_point lineFree;
+    Clock::time_point queuedFree; // when what is queued will have left
     bool blocked = false;
     std::string pending; // received text of a line
     std::string ending;  // the CR and LF after it, while more may follow

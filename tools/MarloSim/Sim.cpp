@@ -28,17 +28,18 @@ bool ParseCount(const std::string& word, long& n)
     return true;
 }
 
-// Lines a device may send besides its answers: an echo of the request, a
-// status text, the answer to some other request.
-std::string JunkLine(const std::string& request, long n)
+// Lines a device may send besides its answers, in turn from the first of
+// them: a status text (numbered n), the answer to some other request, an
+// echo of the request.
+std::string JunkLine(const std::string& request, int k, long n)
 {
-    switch (n % 3) {
+    switch (k % 3) {
     case 0:
-        return request;
-    case 1:
         return "# Marlo: status " + std::to_string(n);
-    default:
+    case 1:
         return "r 0000FFF0 01 00";
+    default:
+        return request;
     }
 }
 
@@ -72,12 +73,19 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
         return;
     // The faults take only the requests they are aimed at (all by default).
     const bool aimed = line.compare(0, aim.size(), aim) == 0;
-    if (!device.IsOn() || (aimed && silent.Take()))
+    if (!device.IsOn())
+        return;
+    // An echo sends the request back once it is complete, whatever becomes
+    // of it; the answer's delay counts from the echo's end.
+    Clock::time_point heard = end;
+    if (aimed && echo.Take())
+        heard = link.Send(line + EOL, end);
+    if (aimed && silent.Take())
         return;
     // The answer tells the state when the request arrived, not as of the
     // last step: valves switched a moment ago have moved their gas by then.
     Advance(end);
-    Clock::time_point due = end + turnaround;
+    Clock::time_point due = heard + turnaround;
     if (aimed && !replies.empty()) {
         link.Send(replies.front(), due);
         replies.pop_front();
@@ -93,6 +101,11 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
         Banner(r.notice, due + std::chrono::milliseconds(20));
         return;
     }
+    if (aimed && junk.Take()) {
+        for (int k = 0; k < junkLines; ++k)
+            link.Send(JunkLine(line, k, noise++) + EOL, due);
+    }
+    // A late answer comes late, not the other lines.
     if (aimed && late.Take())
         due += lateBy;
     // A noisy line keeps its pace while an answer waits for its turn: a
@@ -102,10 +115,6 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
         lastDribble = std::max(lastDribble + DRIBBLE_PERIOD, end);
         link.Send("x", lastDribble);
     }
-    if (aimed && junk.Take()) {
-        for (int k = 0; k < junkLines; ++k)
-            link.Send(JunkLine(line, noise++) + EOL, due);
-    }
     std::string answer = r.answer;
     if (aimed && garble.Take())
         answer[answer.size() / 2] = '#';
@@ -113,6 +122,12 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
         answer.resize(answer.size() / 2);
     else
         answer += EOL;
+    if (aimed && pause.Take()) {
+        // The device stops in the middle of its line for a while.
+        const size_t half = answer.size() / 2;
+        due = link.Send(answer.substr(0, half), due) + pauseFor;
+        answer.erase(0, half);
+    }
     link.Send(answer, due);
     Banner(r.notice, due + std::chrono::milliseconds(20));
 }
@@ -207,9 +222,18 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
     } else if (cmd == "connect" && n == 1) {
         Banner(device.PowerOn(), now);
         return "ok";
-    } else if ((cmd == "silent" || cmd == "garble" || cmd == "truncate") && n <= 2 &&
+    } else if ((cmd == "silent" || cmd == "garble" || cmd == "truncate" || cmd == "echo") && n <= 2 &&
                (n == 1 || ParseCount(w[1], count))) {
-        (cmd == "silent" ? silent : cmd == "garble" ? garble : truncate).left = count;
+        (cmd == "silent"     ? silent
+         : cmd == "garble"   ? garble
+         : cmd == "truncate" ? truncate
+                             : echo)
+            .left = count;
+        return "ok";
+    } else if (cmd == "pause" && (n == 2 || n == 3) && ParseInt(w[1], v) && v >= 0 &&
+               (n == 2 || ParseCount(w[2], count))) {
+        pauseFor = std::chrono::milliseconds(v);
+        pause.left = v ? count : 0;
         return "ok";
     } else if (cmd == "late" && (n == 2 || n == 3) && ParseInt(w[1], v) && v >= 0 &&
                (n == 2 || ParseCount(w[2], count))) {
@@ -245,6 +269,9 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
         return "ok";
     } else if (cmd == "pace" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         link.Pace(long(v));
+        return "ok";
+    } else if (cmd == "spread" && n == 2 && ParseInt(w[1], v) && v >= 0) {
+        link.Spread(std::chrono::microseconds(v));
         return "ok";
     } else if (cmd == "turnaround" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         turnaround = std::chrono::milliseconds(v);

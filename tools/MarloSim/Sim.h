@@ -58,8 +58,9 @@ private:
     off_t logEnd = 0;    // bytes written to the log
     off_t lastEntry = 0; // where the entry of the last line begins
     Clock::duration turnaround{0};
-    Countdown silent, late, garble, truncate, junk;
+    Countdown silent, late, garble, truncate, junk, echo, pause;
     Clock::duration lateBy{0};
+    Clock::duration pauseFor{0};
     int junkLines = 0;
     std::deque<std::string> replies;
     std::string aim; // the faults take only requests that begin with it
