@@ -7,6 +7,7 @@
 // the inspection mode).
 #include "WndMain.h"
 
+#include "CardReport.h"
 #include "Conf.h"
 #include "DlgBase.h"
 #include "DlgStatement.h"
@@ -233,15 +234,7 @@ void WndMain::ConnectJobSTM()
 
 void WndMain::CheckMemoryCard()
 {
-    if (!MMCAvailable()) {
-        std::printf("%sInternal memory card missing or failure\n", CFG::LogTag);
-        DlgStatement::Show(tr("Interne Speicherkarte fehlt oder ist fehlerhaft"), DlgStatement::CLOSE_40,
-                           true);
-    } else if (!MMCReadWritable()) {
-        std::printf("%sInternal memory card is read-only\n", CFG::LogTag);
-        DlgStatement::Show(tr("Interne Speicherkarte: Zugriffsfehler<p><i>(System bitte neu starten)</i>"),
-                           DlgStatement::CLOSE_40, true);
-    }
+    CardReport::TellIfUnusable();
 }
 
 void WndMain::closeEvent(QCloseEvent* event)
