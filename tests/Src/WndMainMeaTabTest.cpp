@@ -313,6 +313,9 @@ TEST_F(MeaTabTest, NothingIsDeletedUnderABareMountPoint)
         EXPECT_TRUE(tabStatuses.empty());
         EXPECT_TRUE(root.Exists(MeaPath("D150601T101000A.mea")));
         EXPECT_TRUE(root.Exists(MeaPath("D150601T1013002A.mea")));
+        // Not even tried, as the log says.
+        EXPECT_TRUE(Logged("D150601T101000A.mea not deleted (memory card not mounted)\n"));
+        EXPECT_FALSE(Logged("Error deleting"));
         // The list follows the card: a bare mount point lists nothing.
         EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
     }
