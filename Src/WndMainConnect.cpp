@@ -92,8 +92,7 @@ void WndMain::On2ndStage()
         SelectNovecTable();
         SynchronizeClocks();
     }
-    UpdateMeaTab();
-    ui->meaTable->scrollToBottom();
+    ListMeasurements();
     RemindOfMaintenance();
     if (closing)
         return;
