@@ -12,6 +12,7 @@
 #include "SysServices.h"
 #include "VZFile.h"
 
+#include <cstdio>
 #include <variant>
 
 namespace {
@@ -281,8 +282,12 @@ bool Mea::Save(const VZ::String& filename) const
         settings.meaSaveNumber = 1;
     // Under a bare mount point the file would land on the root file system,
     // hidden from the list once the card is mounted.
-    if (!MMCMounted())
+    if (!MMCMounted()) {
+        std::printf("%sMeasurement file %s not written (memory card not mounted)\n", CFG::LogTag,
+                    static_cast<const char*>(filename));
+        std::fflush(stdout);
         return false;
+    }
     // A full memory card as the host build plays it (platform.fail); on the
     // board the card itself refuses the write.
     if (Platform::WriteFault(CFG::MeaFilesFolder, filename))

@@ -194,6 +194,11 @@ void MeaTable::Update()
     emit layoutChanged();
 }
 
+bool MeaTable::CardChanged() const
+{
+    return updated && MMCMounted() != cardMounted;
+}
+
 bool MeaTable::Rebuild()
 {
     table.SetEmpty();
@@ -202,7 +207,9 @@ bool MeaTable::Rebuild()
     // Under a bare mount point the folder, its cache and its files are the
     // root file system's, hidden once the card is mounted: the list stays
     // empty and nothing is made there.
-    if (!MMCMounted())
+    updated = true;
+    cardMounted = MMCMounted();
+    if (!cardMounted)
         return false;
     if (MMCAvailable() && !VZ::DIR_IsPresent(Platform::BoardPath(CFG::MeaHdrPath)) &&
         !VZ::DIR_Create(Platform::BoardPath(CFG::MeaHdrPath))) {

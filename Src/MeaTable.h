@@ -33,6 +33,10 @@ public:
 
     // Synchronises the index, the cache file and the folder.
     void Update();
+    // Whether the memory card's file system came or went since the last
+    // Update, so that the rows no longer show what the card holds; false
+    // before the first Update.
+    bool CardChanged() const;
 
     bool IsEmpty() const { return GetSize() == 0; }
     int GetSize() const { return table.GetSize(); }
@@ -60,4 +64,6 @@ private:
 
     VZ::List<MeaHeader> list;
     VZ::Array<VZ::List<MeaHeader>::Handle> table;
+    bool updated = false;
+    bool cardMounted = false; // at the last Update
 };

@@ -16,6 +16,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Platform {
+
+namespace {
+
+// A path without its trailing slashes; the root stays "/".
+std::string WithoutFinalSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+} // namespace Platform
+
 #ifdef ORV_BOARD
 
 #include <QFile>
@@ -273,13 +289,6 @@ void Record(const std::string& action, const std::string& failure)
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
-}
-
-std::string WithoutFinalSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
 }
 
 // Records the action with the system's text for err, 0 being success; returns err.
@@ -771,14 +780,6 @@ bool Reboot()
 
 namespace {
 
-// A path without its trailing slashes; the root stays "/".
-std::string WithoutTrailingSlash(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 // A field of the mount table with the kernel's escapes ("\040") read back;
 // a backslash not followed by three octal digits of a byte stays as it is.
 std::string Unescaped(const std::string& field)
@@ -828,14 +829,14 @@ bool MountTableLists(const std::string& table, const std::string& path)
 {
     if (path.empty())
         return false;
-    const std::string wanted = WithoutTrailingSlash(path);
+    const std::string wanted = WithoutFinalSlashes(path);
     for (std::size_t from = 0; from < table.size();) {
         std::size_t end = table.find('\n', from);
         if (end == std::string::npos)
             end = table.size();
         std::string mountPoint;
         if (MountPointOf(table.substr(from, end - from), mountPoint) &&
-            WithoutTrailingSlash(Unescaped(mountPoint)) == wanted)
+            WithoutFinalSlashes(Unescaped(mountPoint)) == wanted)
             return true;
         from = end + 1;
     }

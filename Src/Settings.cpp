@@ -322,7 +322,8 @@ void Settings::Load()
         // well be; the save must not take its place for defaults.
         const bool card = mounted && MMCAvailable();
         fileUnread = !card || VZ::FILE_IsPresent(file);
-        if (!card || !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
+        // Without the card no folder is made; the card's own check says why.
+        if (card && !VZ::DIR_Create(Platform::BoardPath(CFG::SettFileFolder)))
             std::printf("%sError creating folder \"%s\"\n", CFG::LogTag, CFG::SettFileFolder);
     }
     fileUnkept = read == READ_UNKEPT;
@@ -409,7 +410,9 @@ bool Settings::Write(bool operatorChose)
     VZ::KeyValue kv = ToKeyValue();
     kv.headline = Headline();
     const bool written = mounted && kv.Save(file);
-    if (!written)
+    if (!mounted)
+        std::printf("%sSettings file not written (memory card not mounted)\n", CFG::LogTag);
+    else if (!written)
         std::printf("%sError writing settings file\n", CFG::LogTag);
     std::fflush(stdout);
     return written;

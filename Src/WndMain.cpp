@@ -7,6 +7,7 @@
 // the inspection mode).
 #include "WndMain.h"
 
+#include "CardReport.h"
 #include "Conf.h"
 #include "DlgBase.h"
 #include "DlgStatement.h"
@@ -21,6 +22,7 @@
 #include "DlgGridPointArray2D.h"
 #endif
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -113,6 +115,10 @@ WndMain::WndMain(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, f
 #endif
     connect(ui->setDelOldestMea, &QCheckBox::stateChanged, this, &WndMain::OnDelOldestMea);
     connect(ui->setNameList, &QPushButton::clicked, this, &WndMain::OnSetNameList);
+    connect(ui->mainTabWidget, &QTabWidget::currentChanged, this, [this] {
+        if (ui->mainTabWidget->currentWidget() == ui->tab1)
+            FollowMemoryCard();
+    });
 #if PRODUCT_PELLIX
     connect(ui->setAirPressureCorrection, &QPushButton::clicked, this, &WndMain::OnSetAirPressureCorrection);
 #elif PRODUCT_TAVRIN
@@ -233,15 +239,34 @@ void WndMain::ConnectJobSTM()
 
 void WndMain::CheckMemoryCard()
 {
-    if (!MMCAvailable()) {
-        std::printf("%sInternal memory card missing or failure\n", CFG::LogTag);
-        DlgStatement::Show(tr("Interne Speicherkarte fehlt oder ist fehlerhaft"), DlgStatement::CLOSE_40,
-                           true);
-    } else if (!MMCReadWritable()) {
-        std::printf("%sInternal memory card is read-only\n", CFG::LogTag);
-        DlgStatement::Show(tr("Interne Speicherkarte: Zugriffsfehler<p><i>(System bitte neu starten)</i>"),
-                           DlgStatement::CLOSE_40, true);
-    }
+    CardReport::TellIfUnusable();
+}
+
+void WndMain::ListMeasurements()
+{
+    UpdateMeaTab();
+    ui->meaTable->scrollToBottom();
+}
+
+void WndMain::FollowMemoryCard()
+{
+    // An open dialog may hold a row of the list (the viewer, a question
+    // before a deletion): the rows stay until it has closed.
+    if (QApplication::activeModalWidget() || !meaTable.CardChanged())
+        return;
+    const bool mounted = MMCMounted();
+    std::printf("%sInternal memory card %s: measurements listed anew\n", CFG::LogTag,
+                mounted ? "mounted" : "no longer mounted");
+    std::fflush(stdout);
+    ListMeasurements();
+    // The selection followed its file, or went with it.
+    OnMeaTable(ui->meaTable->currentIndex());
+#if PRODUCT_PELLIX
+    // A grid file the card brings replaces the factory table in use while
+    // the card was away; a card that goes leaves the grid as it is.
+    if (mounted)
+        LoadAirPressureCorrection();
+#endif
 }
 
 void WndMain::closeEvent(QCloseEvent* event)

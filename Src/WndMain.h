@@ -205,6 +205,13 @@ private:
     // The interface back to idle after the last job of a sequence.
     void FinalizeJobs();
     void CheckMemoryCard();
+    // The measurements as the start lists them: the list brought in line
+    // with the card, its newest row in view.
+    void ListMeasurements();
+    // A card whose file system came or went since the list was made (one
+    // mounted after the start, say) is listed anew: by the sensor
+    // supervision and when the operator turns to the list.
+    void FollowMemoryCard();
     // Orvane dims the screen and shows the hourglass straight into the frame
     // buffer while a slow dialog is built; the window repaints.
     void ShowBusy();

@@ -87,8 +87,7 @@ void WndMain::On2ndStage()
         SelectNovecTable();
         SynchronizeClocks();
     }
-    UpdateMeaTab();
-    ui->meaTable->scrollToBottom();
+    ListMeasurements();
     RemindOfMaintenance();
     if (closing)
         return;

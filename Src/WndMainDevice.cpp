@@ -238,6 +238,7 @@ void WndMain::OnSensSupervisionTimeout()
 #endif
     if (jobSTM.IsRunning() || DlgShutdown::IsShuttingDown())
         return;
+    FollowMemoryCard();
 
     bool modified = false;
     for (int n = 0; n <= CFG::HighestSensor; ++n) {

@@ -40,7 +40,11 @@ WndMeaTabDialogs meaTabDialogs = RealMeaTabDialogs();
 // bare mount point is not the card's and stays.
 bool DeleteMeaFile(const char* pathFile)
 {
-    if (MMCMounted() && VZ::FILE_Delete(pathFile))
+    if (!MMCMounted()) {
+        std::printf("%sMeasurement file %s not deleted (memory card not mounted)\n", CFG::LogTag, pathFile);
+        return false;
+    }
+    if (VZ::FILE_Delete(pathFile))
         return true;
     std::printf("%sError deleting measurement file %s\n", CFG::LogTag, pathFile);
     return false;

@@ -308,16 +308,21 @@ void WndMain::OnSetNameList()
     QStringList list;
     const bool writable = DlgNameList::LoadForUpdate(file, list);
     QString word;
-    if (!DlgNameList::Show(list, word))
-        return;
-    // An unreadable file loads empty: a list that is not empty now is the
-    // operator's (an import, say) and replaces it.
-    if (!writable && list.isEmpty()) {
-        DlgNameList::KeepUnreadable(file);
-    } else if (!DlgNameList::SaveNameList(file, list)) {
+    // Stored as the editor is left, so that a list the card does not take
+    // stays in the editor.
+    DlgNameList::Show(list, word, [&file, writable](const QStringList& edited) {
+        // An unreadable file loads empty: a list that is not empty now is
+        // the operator's (an import, say) and replaces it.
+        if (!writable && edited.isEmpty()) {
+            DlgNameList::KeepUnreadable(file);
+            return true;
+        }
+        if (DlgNameList::SaveNameList(file, edited))
+            return true;
         std::printf("%sError saving name list file\n", CFG::LogTag);
         std::fflush(stdout);
-    }
+        return false;
+    });
 }
 
 #if PRODUCT_PELLIX

@@ -1,5 +1,6 @@
 #include "DlgNameList.h"
 
+#include "CardReport.h"
 #include "Conf.h"
 #include "DlgFileList.h"
 #include "DlgPlugUsbDev.h"
@@ -90,6 +91,10 @@ void DlgNameList::KeepUnreadable(const char* pathFile)
 bool DlgNameList::LoadNameList(const char* pathFile, QStringList& list)
 {
     list.clear();
+    if (!pathFile || !*pathFile) {
+        Log("Name list file not read (memory card not mounted)");
+        return false;
+    }
     VZ::Array<VZ::UInt08> content;
     if (!VZ::FILE_Read(Platform::BoardPath(pathFile), content, NameListFile::MaxFileBytes)) {
         Log("Error reading namelist file.");
@@ -118,12 +123,21 @@ bool DlgNameList::TakeNameList(const QByteArray& content, QStringList& list)
 
 bool DlgNameList::SaveNameList(const char* pathFile, const QStringList& list)
 {
+    if (!pathFile || !*pathFile) {
+        Log("Name list file not written (memory card not mounted)");
+        CardReport::TellWriteRefused();
+        return false;
+    }
     const QByteArray bytes = NameListFile::Encode(list);
     bool full = false;
     if (VZ::FILE_Write(Platform::BoardPath(pathFile), reinterpret_cast<const VZ::UInt08*>(bytes.constData()),
                        bytes.size(), full))
         return true;
     ReportWriteFailure(full);
+    // A list the card did not take is gone with the editor or the keyboard:
+    // the operator is told whatever the card's reason.
+    if (!full)
+        CardReport::TellWriteRefused();
     return false;
 }
 
@@ -153,9 +167,10 @@ bool DlgNameList::SaveToStick(const VZ::String& mntPoint, const QStringList& lis
     return false;
 }
 
-bool DlgNameList::Show(QStringList& list, QString& word)
+bool DlgNameList::Show(QStringList& list, QString& word, const Store& store)
 {
     DlgNameList dlg(list);
+    dlg.store = store;
     word.clear();
     if (dlg.Run() != QDialog::Accepted)
         return false;
@@ -309,8 +324,14 @@ QString DlgNameList::ImportFromStick(const VZ::String& mntPoint)
 void DlgNameList::OnExitButton()
 {
     // "Übernehmen" and "Schliessen" take the working copy over.
-    if (sender() == ui.buttonDeny)
+    if (sender() == ui.buttonDeny) {
         reject();
-    else
-        accept();
+        return;
+    }
+    // A changed list that was not stored stays before the operator, whom
+    // the store has told why: closing now would drop it unseen. Left
+    // unchanged ("Schliessen"), nothing of the operator's is lost.
+    if (store && !store(tmpList) && sender() == ui.buttonApply)
+        return;
+    accept();
 }

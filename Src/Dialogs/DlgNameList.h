@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class DlgNameList : public DlgForm<Ui::DlgNameList>
 {
@@ -37,15 +38,22 @@ public:
     static bool LoadForUpdate(const char* pathFile, QStringList& list);
     static void KeepUnreadable(const char* pathFile);
 
-    // Writes list as the whole file at pathFile (a board path); false when
-    // that failed (a full medium is shown to the operator).
+    // Writes list as the whole file at pathFile (a board path on the memory
+    // card, ListFile()); false when that failed, which the operator is told:
+    // a full medium, else the card's report (CardReport::TellWriteRefused).
     static bool SaveNameList(const char* pathFile, const QStringList& list);
+
+    // Takes the edited list over where it is kept; false when that failed
+    // and the operator has been told.
+    using Store = std::function<bool(const QStringList& list)>;
 
     // The editor of a copy of list, in which the operator may pick an entry;
     // word is emptied first. True when left with "Übernehmen" or
     // "Schliessen": list is the edited copy and word the picked entry (empty
-    // when none is picked); false: list unchanged.
-    static bool Show(QStringList& list, QString& word);
+    // when none is picked); false: list unchanged. With store, leaving with
+    // either button stores the edited copy first; when "Übernehmen" (the
+    // list changed) cannot store it, the editor stays open.
+    static bool Show(QStringList& list, QString& word, const Store& store = Store());
 
     // The working copy as the editor holds it now.
     const QStringList& WorkingCopy() const { return tmpList; }
@@ -79,4 +87,5 @@ private:
     void ShowCount();
 
     QStringList tmpList;
+    Store store;
 };

@@ -49,8 +49,9 @@ void MeaCopy::Begin(const VZ::String& pathFilter)
     const char* const folder = TargetFolder(format);
     VZ::List<VZ::FileInfo> list;
     // Under a bare mount point the files are not the card's.
-    if (!MMCMounted() || !VZ::DIR_List(Platform::BoardPath(pathFilter), list, VZ::DIR_FILES)) {
-        Log("Error reading folder %s", pathFilter);
+    const bool mounted = MMCMounted();
+    if (!mounted || !VZ::DIR_List(Platform::BoardPath(pathFilter), list, VZ::DIR_FILES)) {
+        Log(mounted ? "Error reading folder %s" : "Folder %s not read (memory card not mounted)", pathFilter);
         infoText = tr("Fehler ...");
         actionText = tr("Kein Zugriff auf Messdateien\n");
         return;

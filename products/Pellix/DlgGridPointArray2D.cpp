@@ -36,10 +36,15 @@ void Log(const char* line)
     std::fflush(stdout);
 }
 
-// A grid file that could not be written, logged and told by its name.
-void ReportWriteFailure(const char* file)
+// A grid file that could not be written, logged and told by its name; a
+// file of the memory card is not even tried while the card's file system is
+// not mounted.
+void ReportWriteFailure(const char* file, bool tried = true)
 {
-    std::printf("%sFailed to create file: \"%s\"\n", CFG::LogTag, file);
+    if (tried)
+        std::printf("%sFailed to create file: \"%s\"\n", CFG::LogTag, file);
+    else
+        std::printf("%sFile \"%s\" not written (memory card not mounted)\n", CFG::LogTag, file);
     std::fflush(stdout);
     Inform(DlgGridPointArray2D::tr("<b>Fehler</b>:<p>Stützpunktdatei \"%1\" konnte nicht geschrieben werden.")
                .arg(QLatin1String(file)));
@@ -271,7 +276,7 @@ bool DlgGridPointArray2D::CommitFile()
             return true;
         break;
     }
-    ReportWriteFailure(CFG::GridPointFile1);
+    ReportWriteFailure(CFG::GridPointFile1, !path.isEmpty());
     return false;
 }
 

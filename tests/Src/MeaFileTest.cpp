@@ -368,12 +368,17 @@ TEST_F(MeaFileTest, SaveNumberCountsOnWhateverTheWritingGives)
 
 // A bare mount point is a folder of the root file system, which the card
 // hides once it is mounted: a measurement saved there would vanish from the
-// list. The save fails as on a card that refuses the write.
+// list. The save fails as on a card that refuses the write, and the log
+// says why.
 TEST_F(MeaFileTest, NothingIsSavedUnderABareMountPoint)
 {
     root.WriteFile(BareCardMarker(), "");
     settings.meaSaveNumber = 41;
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(SampleMea().Save("D150601T101304A.mea"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string(CFG::LogTag) +
+                  "Measurement file D150601T101304A.mea not written (memory card not mounted)\n");
     EXPECT_FALSE(root.Exists(File("D150601T101304A.mea")));
     EXPECT_EQ(settings.meaSaveNumber, 42);
 }

@@ -155,15 +155,42 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsApplyAndTheEndWritesTheFactoryFile)
     EXPECT_EQ(st.st_mode & 0111, 0u) << "a data file, not a program";
 }
 
+// Without the card no folder is made, nor said to have failed: the card's
+// own check at the start says what is missing. A folder the card refuses is
+// logged.
 TEST_F(SettingsFile, WithoutTheCardNoFolderIsMade)
 {
-    BoardRoot bare;
-    Settings s;
-    CaptureStdout();
-    s.Load();
-    EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file open failure (default settings applied)\n" + Tag +
-                                       "Error creating folder \"" + Folder + "\"\n");
-    EXPECT_FALSE(bare.Exists(Folder));
+    const std::string opened = Tag + File + ": file open failure (default settings applied)\n";
+    const struct
+    {
+        const char* what;
+        void (*board)(BoardRoot&);
+        std::string log;
+    } cases[] = {
+        {"no card", [](BoardRoot&) {}, opened},
+        {"a bare mount point",
+         [](BoardRoot& r) {
+             r.WriteFile(CFG::MMCDevice, "");
+             r.WriteFile(SettingsCard + "/" + Platform::UnmountedMarker, "");
+         },
+         opened},
+        {"a file in the folder's place",
+         [](BoardRoot& r) {
+             r.WriteFile(CFG::MMCDevice, "");
+             r.WriteFile(Folder, "");
+         },
+         opened + Tag + "Error creating folder \"" + Folder + "\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot board;
+        c.board(board);
+        Settings s;
+        CaptureStdout();
+        s.Load();
+        EXPECT_EQ(GetCapturedStdout(), c.log);
+        EXPECT_FALSE(std::filesystem::is_directory(board(Folder)));
+    }
 }
 
 TEST_F(SettingsFile, EachFieldFallsBackOnItsOwn)
@@ -734,7 +761,7 @@ TEST_F(SettingsFile, AFileOnACardMountedLateIsReadBeforeTheSave)
          operatorFile,
          false,
          [](Settings& s) { s.dsplAutoDimTime = 30; },
-         Tag + "Error writing settings file\n",
+         Tag + "Settings file not written (memory card not mounted)\n",
          {}},
     };
     for (const auto& c : cases) {
@@ -747,8 +774,7 @@ TEST_F(SettingsFile, AFileOnACardMountedLateIsReadBeforeTheSave)
         Settings s;
         CaptureStdout();
         s.Load();
-        EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file open failure (default settings applied)\n" + Tag +
-                                           "Error creating folder \"" + Folder + "\"\n");
+        EXPECT_EQ(GetCapturedStdout(), Tag + File + ": file open failure (default settings applied)\n");
         EXPECT_EQ(s.meaSaveNumber, 1);
         EXPECT_FALSE(board.Exists(Folder));
 

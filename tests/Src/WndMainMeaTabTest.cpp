@@ -313,9 +313,75 @@ TEST_F(MeaTabTest, NothingIsDeletedUnderABareMountPoint)
         EXPECT_TRUE(tabStatuses.empty());
         EXPECT_TRUE(root.Exists(MeaPath("D150601T101000A.mea")));
         EXPECT_TRUE(root.Exists(MeaPath("D150601T1013002A.mea")));
+        // Not even tried, as the log says.
+        EXPECT_TRUE(Logged("D150601T101000A.mea not deleted (memory card not mounted)\n"));
+        EXPECT_FALSE(Logged("Error deleting"));
         // The list follows the card: a bare mount point lists nothing.
         EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
     }
+}
+
+// A card whose file system is mounted after the start (a slow card, say)
+// holds measurements the list did not see: it shows them once the sensor
+// supervision has looked while the list is in view, and at once when the
+// operator turns to the list. A card that goes leaves an empty list.
+TEST_F(MeaTabTest, ACardMountedAfterTheStartIsListed)
+{
+    for (const char* name : {"D150601T101000A.mea", "D150601T101100A.mea", "D150601T101200A.mea"})
+        ASSERT_TRUE(SampleMea(1).Save(name));
+    root.WriteFile(BareCardMarker(), "");
+    // No question here: the card's box at the start closes itself soon.
+    clocks.Dialogs(DlgMs);
+    Ready();
+    auto* count = Find<QLabel>("meaNum");
+    auto* tabs = Find<QTabWidget>("mainTabWidget");
+    EXPECT_EQ(count->text(), QStringLiteral("0"));
+    EXPECT_EQ(Boxes().front().text, QStringLiteral("Interne Speicherkarte fehlt oder ist fehlerhaft"));
+
+    // The list in view.
+    std::filesystem::remove(root(BareCardMarker()));
+    EXPECT_TRUE(RunUntil([&] { return count->text() == QStringLiteral("3"); }));
+    EXPECT_TRUE(Logged("Internal memory card mounted: measurements listed anew\n"));
+    EXPECT_EQ(Find<QTableView>("meaTable")->model()->rowCount(), 3);
+    EXPECT_TRUE(Enabled("meaTransferAll"));
+    root.WriteFile(BareCardMarker(), "");
+    EXPECT_TRUE(RunUntil([&] { return count->text() == QStringLiteral("0"); }));
+    EXPECT_TRUE(Logged("Internal memory card no longer mounted: measurements listed anew\n"));
+    EXPECT_FALSE(Enabled("meaTransferAll"));
+
+    // Turning to the list: no event runs between the mount and the turn.
+    tabs->setCurrentIndex(0);
+    std::filesystem::remove(root(BareCardMarker()));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(count->text(), QStringLiteral("3"));
+}
+
+// A question before a deletion holds the row it asks about: a card that
+// goes meanwhile changes the list only once the question has closed, and
+// the deletion then finds the card gone.
+TEST_F(MeaTabTest, TheRowsStayWhileAQuestionHoldsOne)
+{
+    Ready();
+    Stored(3);
+    ClickRow(0);
+    bool listedDuring = true;
+    WhenOpen([&](QDialog& question) {
+        root.WriteFile(BareCardMarker(), "");
+        // The sensor supervision's tick, as it comes while a box is open.
+        QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout", Qt::DirectConnection);
+        listedDuring = Logged("listed anew");
+        ::Click(question, "buttonAccept");
+        WhenOpen([](QDialog& box) { box.close(); }); // the report that follows
+    });
+    Click("meaDelOne");
+    EXPECT_FALSE(listedDuring);
+    EXPECT_TRUE(Logged("Measurement file D150601T101000A.mea deleted\n"));
+    EXPECT_TRUE(Logged("D150601T101000A.mea not deleted (memory card not mounted)\n"));
+    EXPECT_EQ(Boxes().back().text,
+              QStringLiteral("<b>Fehler ...</b><br>Messung konnte nicht gelöscht werden."));
+    EXPECT_TRUE(root.Exists(MeaPath("D150601T101000A.mea")));
+    EXPECT_EQ(Find<QLabel>("meaNum")->text(), QStringLiteral("0"));
+    std::filesystem::remove(root(BareCardMarker()));
 }
 
 TEST_F(MeaTabTest, DeletingAllAsksOnceForOneAndTwiceForSeveral)

@@ -3,13 +3,14 @@
 // writes back, shown clamped where it does not, and never through the slots,
 // also after two quick requests), the limit slots storing every unit, the
 // inlet limits pushing each other, a unit change, the limits whose range the
-// fitted sensor gives, the passage-time step, the name-list file, the
-// arrows, whose every tap moves the shown and the stored limit, and a card
-// mounted after the start, whose settings file keeps what the operator did
-// not change.
+// fitted sensor gives, the passage-time step, the name-list file (also one
+// the card does not take), the arrows, whose every tap moves the shown and
+// the stored limit, and a card mounted after the start, whose settings file
+// keeps what the operator did not change.
 #include "WndMain.h"
 
 #include "BiC.h"
+#include "BoardRoot.h"
 #include "CardMount.h"
 #include "DlgMeaStart.h"
 #include "Fix3.h"
@@ -17,6 +18,7 @@
 #include "LanguageChanges.h"
 #include "MDMap.h"
 #include "MainWindowFixture.h"
+#include "ModalScript.h"
 #include "NameListFile.h"
 #include "PrintQString.h"
 #include "QFixP3SpinBox.h"
@@ -30,6 +32,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -484,6 +487,101 @@ TEST_F(WndMainSettings, NameListFileThatDoesNotReadIsLeftAlone)
     RunFor(20);
     EXPECT_TRUE(Logged("Error reading namelist file."));
     EXPECT_EQ(root.ReadFile(file.Adr()).size(), big.size());
+}
+
+namespace {
+
+ssize_t CardFull(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+// A list imported from a stick and taken over ("Übernehmen") is stored as
+// the editor is left. Where the card does not take it, the operator is told
+// with the card's report and the editor stays open with the list, which may
+// still go to a stick or be dropped ("Verwerfen"). Left unchanged
+// ("Schliessen"), the editor closes after the report.
+TEST_F(WndMainSettings, ANameListTheCardDoesNotTakeStaysInTheEditor)
+{
+    const std::string file = std::string(CFG::MeaNameListPath) + "/" + CFG::MeaNameListFile;
+    const QString missing = QStringLiteral("Interne Speicherkarte fehlt oder ist fehlerhaft");
+    const QString access =
+        QStringLiteral("Interne Speicherkarte: Zugriffsfehler<p><i>(System bitte neu starten)</i>");
+    const QString found = QStringLiteral("2 Einträge gefunden");
+    const struct
+    {
+        const char* what;
+        std::function<void(BoardRoot&)> obstacle;
+        VZ::FileInternal::WriteCall write;
+        bool import; // else left unchanged
+        QStringList told;
+        bool stored;
+    } cases[] = {
+        {"sound card", [](BoardRoot&) {}, nullptr, true, {found}, true},
+        {"memory card not mounted",
+         [](BoardRoot& r) { r.WriteFile(BareCardMarker(), ""); },
+         nullptr,
+         true,
+         {found, missing},
+         false},
+        {"a folder in the file's place",
+         [&file](BoardRoot& r) { r.MakeDir(file + "/x"); },
+         nullptr,
+         true,
+         {found, access},
+         false},
+        {"full medium",
+         [](BoardRoot&) {},
+         CardFull,
+         true,
+         {found, QStringLiteral("Wechseldatenträger ist voll")},
+         false},
+        {"memory card not mounted, list unchanged",
+         [](BoardRoot& r) { r.WriteFile(BareCardMarker(), ""); },
+         nullptr,
+         false,
+         {missing},
+         false},
+    };
+    SysServicesInternal::ForgetMountPointCheck();
+    Ready();
+    // The boxes' own seconds: the script answers them, none answers itself.
+    clocks.Dialogs(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root(file));
+        std::filesystem::remove(root(BareCardMarker()));
+        root.WriteFile("dev/sda1/NAMEN.csv", "Mitte;Zulauf");
+        root.MakeDir("mnt/usb-storage");
+        c.obstacle(root);
+        QStringList told;
+        bool openAfterwards = false;
+        ModalScript script;
+        script.On(QStringLiteral("DlgQuestion"), [](QDialog& dlg) { Click(dlg, "buttonAccept"); });
+        script.On(QStringLiteral("DlgFileList"), [](QDialog& dlg) { Click(dlg, "buttonOk"); });
+        script.On(QStringLiteral("DlgStatement"), [&told](QDialog& dlg) {
+            told << dlg.findChild<QLabel*>(QStringLiteral("body"))->text();
+            dlg.close();
+        });
+        script.On(QStringLiteral("DlgNameList"), [&](QDialog& dlg) {
+            if (c.import)
+                Click(dlg, "importList");
+            VZ::FileInternal::SetWriteCall(c.write);
+            Click(dlg, c.import ? "buttonApply" : "buttonClose");
+            VZ::FileInternal::SetWriteCall(nullptr);
+            openAfterwards = dlg.isVisible();
+            if (openAfterwards)
+                Click(dlg, "buttonDeny");
+        });
+        Find<QPushButton>("setNameList")->click();
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(openAfterwards, c.import && !c.stored);
+        EXPECT_EQ(root.Exists(file) && !std::filesystem::is_directory(root(file)), c.stored);
+    }
+    std::filesystem::remove(root(BareCardMarker()));
 }
 
 // The boxes take no focus from a tap: a value stepped with the arrows is not

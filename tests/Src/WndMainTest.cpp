@@ -1152,6 +1152,31 @@ TEST_F(WndMainTest, AirPressureCorrectionAtConstruction)
     }
 }
 
+// A grid file on a card mounted after the start replaces the factory grid
+// taken at construction; a card that goes leaves the grid in use.
+TEST_F(WndMainTest, AirPressureCorrectionFromACardMountedLater)
+{
+    Function2D stored;
+    stored.setAxisGridPoints({0, 50}, {900, 1100});
+    stored.gridPointValue(1, 1) = 2.5;
+    stored.tag() = QStringLiteral("site");
+    root.WriteFile(std::string(CFG::SettFileFolder) + "/" + CFG::GridPointFile1,
+                   stored.toString().toStdString());
+    root.WriteFile(BareCardMarker(), "");
+    marloDev.AirPressureCorrection().clear();
+    Build();
+    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning(); }));
+    jobSTM.Stop();
+    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+    EXPECT_NE(marloDev.AirPressureCorrection().toString(), stored.toString());
+
+    std::filesystem::remove(Platform::BoardPath(BareCardMarker()));
+    EXPECT_TRUE(RunUntil([&] { return marloDev.AirPressureCorrection().toString() == stored.toString(); }));
+    root.WriteFile(BareCardMarker(), "");
+    EXPECT_TRUE(RunUntil([&] { return Logged("Internal memory card no longer mounted"); }));
+    EXPECT_EQ(marloDev.AirPressureCorrection().toString(), stored.toString());
+}
+
 // The percentage sensor is put on its Novec table on every connection: at
 // the second stage and when the device comes back after a failed one.
 TEST_F(WndMainTest, NovecTableOnEveryConnection)

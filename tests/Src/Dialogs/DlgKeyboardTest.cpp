@@ -4,6 +4,7 @@
 #include "Conf.h"
 #include "DialogFixture.h"
 #include "DlgNameList.h"
+#include "ModalScript.h"
 #include "NameListFile.h"
 
 #include <QAbstractItemView>
@@ -165,7 +166,8 @@ TEST_F(DlgKeyboardTest, TheListFileMends)
 
 // Under a bare mount point the list file would be the root file system's,
 // hidden by the card once it is mounted: no list is offered from there, and
-// the name typed is not written there.
+// the name typed is not written there, which the operator is told (the
+// name itself is taken).
 TEST_F(DlgKeyboardTest, NoListIsReadOrWrittenUnderABareMountPoint)
 {
     const struct
@@ -183,14 +185,25 @@ TEST_F(DlgKeyboardTest, NoListIsReadOrWrittenUnderABareMountPoint)
         EXPECT_TRUE(DlgNameList::ListFile().IsEmpty());
         QString word = QStringLiteral("NEU");
         int offered = -1;
+        QStringList told;
+        ModalScript script;
+        script.On(QStringLiteral("DlgStatement"), [&told](QDialog& box) {
+            told << box.findChild<QLabel*>(QStringLiteral("body"))->text();
+            box.close();
+        });
         CaptureStdout();
         EXPECT_TRUE(Run(word, [&](QDialog& dlg, QLineEdit* line) {
             offered = line->completer()->model()->rowCount();
             Tap(dlg, "buttonOk");
         }));
-        GetCapturedStdout();
+        const std::string log = GetCapturedStdout();
         EXPECT_EQ(word, QStringLiteral("NEU"));
         EXPECT_EQ(offered, 0);
+        EXPECT_EQ(told, QStringList{"Interne Speicherkarte fehlt oder ist fehlerhaft"});
+        EXPECT_NE(log.find("Name list file not read (memory card not mounted)\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("Name list file not written (memory card not mounted)\n"), std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Error"), std::string::npos) << log;
         EXPECT_EQ(root.Exists(ListFile), c.fileLeft);
         if (c.fileLeft) {
             EXPECT_EQ(root.ReadFile(ListFile), left);

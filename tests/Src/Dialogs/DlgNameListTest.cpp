@@ -1,5 +1,6 @@
 #include "DlgNameList.h"
 #include "BoardRoot.h"
+#include "CardMount.h"
 #include "Conf.h"
 #include "DialogFixture.h"
 #include "LogTag.h"
@@ -8,6 +9,8 @@
 
 #include <QLabel>
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -216,32 +219,66 @@ TEST_F(NameListTest, WritesUtf16LittleEndianQuotedAndReadsBackUnchanged)
 
 namespace {
 
-ssize_t FullMedium(int, const void*, size_t)
+template <int Err> ssize_t Refused(int, const void*, size_t)
 {
-    errno = ENOSPC;
+    errno = Err;
     return -1;
 }
 
 } // namespace
 
+// The list file lies on the memory card: a list the card does not take is
+// gone with the editor or the keyboard, so the operator is told, whatever
+// the card's reason, and the old file stays.
 TEST_F(NameListTest, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
-    root.WriteFile("mnt/usb-storage/names.csv", "old");
-    Statements statements;
-    statements.Watch();
-    VZ::FileInternal::SetWriteCall(FullMedium);
-    CaptureStdout();
-    const bool full = DlgNameList::SaveNameList(ListFile, {"A"});
-    const std::string fullLog = GetCapturedStdout();
-    VZ::FileInternal::SetWriteCall(nullptr);
-    EXPECT_FALSE(full);
-    EXPECT_EQ(fullLog, Tag + "Writing failed, no space left on device\n");
-    EXPECT_EQ(statements.texts, QStringList{QStringLiteral("Wechseldatenträger ist voll")});
-    EXPECT_EQ(root.ReadFile("mnt/usb-storage/names.csv"), "old");
-
-    CaptureStdout();
-    EXPECT_FALSE(DlgNameList::SaveNameList("/mnt/usb-storage/nowhere/names.csv", {"A"}));
-    EXPECT_EQ(GetCapturedStdout(), Tag + "Error writing measurement namelist file.\n");
+    const std::string file = std::string(CFG::MeaNameListPath) + "/" + CFG::MeaNameListFile;
+    const QString missing = QStringLiteral("Interne Speicherkarte fehlt oder ist fehlerhaft");
+    const QString access =
+        QStringLiteral("Interne Speicherkarte: Zugriffsfehler<p><i>(System bitte neu starten)</i>");
+    const std::string notWritten = Tag + "Error writing measurement namelist file.\n";
+    const struct
+    {
+        const char* what;
+        std::function<void(BoardRoot&)> obstacle;
+        VZ::FileInternal::WriteCall write;
+        std::string log;
+        QString shown;
+    } cases[] = {
+        {"memory card not mounted", [](BoardRoot& r) { r.WriteFile(BareCardMarker(), ""); }, nullptr,
+         Tag + "Name list file not written (memory card not mounted)\n" + Tag +
+             "Internal memory card missing or failure\n",
+         missing},
+        {"read-only medium", [](BoardRoot&) {}, Refused<EROFS>, notWritten, access},
+        {"a write that fails otherwise", [](BoardRoot&) {}, Refused<EIO>, notWritten, access},
+#if PRODUCT_ORVANE
+        // Orvane's check of the card finds it read-only by its measurement folder.
+        {"a card the check finds read-only",
+         [](BoardRoot& r) { std::filesystem::remove_all(r(CFG::MeaFilesFolder)); }, Refused<EROFS>,
+         notWritten + Tag + "Internal memory card is read-only\n", access},
+#endif
+        {"full medium", [](BoardRoot&) {}, Refused<ENOSPC>, Tag + "Writing failed, no space left on device\n",
+         QStringLiteral("Wechseldatenträger ist voll")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardRoot card;
+        card.WriteFile(CFG::MMCDevice, "");
+        card.MakeDir(CFG::MeaFilesFolder);
+        card.WriteFile(file, "old");
+        c.obstacle(card);
+        Statements statements;
+        statements.Watch();
+        VZ::FileInternal::SetWriteCall(c.write);
+        CaptureStdout();
+        const bool saved = DlgNameList::SaveNameList(DlgNameList::ListFile(), {"A"});
+        const std::string log = GetCapturedStdout();
+        VZ::FileInternal::SetWriteCall(nullptr);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(statements.texts, QStringList{c.shown});
+        EXPECT_EQ(card.ReadFile(file), "old");
+    }
 }
 
 TEST(NameListEntry, ATypedNameEntersTheListAsOneEntryFirst)

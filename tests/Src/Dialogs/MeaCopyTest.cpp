@@ -91,35 +91,43 @@ TEST_F(MeaCopyTest, TargetFolderOfEachFormat)
 
 TEST_F(MeaCopyTest, StoppedBeforeTheFirstFile)
 {
+    const std::string all = static_cast<const char*>(AllMea());
     const struct
     {
         const char* what;
         std::function<void(BoardRoot&)> prepare;
         const char* info;
         const char* action;
+        std::string line; // what the log says
     } cases[] = {
-        {"no measurement", [](BoardRoot&) {}, "", "Keine Messungen vorhanden"},
+        {"no measurement", [](BoardRoot&) {}, "", "Keine Messungen vorhanden",
+         "No measurements to transfer\n"},
         {"measurement folder unreadable", [](BoardRoot& r) { std::filesystem::remove_all(r(MeaFolder())); },
-         "Fehler ...", "Kein Zugriff auf Messdateien\n"},
+         "Fehler ...", "Kein Zugriff auf Messdateien\n", "Error reading folder " + all + "\n"},
         {"target folder cannot be created",
          [](BoardRoot& r) {
              r.WriteFile("dev/sda1/Measurements", "a file");
              r.WriteFile(MeaFolder() + "/D1.mea", "x");
          },
-         "Fehler auf Wechseldatenträger:", "Zielverzeichnis kann nicht erstellt werden"},
-        // What lies under a bare mount point is not the card's.
+         "Fehler auf Wechseldatenträger:", "Zielverzeichnis kann nicht erstellt werden",
+         "Error creating folder \""},
+        // What lies under a bare mount point is not the card's: not even read.
         {"memory card not mounted",
          [](BoardRoot& r) {
              r.WriteFile(MeaFolder() + "/D1.mea", "x");
              r.WriteFile(BareCardMarker(), "");
          },
-         "Fehler ...", "Kein Zugriff auf Messdateien\n"},
+         "Fehler ...", "Kein Zugriff auf Messdateien\n",
+         "Folder " + all + " not read (memory card not mounted)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.prepare(root);
         MeaCopy copy(MTF_SAVE_NATIVE, MountPoint);
+        testing::internal::CaptureStdout();
         copy.Begin(AllMea());
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
         EXPECT_EQ(copy.GetState(), MeaCopy::STOPPED);
         EXPECT_FALSE(copy.TransferStarted());
         EXPECT_EQ(copy.InfoText(), QString::fromUtf8(c.info));

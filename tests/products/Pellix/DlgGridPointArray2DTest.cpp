@@ -547,6 +547,9 @@ TEST_F(GridEditor, NothingIsWrittenOrRemovedUnderABareMountPoint)
         EXPECT_EQ(grid.toString(), Site().toString());
         EXPECT_EQ(statements, QStringList{failed});
         EXPECT_EQ(root.ReadFile(GridFile), left);
+        // Not even tried, as the log says.
+        EXPECT_TRUE(Logged("File \"GridPointFile1.cfg\" not written (memory card not mounted)")) << log;
+        EXPECT_EQ(log.find("Failed to create file"), std::string::npos) << log;
     }
 }
 
