@@ -427,9 +427,10 @@ TEST_F(JobsTest, SavedMeasurementIsSelected)
 TEST_F(JobsTest, WithoutAFreeNameTheLossIsReported)
 {
     Ready();
-    // Every name of this second and the next few is taken.
+    // Every name of this second and the next half minute is taken: the save
+    // names its file by the clock, however late a busy machine lets it run.
     VZ::DateTime t = VZ::DateTime::Now();
-    for (int s = 0; s < 4; ++s, t.Increment(1))
+    for (int s = 0; s < 30; ++s, t.Increment(1))
         for (int i = 0; i < 26; ++i)
             root.WriteFile(MeaPath(QString::fromLatin1(Mea::CreateFilename(t))), "");
     window->SaveMeasurement(SampleMea(7));
