@@ -93,6 +93,14 @@ protected:
         return WndOnDeviceFixture::RunUntil(pred, maxMs);
     }
     bool Shown(const char* status) { return ShownAt(status) >= 0; }
+    // The series' countdown shows a pause with at most left ("mm:ss") to go.
+    // Waited for as a range: on a busy machine a second of the countdown may
+    // pass between two looks.
+    static bool PauseLeftAtMost(const QLabel* timer, const char* left)
+    {
+        const QString shown = timer->text();
+        return !shown.isEmpty() && shown <= QLatin1String(left);
+    }
 
     // Starts a depot series of count measurements as the start dialog stores
     // it at its shortest interval, a minute: 60 window seconds of pause, 6 s
@@ -279,7 +287,7 @@ TEST_F(WndJobsOnDevice, StoppingASeriesInItsPauseEndsIt)
 {
     StartSeries(2);
     auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
-    ASSERT_TRUE(RunUntil([&] { return timer->text() == QStringLiteral("00:50"); }, 120000)) << Log();
+    ASSERT_TRUE(RunUntil([&] { return PauseLeftAtMost(timer, "00:50"); }, 120000)) << Log();
     ASSERT_FALSE(jobSTM.IsRunning());
     clocks.Dialogs(1000 / SCALE); // the question's ten seconds to answer
     QString asked;
@@ -311,7 +319,7 @@ TEST_F(WndJobsOnDevice, AnOverheatedDeviceStartsNoFurtherMeasurementOfItsSeries)
 {
     StartSeries(2);
     auto* timer = window->findChild<QLabel*>(QStringLiteral("statusAutoMeaTimer"));
-    ASSERT_TRUE(RunUntil([&] { return timer->text() == QStringLiteral("00:05"); }, 120000)) << Log();
+    ASSERT_TRUE(RunUntil([&] { return PauseLeftAtMost(timer, "00:05"); }, 120000)) << Log();
     ASSERT_EQ(Count("Job B initiated"), 1u);
     // The box counts its ten seconds on the window's clock, past the end of
     // the pause.

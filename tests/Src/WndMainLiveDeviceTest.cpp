@@ -245,8 +245,11 @@ TEST_F(WndMainLiveMeasuring, LineSupplyBackBeforeTheLowBatteryAlertEndsBalancesA
         Click(dlg, "buttonClose");
     });
     ASSERT_TRUE(sim->Do("set voltage 199"));
-    ASSERT_TRUE(RunUntil([&] { return Logged("Job F initiated"); })) << Log();
-    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }, 60000)) << Log();
+    // The balance ends, and the result kept back shows once the alert has
+    // closed: the balance may have ended while the alert was open, and the
+    // result follows from the event loop after it.
+    ASSERT_TRUE(RunUntil([&] { return Logged("Job F terminated") && results > 0; }, 60000)) << Log();
+    EXPECT_FALSE(jobSTM.IsRunning());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(results, 1);
     EXPECT_EQ(Count("Measurement saved as"), 1u);
@@ -521,11 +524,24 @@ TEST_F(WndMainLowBatteryLeftAlone, AChoiceMadeBeforeTheAlertRunsWhenLineSupplyIs
     EXPECT_EQ(watch.Shown("DlgLowBatt"), 1) << watch.Text();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(Logged("device shut off"));
-    // The sequencing ends here: the pump-back stopped, and the balance after it.
+    // The sequencing ends here: the pump-back stopped, and the balance after
+    // it. The balance finds nothing to balance and ends at its first step;
+    // the machine is busy as it begins, so that the step has come before the
+    // test looks again. The balance is seen by its log lines.
+    const size_t balances = Count("Job F initiated"), balanced = Count("Job F terminated");
+    QObject busy;
+    QObject::connect(&jobSTM, &JobStateMachine::Started, &busy, [&busy] {
+        if (jobSTM.GetType() != JobStateMachine::TYPE_F)
+            return;
+        QObject::disconnect(&jobSTM, nullptr, &busy, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * 1000 / SCALE));
+    });
     jobSTM.Stop();
-    ASSERT_TRUE(RunUntil([] { return jobSTM.IsRunning() && jobSTM.GetType() == JobStateMachine::TYPE_F; }));
-    jobSTM.Stop();
-    ASSERT_TRUE(RunUntil([] { return !jobSTM.IsRunning(); }));
+    EXPECT_TRUE(Logged("Job D terminated (H01)"));
+    ASSERT_TRUE(RunUntil([&] { return Count("Job F initiated") == balances + 1; })) << Log();
+    jobSTM.Stop(); // when it still runs
+    ASSERT_TRUE(RunUntil([&] { return Count("Job F terminated") == balanced + 1; })) << Log();
+    EXPECT_FALSE(jobSTM.IsRunning());
 }
 
 } // namespace

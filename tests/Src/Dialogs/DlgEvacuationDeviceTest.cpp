@@ -66,6 +66,7 @@ TEST_F(DlgEvacuationDevice, EvacuatesTheDepotAndReportsARefusedClose)
     double p4AtClose = 1;
     QStringList statements;
     int stage = 0;
+    bool cancelShown = false; // "Abbrechen" while unbalanced
     QElapsedTimer clock;
     clock.start();
     Watch([&](QDialog* dlg) {
@@ -77,6 +78,9 @@ TEST_F(DlgEvacuationDevice, EvacuatesTheDepotAndReportsARefusedClose)
             dlg->close();
         } else if (name == QLatin1String("DlgEvacuation")) {
             auto* exit = dlg->findChild<QStackedWidget*>(QStringLiteral("exitButtonStack"));
+            // Noted while the pump evacuates: once the pump has gone, the
+            // balance may come between two looks.
+            cancelShown = cancelShown || (stage < 2 && exit->currentIndex() == 1);
             if (stage == 0) {
                 atOpen = Switched(mark);
                 stage = 1;
@@ -85,8 +89,8 @@ TEST_F(DlgEvacuationDevice, EvacuatesTheDepotAndReportsARefusedClose)
                 ASSERT_TRUE(sim->Do("set compartment 1.013"));
                 ASSERT_TRUE(sim->Do("set port3 1"));
                 stage = 2;
-            } else if (stage == 2 && exit->currentIndex() == 1) {
-                stage = 3; // "Abbrechen" while unbalanced
+            } else if (stage == 2 && cancelShown) {
+                stage = 3;
             } else if (stage == 3 && exit->currentIndex() == 0) {
                 ASSERT_TRUE(sim->Do("aim W 10000600 01 00"));
                 ASSERT_TRUE(sim->Do("silent 4"));
