@@ -34,7 +34,16 @@ DlgBase::DlgBase(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {}
 int DlgBase::Run()
 {
     DlgLightenScreen();
+    ended = false;
     return exec();
+}
+
+void DlgBase::done(int result)
+{
+    if (ended)
+        return;
+    ended = true;
+    QDialog::done(result);
 }
 
 void DlgBase::Frame(const char* style, QLabel* header)

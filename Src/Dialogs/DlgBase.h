@@ -24,13 +24,23 @@ class DlgBase : public QDialog
 public:
     // Asks for full brightness and runs the dialog modally: exec()'s result.
     int Run();
+    // The first end of a run holds: a tap and a time-out (or two taps) that
+    // fall due in one pass of the event loop end the dialog as the first of
+    // them does, and the later one has no say.
+    void done(int result) override;
 
 protected:
     explicit DlgBase(QWidget* parent = DlgParent());
+    // The dialog has ended since it was opened (or built): what ends it is
+    // decided, and a handler that would still act on it leaves it alone.
+    bool Ended() const { return ended; }
     // Puts the form just set up into the product's look and style (its spin
     // boxes' arrows leave no mark), shows the product title in header
     // (unless null) and centres the dialog.
     void Frame(const char* style, QLabel* header);
+
+private:
+    bool ended = false;
 };
 
 // Whether a form's header shows the product title or a text of its own.
@@ -84,6 +94,8 @@ protected:
     // Ends the dialog with result, as a button of the table does.
     void End(Result result, QDialog::DialogCode code)
     {
+        if (this->Ended())
+            return;
         chosen = result;
         this->done(code);
     }

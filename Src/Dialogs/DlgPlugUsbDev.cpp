@@ -78,6 +78,8 @@ bool DlgPlugUsbDev::Show(VZ::String& usbMntPoint)
 
 void DlgPlugUsbDev::OnTimeout()
 {
+    if (Ended())
+        return;
     // The picture alternates every tick, carried on from the last prompt.
     static bool blink = false;
     ui.usbStickImg->setPixmap(QPixmap(blink ? QStringLiteral(":/TImg/Images/USB-Stick_A.png")

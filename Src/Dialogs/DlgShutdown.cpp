@@ -17,6 +17,8 @@ DlgShutdown::DlgShutdown(QWidget* parent)
     connect(&timer, &QTimer::timeout, this, &DlgShutdown::OnTimeout);
     connect(ui.buttonCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(ui.buttonSkip, &QToolButton::clicked, this, [this] {
+        if (Ended())
+            return;
         delay = 0;
         close();
     });
@@ -40,6 +42,9 @@ bool DlgShutdown::IsShuttingDown()
 
 void DlgShutdown::OnTimeout()
 {
+    // A tap that closed the countdown in this pass has decided.
+    if (Ended())
+        return;
     const ShutdownStep step =
         NextShutdownStep(delay, QApplication::activeWindow() == this, CFG::ShutdownDelay);
     delay = step.delay;

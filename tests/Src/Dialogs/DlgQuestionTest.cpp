@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 
 using DlgQuestionTest = DialogFixture;
 
@@ -36,6 +39,48 @@ TEST_F(DlgQuestionTest, WithoutTimeOutItWaitsForItsButtons)
     // Closed in any other way (Escape): not accepted.
     WhenOpen([](QDialog& dlg) { dlg.reject(); });
     EXPECT_FALSE(DlgQuestion::Show(QStringLiteral("?"), DlgQuestion::YES_NO, DlgQuestion::ACCEPT_600));
+}
+
+// An answer that a timer gives (as a test's script does) in the pass of the
+// event loop in which the time-out falls due, after the machine was busy
+// meanwhile: the answer holds, the time-out has no say after it.
+TEST_F(DlgQuestionTest, AnAnswerHoldsOverTheTimeOutOfTheSamePass)
+{
+    struct
+    {
+        DlgQuestion::TimeoutOpt timeout;
+        int seconds;
+        const char* button;
+        bool accepted;
+    } cases[] = {
+        {DlgQuestion::REJECT_600, 600, "buttonAccept", true},
+        {DlgQuestion::ACCEPT_600, 600, "buttonReject", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        bool busy = false, answered = false;
+        QTimer script;
+        script.setInterval(1);
+        QObject::connect(&script, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || answered)
+                return;
+            if (!busy) {
+                // Posted events go before the timers of a pass: the script,
+                // due first, and the time-out both run in the pass after it.
+                busy = true;
+                QMetaObject::invokeMethod(
+                    dlg, [&] { std::this_thread::sleep_for(std::chrono::milliseconds(c.seconds + 50)); },
+                    Qt::QueuedConnection);
+                return;
+            }
+            answered = true;
+            Click(*dlg, c.button);
+        });
+        script.start();
+        EXPECT_EQ(DlgQuestion::Show(QStringLiteral("?"), DlgQuestion::YES_NO, c.timeout), c.accepted);
+        EXPECT_TRUE(answered);
+    }
 }
 
 TEST_F(DlgQuestionTest, ButtonTextsFrameAndSize)

@@ -137,3 +137,36 @@ TEST_F(DlgShutdownTest, RunsOutOnItsOwnTimer)
     EXPECT_TRUE(DlgShutdown::Show());
     EXPECT_TRUE(during);
 }
+
+// A tap and a tick of the countdown that a busy machine runs in one pass of
+// the event loop: the first of them decides, the later one has no say.
+TEST_F(DlgShutdownTest, TheFirstOfATapAndATickInOnePassDecides)
+{
+    struct
+    {
+        const char* what;
+        std::vector<const char*> taps; // before the last tick, at 1 shown
+        bool tickFirst;                // the tick to 0 and the close come first
+        bool confirmed;
+    } cases[] = {
+        {"Cancel at 1, then the tick", {"buttonCancel"}, false, false},
+        {"Cancel, then the switch-off button", {"buttonCancel", "buttonSkip"}, false, false},
+        {"the switch-off button, then Cancel", {"buttonSkip", "buttonCancel"}, false, true},
+        {"the countdown closes, then Cancel", {"buttonCancel"}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WhenOpen([&](QDialog& dlg) {
+            QApplication::setActiveWindow(&dlg);
+            while (Tick(dlg) > (c.tickFirst ? 0 : 1)) {
+            }
+            if (c.tickFirst)
+                Tick(dlg);
+            for (const char* tap : c.taps)
+                Click(dlg, tap);
+            if (!c.tickFirst)
+                Tick(dlg);
+        });
+        EXPECT_EQ(DlgShutdown::Show(), c.confirmed);
+    }
+}
