@@ -31,7 +31,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <functional>
 #include <memory>
@@ -119,13 +118,12 @@ protected:
     {
         return RunEventsUntil(pred, maxMs, [] { QApplication::processEvents(QEventLoop::AllEvents, 5); });
     }
-    // Runs the event loop for ms milliseconds.
+    // Runs the event loop for ms milliseconds, pausing between two passes as
+    // RunUntil does: a spinning test takes the processor from the simulated
+    // device and the driver's thread.
     void RunFor(int ms)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        RunUntil([] { return false; }, ms);
     }
 
     template <typename T = QWidget> T* Find(const char* name)

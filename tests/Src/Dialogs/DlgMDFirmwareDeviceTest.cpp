@@ -58,6 +58,21 @@ std::string Dots(int n)
     return std::string(size_t(n), '.');
 }
 
+// The dots that follow prefix in text (each a try the device did not take),
+// and in end the rest of the line; no dots and no end when prefix is not in text.
+size_t DotsAfter(const std::string& text, const std::string& prefix, std::string& end)
+{
+    end.clear();
+    size_t at = text.find(prefix);
+    if (at == std::string::npos)
+        return 0;
+    at += prefix.size();
+    const size_t dotsEnd = std::min(text.find_first_not_of('.', at), text.size());
+    const size_t lineEnd = text.find('\n', dotsEnd);
+    end = text.substr(dotsEnd, lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - dotsEnd);
+    return dotsEnd - at;
+}
+
 const std::string Programming = "Marlo device: Programming ...";
 const std::string Verifying = "Marlo device: Verifying   ...";
 const std::string Entering = "Marlo device: Entering program loader mode ... failed ";
@@ -144,11 +159,32 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
     EXPECT_EQ(result, c.result);
     ASSERT_EQ(Boxes().size(), boxesBefore + 1);
     EXPECT_EQ(Boxes().back().text, c.box);
-    for (const std::string* line : {&c.programming, &c.verifying, &c.identifying}) {
-        if (!line->empty()) {
-            EXPECT_TRUE(Logged("\n" + tag + *line)) << *line << "\n" << Log();
-        }
+    if (!c.identifying.empty()) {
+        EXPECT_TRUE(Logged("\n" + tag + c.identifying)) << c.identifying << "\n" << Log();
     }
+    // A busy machine may keep the simulated device from answering a record
+    // of its own in time: the record is written again (a failed write as a
+    // failed read-back) and the try is a dot of its own on one of the lines.
+    size_t lateTries = 0;
+    for (VZ::SInt32 r = 0; r < MDFW_DATA_TABLE_SIZE; ++r) {
+        const bool faulted =
+            (r == Faulty || r == Faulty + 1) && c.faults.find(Loc(r).substr(4)) != std::string::npos;
+        if (!faulted && Writes(r) > 1)
+            lateTries += Writes(r) - 1;
+    }
+    size_t moreDots = 0;
+    for (const auto& [prefix, line] :
+         {std::make_pair(&Programming, &c.programming), std::make_pair(&Verifying, &c.verifying)}) {
+        if (line->empty())
+            continue;
+        std::string end, loggedEnd;
+        const size_t dots = DotsAfter(*line, *prefix, end);
+        const size_t logged = DotsAfter(Log(), "\n" + tag + *prefix, loggedEnd);
+        EXPECT_EQ(loggedEnd, end) << *line << "\n" << Log();
+        EXPECT_GE(logged, dots) << *line << "\n" << Log();
+        moreDots += logged - std::min(logged, dots);
+    }
+    EXPECT_EQ(moreDots, lateTries) << Log();
     EXPECT_EQ(Logged(Programming), !c.programming.empty());
     EXPECT_EQ(Logged(Verifying), !c.verifying.empty());
     EXPECT_EQ(Logged(tag + "Enter application ... failed\n"),
