@@ -234,19 +234,21 @@ TEST_F(JobOnDevice, AnOutageDuringAJobLeavesNoValveOpen)
         const VZ::FixPnt3 back = marloDev.GetPressure(MarloDev::PRESSENS_BACK)[Pressure::BAR];
         return jobSTM.GetPhase() == 4 && back.Eject() != VZ::INVALID && back < 0.005;
     });
-    ASSERT_TRUE(sim->Do("silent on"));
-    const bool ended = flowing && (stopped.count() > 0 || stopped.wait(30000));
+    const bool silenced = sim->Do("silent on");
+    const bool ended = flowing && silenced && (stopped.count() > 0 || stopped.wait(30000));
     const bool owed = marloDev.HomePositionsOwed();
     const std::string open = sim->Get("valve1");
     const size_t from = sim->Requests().size();
-    ASSERT_TRUE(sim->Do("silent off"));
-    const bool settled = ended && RunUntil([] { return !marloDev.HomePositionsOwed(); });
+    const bool answering = sim->Do("silent off");
+    const bool settled = ended && answering && RunUntil([] { return !marloDev.HomePositionsOwed(); });
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(flowing) << log;
+    ASSERT_TRUE(silenced);
     ASSERT_TRUE(ended) << log;
     EXPECT_EQ(jobSTM.GetSnapshot().stopCategory, JSM::COMPONENT_FAILURE) << log;
     EXPECT_EQ(open, "1"); // the home command of the job's end went unanswered
     EXPECT_TRUE(owed);
+    ASSERT_TRUE(answering);
     ASSERT_TRUE(settled) << log;
     const std::vector<std::string> requests = sim->Requests();
     EXPECT_NE(std::find(requests.begin() + long(from), requests.end(), "W 10000300 01 5E"), requests.end());

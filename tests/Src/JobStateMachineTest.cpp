@@ -515,8 +515,10 @@ TEST_F(JobHelpers, PumpBackCounter)
     for (const auto& c : cases) {
         rig.dev.Set(srvAccStorings.GetLoc(), c.stored);
         testing::internal::CaptureStdout();
-        ASSERT_TRUE(marloDev.Connect(MarloDev::MODE_APPL)); // Pellix and Tavrin read the count only here
+        // Pellix and Tavrin read the count only here.
+        const bool connected = marloDev.Connect(MarloDev::MODE_APPL);
         testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(connected);
         rig.dev.ClearLog();
         IncPumpBackProcesses();
         EXPECT_EQ(rig.Words(), c.written);

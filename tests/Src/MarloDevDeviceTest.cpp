@@ -8,6 +8,7 @@
 #include "Conf.h"
 #include "MDStandIn.h"
 #include "SimDevice.h"
+#include "StdoutCapture.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -145,7 +146,9 @@ TEST_F(MarloDevDevice, CommandsGoBetweenThePollsWithoutLosingOne)
     std::atomic<int> changed{0};
     QObject::connect(
         &drv, &MarloDev::Changed, &drv, [&changed] { ++changed; }, Qt::DirectConnection);
-    testing::internal::CaptureStdout();
+    // The polling thread's lines between the commands count too: one
+    // capture for the whole stretch.
+    StdoutCapture capture;
     ASSERT_TRUE(drv.Connect(MarloDev::MODE_APPL));
     const size_t from = RequestCount();
     for (int i = 0; i < 40; ++i) {
@@ -155,7 +158,7 @@ TEST_F(MarloDevDevice, CommandsGoBetweenThePollsWithoutLosingOne)
         std::this_thread::sleep_for(std::chrono::milliseconds(i % 7 * 10));
     }
     ASSERT_TRUE(WaitForRequests(RequestCount(), size_t(MarloDev::SweepLength())));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = capture.End();
     EXPECT_EQ(log.find("No response"), std::string::npos) << log;
 
     // Every poll got its answer, and the polls went on in their order, one
@@ -253,7 +256,7 @@ TEST_F(MarloDevDevice, GettersAnswerWhileAPollWaitsOutItsTimeOut)
 TEST_F(MarloDevDevice, OneLostAnswerIsAskedForOnceMore)
 {
     MarloDev drv;
-    testing::internal::CaptureStdout();
+    StdoutCapture capture; // the polling thread's lines of the whole stretch
     ASSERT_TRUE(drv.Connect(MarloDev::MODE_APPL));
     auto sent = [this](size_t from, const std::string& request) {
         size_t n = 0;
@@ -279,7 +282,7 @@ TEST_F(MarloDevDevice, OneLostAnswerIsAskedForOnceMore)
     from = RequestCount();
     ASSERT_TRUE(WaitFor([&] { return sent(from, "R 10000800 14") >= 3; }));
     ASSERT_TRUE(sim.Do("aim off"));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = capture.End();
     EXPECT_EQ(log.find("No response for message R.10000800.20"), std::string::npos) << log;
     EXPECT_NE(drv.GetPressure(MarloDev::PRESSENS_INLET)[Pressure::BAR].Eject(), VZ::INVALID);
 }
@@ -315,11 +318,14 @@ TEST_F(MarloDevDevice, TheGlobalDriverTakesTheLineOfTheBoardRoot)
     EXPECT_FALSE(marloDev.HasLine());
     EXPECT_FALSE(marloDev.Connect(MarloDev::MODE_APPL));
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
-    ASSERT_TRUE(marloDev.Connect(MarloDev::MODE_APPL));
-    EXPECT_EQ(marloDev.GetAirPressure(), 1013);
+    const bool opened = marloDev.OpenLine(CFG::MDSerialDevice);
+    const bool connected = opened && marloDev.Connect(MarloDev::MODE_APPL);
+    const VZ::SInt32 airPressure = marloDev.GetAirPressure();
     marloDev.CloseLine();
     const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(connected);
+    EXPECT_EQ(airPressure, 1013);
     const std::string tag = CFG::LogTag;
     EXPECT_NE(log.find(tag + "Caching thread initiated\n"), std::string::npos);
     EXPECT_NE(log.find(tag + "Marlo device disconnected\n"), std::string::npos);

@@ -50,8 +50,9 @@ TEST_F(MarloDevTest, ConnectReadsEveryReadableEntryOnceBeforeConnected)
     MarloDev m(d);
     QSignalSpy connected(&m, &MarloDev::Connected);
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(m.Connect(MarloDev::MODE_APPL));
+    const bool appl = m.Connect(MarloDev::MODE_APPL);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Marlo device connected: APPL"), std::string::npos);
+    ASSERT_TRUE(appl);
     EXPECT_EQ(connected.count(), 1);
     EXPECT_EQ(m.GetMode(), MarloDev::MODE_APPL);
     EXPECT_TRUE(d.Writes().empty()); // a running application is not restarted
@@ -114,9 +115,10 @@ TEST_F(MarloDevTest, ConnectTriesTheIdentificationTwiceAndGoesOnPastAFailedEntry
     d.Remove(srvReadDepotFillingLevel.GetLoc(), 1);
     MarloDev m(d);
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(m.Connect(MarloDev::MODE_APPL));
+    const bool appl = m.Connect(MarloDev::MODE_APPL);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("On connect MD: Failed to read: 10000900.01\n"),
               std::string::npos);
+    EXPECT_TRUE(appl);
     EXPECT_EQ(m.GetDepotFillingLevel(), VZ::INVALID);
 
     MDStandIn silent;
@@ -886,20 +888,25 @@ TEST_F(MarloDevTest, OwedHomePositionsGoOutOnceTheDeviceAnswersAgain)
     ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_DEPOT, true));
     dev.Silent(-1);
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(drv.HomePositions(true));
+    const bool acknowledged = drv.HomePositions(true);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(acknowledged);
     EXPECT_TRUE(drv.HomePositionsOwed());
     // Still silent: a pass does not try it before each of its reads, each
     // try would cost a time-out.
     dev.ClearLog();
+    testing::internal::CaptureStdout();
     drv.Sweep();
+    log += testing::internal::GetCapturedStdout();
     EXPECT_TRUE(drv.HomePositionsOwed());
     EXPECT_EQ(WritesTo(dev, home), 0u);
     EXPECT_EQ(dev.Reads().size(), size_t(2 * MarloDev::SweepLength()));
 
     dev.Silent(0);
     dev.ClearLog();
+    testing::internal::CaptureStdout();
     drv.PollPasses(1);
-    const std::string log = testing::internal::GetCapturedStdout();
+    log += testing::internal::GetCapturedStdout();
     EXPECT_FALSE(drv.HomePositionsOwed());
     ASSERT_FALSE(dev.Writes().empty());
     EXPECT_EQ(dev.Writes().front(), (MDStandIn::Write{home, {MDLayout::COMMAND}}));
@@ -921,8 +928,9 @@ TEST_F(MarloDevTest, OwedHomePositionsGoOutOnceTheDeviceAnswersAgain)
     drv.HomePositions(true);
     dev.Silent(0);
     dev.ClearLog();
-    EXPECT_TRUE(drv.SetValve(MarloDev::VALVE_PR_OUTLET, true));
+    const bool opened = drv.SetValve(MarloDev::VALVE_PR_OUTLET, true);
     testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(opened);
     ASSERT_EQ(dev.Writes().size(), 2u);
     EXPECT_EQ(dev.Writes()[0].loc, home);
     EXPECT_EQ(drv.GetValve(MarloDev::VALVE_PR_OUTLET), MarloDev::VALVE_OPEN);
@@ -932,14 +940,19 @@ TEST_F(MarloDevTest, OwedHomePositionsGoOutOnceTheDeviceAnswersAgain)
     dev.Silent(-1);
     testing::internal::CaptureStdout();
     drv.HomePositions(true);
-    EXPECT_FALSE(drv.HomePositions());
-    EXPECT_TRUE(drv.HomePositionsOwed());
+    const bool unanswered = drv.HomePositions();
+    const bool owedUnanswered = drv.HomePositionsOwed();
     dev.Silent(0);
-    EXPECT_TRUE(drv.HomePositions());
+    const bool answered = drv.HomePositions();
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(unanswered);
+    EXPECT_TRUE(owedUnanswered);
+    EXPECT_TRUE(answered);
     EXPECT_FALSE(drv.HomePositionsOwed());
 
     // A job that starts takes the valves over: the owed one is forgone.
     dev.Silent(-1);
+    testing::internal::CaptureStdout();
     drv.HomePositions(true);
     drv.ForgoOwedHomePositions();
     testing::internal::GetCapturedStdout();

@@ -375,10 +375,11 @@ TEST_F(MeaFileTest, NothingIsSavedUnderABareMountPoint)
     root.WriteFile(BareCardMarker(), "");
     settings.meaSaveNumber = 41;
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(SampleMea().Save("D150601T101304A.mea"));
+    const bool saved = SampleMea().Save("D150601T101304A.mea");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               std::string(CFG::LogTag) +
                   "Measurement file D150601T101304A.mea not written (memory card not mounted)\n");
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(root.Exists(File("D150601T101304A.mea")));
     EXPECT_EQ(settings.meaSaveNumber, 42);
 }

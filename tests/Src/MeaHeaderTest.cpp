@@ -185,10 +185,11 @@ TEST_F(MeaHeaderFile, SetupClassifiesTheFileAndTakesItsValues)
 
     MeaHeader h;
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(h.Setup("ok.mea"));
+    const bool setUp = h.Setup("ok.mea");
     EXPECT_NE(testing::internal::GetCapturedStdout().find(std::string(CFG::LogTag) +
                                                           "Header updated for \"ok.mea\"\n"),
               std::string::npos);
+    ASSERT_TRUE(setUp);
     VZ::FileInfo info;
     ASSERT_TRUE(VZ::FILE_ReadInfo((Folder() + "/ok.mea").c_str(), info));
     EXPECT_EQ(h.GetFileName(), "ok.mea");

@@ -46,8 +46,9 @@ TEST(ExecuteShellCommand, CommandsAreRecordedNotRunAndLoggedWithTheirOutcome)
         root.WriteFile("platform.fail", c.fail);
         QString output = "previous";
         CaptureStdout();
-        EXPECT_EQ(executeShellCommand(c.program, c.args, output, 5000), c.ok);
+        const bool ok = executeShellCommand(c.program, c.args, output, 5000);
         const std::string log = GetCapturedStdout();
+        EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(log, "> " + c.program.toStdString() + "  " + c.args.join(' ').toStdString() + "\n" + Tag +
                            "Host: " + c.record + "\n" + c.log);
         EXPECT_TRUE(output.isEmpty());
@@ -60,6 +61,7 @@ TEST(ExecuteShellCommand, AnEmptyArgumentListLogsTheProgramAndOneBlank)
 {
     BoardRoot root;
     CaptureStdout();
-    EXPECT_TRUE(executeShellCommand("halt", {}, 5000));
+    const bool ok = executeShellCommand("halt", {}, 5000);
     EXPECT_EQ(GetCapturedStdout(), "> halt \n" + Tag + "Host: run halt\n> succeeded\n");
+    EXPECT_TRUE(ok);
 }

@@ -51,8 +51,9 @@ TEST(MountUSBStorage, FirstMountCreatesTheMountPointLaterOnesDoNot)
     BoardRoot root;
     root.WriteFile("dev/sda1/Measurements/a.mea", "a");
     CaptureStdout();
-    EXPECT_EQ(std::string(MountUSBStorage("/dev/sda1")), "/mnt/usb-storage/");
+    const std::string mountPoint(MountUSBStorage("/dev/sda1"));
     const std::string mounted = GetCapturedStdout();
+    EXPECT_EQ(mountPoint, "/mnt/usb-storage/");
     EXPECT_NE(mounted.find(Tag + "Device \"/dev/sda1\" mounted to \"/mnt/usb-storage/\"\n"),
               std::string::npos)
         << mounted;
@@ -63,8 +64,9 @@ TEST(MountUSBStorage, FirstMountCreatesTheMountPointLaterOnesDoNot)
     root.WriteFile("platform.log", "");
     std::filesystem::remove(root("mnt/usb-storage"));
     CaptureStdout();
-    EXPECT_EQ(std::string(MountUSBStorage("/dev/sda1")), "");
+    const std::string noMountPoint(MountUSBStorage("/dev/sda1"));
     const std::string failed = GetCapturedStdout();
+    EXPECT_EQ(noMountPoint, "");
     EXPECT_NE(failed.find(Tag + "Mount failed: \"No such file or directory\"\n"), std::string::npos)
         << failed;
     EXPECT_FALSE(root.Exists("mnt/usb-storage"));
@@ -415,8 +417,9 @@ TEST(SetIpAdr, AnOldAddressThatCannotBePutBackIsLogged)
     // refuses the old one.
     root.WriteFile("platform.fail", "run ifconfig eth0 192.168.1.10\n");
     CaptureStdout();
-    EXPECT_FALSE(SetIpAdr("10.0.0.1", "eth0"));
+    const bool set = SetIpAdr("10.0.0.1", "eth0");
     const std::string out = GetCapturedStdout();
+    EXPECT_FALSE(set);
     EXPECT_NE(out.find(Tag + "Interface eth0 keeps 10.0.0.1 until the next start: putting back 192.168.1.10 "
                              "failed\n"),
               std::string::npos)
@@ -441,8 +444,9 @@ TEST(SetIpAdr, TheRootFileSystemMustOpenForTheWriteAndItsClosingFailureIsLogged)
 
     root.WriteFile("platform.fail", "run mount -r\n");
     CaptureStdout();
-    EXPECT_TRUE(SetIpAdr("10.0.0.1", "eth0"));
+    const bool set = SetIpAdr("10.0.0.1", "eth0");
     const std::string out = GetCapturedStdout();
+    EXPECT_TRUE(set);
     EXPECT_NE(out.find(Tag + "Root file system stays writable: remount read-only failed\n"),
               std::string::npos)
         << out;

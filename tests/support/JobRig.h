@@ -12,11 +12,13 @@
 //
 // One step: the stand-in's readings reach the driver's cache (one whole poll
 // sweep), then the step of the job clock runs (jobSTM.OnSecTimeout()), its
-// log lines are captured, and the device writes it made are listed in order
-// as short words: "V1+" / "V1-" (valve 1 opened / closed, V1 to V6), "VL+" /
-// "VL-" (valve VL, fan 1), "F2+" / "F2-" (fan 2), "C+" / "C-" (compressor),
-// "HOME" (home positions), "PB=n" (pump-back count written), anything else
-// as "W@<location>".
+// log lines are captured (a check of the test that runs meanwhile, in an
+// action or in a slot of the machine's signals, is reported after the
+// capture), and the device writes it made are listed in order as short
+// words: "V1+" / "V1-" (valve 1 opened / closed, V1 to V6), "VL+" / "VL-"
+// (valve VL, fan 1), "F2+" / "F2-" (fan 2), "C+" / "C-" (compressor), "HOME"
+// (home positions), "PB=n" (pump-back count written), anything else as
+// "W@<location>".
 //
 // Tables: Run() steps a job to its end (or a limit of ticks) with actions
 // that change the device before given ticks; Timeline states what a job must
@@ -35,6 +37,7 @@
 #include "MarloDev.h"
 #include "Mea.h"
 #include "Settings.h"
+#include "StdoutCapture.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -115,10 +118,10 @@ public:
     }
     ~JobRig()
     {
-        testing::internal::CaptureStdout();
+        StdoutCapture quiet;
         jobSTM.Stop();
         marloDev.CloseLine();
-        testing::internal::GetCapturedStdout();
+        quiet.End();
         settings = savedSettings;
         inspectionMode = savedInspection;
     }
@@ -160,9 +163,9 @@ public:
             it->second(*this);
         dev.ClearLog();
         marloDev.Sweep();
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         jobSTM.Start(type);
-        startLog = testing::internal::GetCapturedStdout();
+        startLog = capture.End();
         startWrites = Words();
         dev.ClearLog();
         tick = 0;
@@ -177,7 +180,7 @@ public:
         Step s;
         s.tick = ++tick;
         dev.ClearLog();
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         if (before)
             before(*this);
         marloDev.Sweep();
@@ -189,7 +192,7 @@ public:
         }
         jobSTM.OnSecTimeout();
         dev.Silent(0);
-        s.log = testing::internal::GetCapturedStdout();
+        s.log = capture.End();
         s.writes = Words();
         dev.ClearLog();
         s.phase = jobSTM.GetPhase();
@@ -440,10 +443,10 @@ private:
             dev.Silent(failWrites);
             failWrites = 0;
         }
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         Said said;
         said.result = f();
-        said.log = testing::internal::GetCapturedStdout();
+        said.log = capture.End();
         dev.Silent(0);
         return said;
     }

@@ -6,6 +6,7 @@
 #include "DlgNameList.h"
 #include "ModalScript.h"
 #include "NameListFile.h"
+#include "StdoutCapture.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -17,9 +18,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 namespace {
 
@@ -156,9 +154,10 @@ TEST_F(DlgKeyboardTest, TheListFileMends)
     const std::string big(NameListFile::MaxFileBytes + 1, 'a');
     root.WriteFile(ListFile, big);
     word = QStringLiteral("NEU");
-    CaptureStdout();
-    EXPECT_TRUE(Run(word, [](QDialog& dlg, QLineEdit*) { Tap(dlg, "buttonOk"); }));
-    const std::string log = GetCapturedStdout();
+    StdoutCapture capture;
+    const bool taken = Run(word, [](QDialog& dlg, QLineEdit*) { Tap(dlg, "buttonOk"); });
+    const std::string log = capture.End();
+    EXPECT_TRUE(taken);
     EXPECT_EQ(word, QStringLiteral("NEU"));
     EXPECT_TRUE(root.ReadFile(ListFile) == big);
     EXPECT_NE(log.find("left unchanged"), std::string::npos) << log;
@@ -191,12 +190,13 @@ TEST_F(DlgKeyboardTest, NoListIsReadOrWrittenUnderABareMountPoint)
             told << box.findChild<QLabel*>(QStringLiteral("body"))->text();
             box.close();
         });
-        CaptureStdout();
-        EXPECT_TRUE(Run(word, [&](QDialog& dlg, QLineEdit* line) {
+        StdoutCapture capture;
+        const bool taken = Run(word, [&](QDialog& dlg, QLineEdit* line) {
             offered = line->completer()->model()->rowCount();
             Tap(dlg, "buttonOk");
-        }));
-        const std::string log = GetCapturedStdout();
+        });
+        const std::string log = capture.End();
+        EXPECT_TRUE(taken);
         EXPECT_EQ(word, QStringLiteral("NEU"));
         EXPECT_EQ(offered, 0);
         EXPECT_EQ(told, QStringList{"Interne Speicherkarte fehlt oder ist fehlerhaft"});

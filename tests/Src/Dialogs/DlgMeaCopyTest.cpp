@@ -163,8 +163,9 @@ TEST_F(DlgMeaCopyTest, NativeCopiesRunToTheEndAndSchliessenGivesTrue)
     CloseWhenSettled();
     VZ::String filter = AllMea();
     CaptureStdout();
-    EXPECT_TRUE(DlgMeaCopy::Show(filter, MTF_SAVE_NATIVE));
+    const bool copied = DlgMeaCopy::Show(filter, MTF_SAVE_NATIVE);
     const std::string log = GetCapturedStdout();
+    EXPECT_TRUE(copied);
     ASSERT_TRUE(settled);
     EXPECT_FALSE(shown.infoVisible);
     EXPECT_EQ(shown.action, QStringLiteral("Kopiervorgang abgeschlossen"));
@@ -244,8 +245,9 @@ TEST_F(DlgMeaCopyTest, EachWayToAFalseResultShowsWhyAndReleasesTheStick)
         CloseWhenSettled();
         VZ::String filter = AllMea();
         CaptureStdout();
-        EXPECT_FALSE(DlgMeaCopy::Show(filter, c.format));
+        const bool copied = DlgMeaCopy::Show(filter, c.format);
         const std::string log = GetCapturedStdout();
+        EXPECT_FALSE(copied);
         ASSERT_TRUE(settled);
         EXPECT_EQ(shown.infoVisible, *c.info != '\0');
         if (*c.info) {
@@ -340,8 +342,9 @@ TEST_F(DlgMeaCopyTest, NoTransferFormatAndNoStickGiveFalse)
     SaveMeas(1);
     VZ::String filter = AllMea();
     CaptureStdout();
-    EXPECT_FALSE(DlgMeaCopy::Show(filter, MeaTransFormat(2)));
+    const bool copied = DlgMeaCopy::Show(filter, MeaTransFormat(2));
     EXPECT_EQ(GetCapturedStdout(), "") << "no dialog, no stick";
+    EXPECT_FALSE(copied);
     EXPECT_TRUE(root.PlatformRecord().empty());
 
     // The stick prompt cancelled: no transfer dialog.

@@ -6,6 +6,7 @@
 #include "DialogFixture.h"
 #include "DlgNameList.h"
 #include "LogTag.h"
+#include "StdoutCapture.h"
 #include "SysServices.h"
 
 #include <QLabel>
@@ -23,9 +24,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 namespace {
 
@@ -97,9 +95,9 @@ protected:
     {
         editorAct = std::move(onEditor);
         Watch();
-        CaptureStdout();
+        StdoutCapture capture;
         const bool taken = DlgNameList::Show(list, word);
-        log = GetCapturedStdout();
+        log = capture.End();
         watcher.reset();
         return taken;
     }
@@ -552,8 +550,9 @@ TEST_F(NameListEditor, ADeclinedOrUnansweredQuestionTouchesNoStick)
         Press(static_cast<DlgNameList&>(dlg), "exportList");
         Press(static_cast<DlgNameList&>(dlg), "buttonClose");
     });
-    CaptureStdout();
-    EXPECT_TRUE(DlgNameList::Show(list, word));
-    EXPECT_EQ(GetCapturedStdout(), "");
+    StdoutCapture capture;
+    const bool taken = DlgNameList::Show(list, word);
+    EXPECT_EQ(capture.End(), "");
+    EXPECT_TRUE(taken);
     EXPECT_TRUE(Mounts().empty());
 }

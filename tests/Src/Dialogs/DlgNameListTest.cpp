@@ -117,8 +117,9 @@ TEST_F(NameListTest, AFileThatIsNoListGivesFalseAndAnEmptyList)
                              "/mnt/usb-storage/big.csv", "/mnt/usb-storage/zero.csv"}) {
         QStringList list = {"stale"};
         CaptureStdout();
-        EXPECT_FALSE(DlgNameList::LoadNameList(file, list)) << file;
+        const bool loaded = DlgNameList::LoadNameList(file, list);
         EXPECT_EQ(GetCapturedStdout(), Tag + "Error reading namelist file.\n") << file;
+        EXPECT_FALSE(loaded) << file;
         EXPECT_TRUE(list.isEmpty()) << file;
     }
     QStringList list;
@@ -149,8 +150,9 @@ TEST_F(NameListTest, AFileWithAZeroCharacterIsNoList)
         root.WriteFile("mnt/usb-storage/names.csv", c.content);
         QStringList list = {"stale"};
         CaptureStdout();
-        EXPECT_FALSE(DlgNameList::LoadNameList(ListFile, list)) << c.what;
+        const bool loaded = DlgNameList::LoadNameList(ListFile, list);
         EXPECT_EQ(GetCapturedStdout(), Tag + "Error reading namelist file.\n") << c.what;
+        EXPECT_FALSE(loaded) << c.what;
         EXPECT_TRUE(list.isEmpty()) << c.what;
         EXPECT_FALSE(DlgNameList::LoadForUpdate(ListFile, list)) << c.what;
     }
@@ -182,8 +184,9 @@ TEST_F(NameListTest, MoreThanTheCapIsCutWithOneNotice)
             statements.Watch();
         QStringList list;
         CaptureStdout();
-        EXPECT_TRUE(DlgNameList::LoadNameList(ListFile, list));
+        const bool loaded = DlgNameList::LoadNameList(ListFile, list);
         const std::string log = GetCapturedStdout();
+        EXPECT_TRUE(loaded);
         EXPECT_EQ(list, c.entries);
         if (c.notice) {
             EXPECT_EQ(log, Tag + "Number of entries in namelist reduced to 500.\n");

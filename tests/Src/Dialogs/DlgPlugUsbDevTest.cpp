@@ -66,8 +66,9 @@ TEST_F(DlgPlugUsbDevTest, APluggedStickIsMountedWithoutPrompt)
     root.MakeDir("mnt/usb-storage");
     VZ::String mntPoint("stale");
     CaptureStdout();
-    EXPECT_TRUE(DlgPlugUsbDev::Show(mntPoint));
+    const bool mounted = DlgPlugUsbDev::Show(mntPoint);
     const std::string log = GetCapturedStdout();
+    EXPECT_TRUE(mounted);
     EXPECT_EQ(std::string(mntPoint), "/mnt/usb-storage/");
     EXPECT_EQ(root.ReadFile("mnt/usb-storage/key"), "a1");
     EXPECT_EQ(log, Tag + "Device node \"/dev/sda1\" utilized\n" + Tag +
@@ -102,8 +103,9 @@ TEST_F(DlgPlugUsbDevTest, CancelIsSilent)
     Watch([](QDialog& dlg) { Click(dlg, "buttonCancel"); });
     VZ::String mntPoint("stale");
     CaptureStdout();
-    EXPECT_FALSE(DlgPlugUsbDev::Show(mntPoint));
+    const bool mounted = DlgPlugUsbDev::Show(mntPoint);
     EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_FALSE(mounted);
     EXPECT_TRUE(prompted);
     EXPECT_TRUE(mntPoint.IsEmpty());
     EXPECT_TRUE(statements.isEmpty());
@@ -115,9 +117,10 @@ TEST_F(DlgPlugUsbDevTest, NoStickWithinTheWaitIsReported)
     Watch(nullptr);
     VZ::String mntPoint;
     CaptureStdout();
-    EXPECT_FALSE(DlgPlugUsbDev::Show(mntPoint));
+    const bool mounted = DlgPlugUsbDev::Show(mntPoint);
     EXPECT_EQ(GetCapturedStdout(),
               Tag + "Timeout mounting usb device\n" + Tag + "No USB storage device found\n");
+    EXPECT_FALSE(mounted);
     EXPECT_TRUE(mntPoint.IsEmpty());
     EXPECT_EQ(statements, QStringList{QStringLiteral("Kein USB Wechseldatenträger gefunden")});
 }
@@ -130,8 +133,9 @@ TEST_F(DlgPlugUsbDevTest, AFailedMountIsReported)
     Watch(nullptr);
     VZ::String mntPoint;
     CaptureStdout();
-    EXPECT_FALSE(DlgPlugUsbDev::Show(mntPoint));
+    const bool mounted = DlgPlugUsbDev::Show(mntPoint);
     const std::string log = GetCapturedStdout();
+    EXPECT_FALSE(mounted);
     EXPECT_NE(log.find(Tag + "Mount failed: "), std::string::npos) << log;
     EXPECT_NE(log.find(Tag + "Device \"/dev/sda1\" mount error\n"), std::string::npos) << log;
     // The node was looked up once: nothing polls behind the failure's box.

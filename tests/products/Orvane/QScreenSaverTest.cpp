@@ -31,8 +31,9 @@ TEST(QScreenSaver, BrightnessHooksOnlyReportTheMissingBacklight)
     BoardRoot root;
     QScreenSaver saver;
     CaptureStdout();
-    EXPECT_TRUE(saver.save(91));
+    const bool saved = saver.save(91);
     saver.restore();
     EXPECT_EQ(GetCapturedStdout(),
               "[Orvane] Error: No backlight device found\n[Orvane] Error: No backlight device found\n");
+    EXPECT_TRUE(saved);
 }

@@ -10,6 +10,7 @@
 #include "DialogFixture.h"
 #include "GridPointRules.h"
 #include "LogTag.h"
+#include "StdoutCapture.h"
 #include "SysServices.h"
 
 #include <QFile>
@@ -25,9 +26,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
-
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
 namespace {
 
@@ -110,9 +108,9 @@ protected:
         questions.clear();
         statements.clear();
         Watch();
-        CaptureStdout();
+        StdoutCapture capture;
         const bool applied = DlgGridPointArray2D::Show(grid);
-        log = GetCapturedStdout();
+        log = capture.End();
         watcher.reset();
         EXPECT_TRUE(answers.empty());
         return applied;
