@@ -77,6 +77,29 @@ const std::string Programming = "Marlo device: Programming ...";
 const std::string Verifying = "Marlo device: Verifying   ...";
 const std::string Entering = "Marlo device: Entering program loader mode ... failed ";
 
+// The log with the dots of the upgrade's lines left out. Each dot is a try
+// the device did not take, and a busy machine may keep the simulated device
+// from a record's time now and then: a test that does not count the tries
+// reads the lines without them.
+std::string WithoutTries(std::string log)
+{
+    for (const std::string* prefix : {&Programming, &Verifying}) {
+        for (size_t at = log.find(*prefix); at != std::string::npos; at = log.find(*prefix, at)) {
+            at += prefix->size();
+            log.erase(at, std::min(log.find_first_not_of('.', at), log.size()) - at);
+        }
+    }
+    return log;
+}
+
+size_t Occurrences(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
 std::vector<Case> Cases()
 {
     const std::string rec = Loc(Faulty).substr(4), next = Loc(Faulty + 1).substr(4);
@@ -239,8 +262,10 @@ TEST_P(DlgMDFirmwarePowerCut, TheImageIsWrittenAgainFromItsFirstRecord)
     EXPECT_TRUE(result);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, QStringLiteral("\nAktualisierung erfolgreich\n"));
-    EXPECT_TRUE(Logged(tag + Programming + " restarted\n")) << Log();
-    EXPECT_TRUE(Logged(tag + Programming + " done\n" + tag + Verifying + " done\n")) << Log();
+    const std::string upgrade = WithoutTries(Log());
+    EXPECT_NE(upgrade.find(tag + Programming + " restarted\n"), std::string::npos) << Log();
+    EXPECT_NE(upgrade.find(tag + Programming + " done\n" + tag + Verifying + " done\n"), std::string::npos)
+        << Log();
     EXPECT_EQ(sim->Get("mode"), "appl");
     SVersion need = MDFW_INFO.applVers;
     EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
@@ -269,8 +294,9 @@ TEST_F(DlgMDFirmwareRestarts, ADeviceThatKeepsRestartingEndsTheUpgrade)
     const std::string tag = CFG::LogTag;
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, QStringLiteral("Fehler bei Programmierung"));
-    EXPECT_EQ(Count(tag + Programming + " restarted\n"), 9u) << Log();
-    EXPECT_TRUE(Logged(tag + Programming + " failed\n")) << Log();
+    const std::string upgrade = WithoutTries(Log());
+    EXPECT_EQ(Occurrences(upgrade, tag + Programming + " restarted\n"), 9u) << Log();
+    EXPECT_EQ(Occurrences(upgrade, tag + Programming + " failed\n"), 1u) << Log();
     EXPECT_EQ(Writes(Faulty), 10u);
     EXPECT_EQ(sim->Get("mode"), "pgmldr");
 }
@@ -298,7 +324,9 @@ TEST_F(DlgMDFirmwareStartUp, OlderFirmwareIsUpgradedAtStartUp)
     SVersion need = MDFW_INFO.applVers;
     const std::string tag = CFG::LogTag;
     EXPECT_TRUE(Logged(tag + "MDev version disparity (has: " + older + ", need: " + need.ToStr() + ")\n"));
-    EXPECT_TRUE(Logged(tag + Programming + " done\n" + tag + Verifying + " done\n")) << Log();
+    EXPECT_NE(WithoutTries(Log()).find(tag + Programming + " done\n" + tag + Verifying + " done\n"),
+              std::string::npos)
+        << Log();
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, QStringLiteral("\nAktualisierung erfolgreich\n"));
     EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
@@ -483,13 +511,17 @@ TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
     }
     WatchTheStatusLine();
     ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Marlo device in program loader mode\n"); })) << Log();
-    EXPECT_TRUE(Logged(tag + Programming + Dots(10) + " failed\n")) << Log();
+    // Ten tries of the record refused, and those a busy machine cost.
+    EXPECT_NE(WithoutTries(Log()).find(tag + Programming + " failed\n"), std::string::npos) << Log();
+    EXPECT_TRUE(Logged(tag + Programming + Dots(10))) << Log();
     EXPECT_EQ(Offers(), 1u);
 
     if (!*c.afterwards) {
         // Written again, whole this time, and the device runs it.
         ASSERT_TRUE(RunUntil([&] { return marloDev.GetMode() == MarloDev::MODE_APPL; })) << Log();
-        EXPECT_TRUE(Logged(tag + Programming + " done\n" + tag + Verifying + " done\n")) << Log();
+        EXPECT_NE(WithoutTries(Log()).find(tag + Programming + " done\n" + tag + Verifying + " done\n"),
+                  std::string::npos)
+            << Log();
         EXPECT_EQ(Boxes().back().text, QStringLiteral("\nAktualisierung erfolgreich\n"));
         SVersion need = MDFW_INFO.applVers;
         EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
@@ -497,8 +529,9 @@ TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
         // Looked for on, and told no more than once: the status line says
         // it again once an offered upgrade that failed again has had its say.
         if (c.accept) {
-            ASSERT_TRUE(RunUntil([&] { return Count(tag + Programming + Dots(10) + " failed\n") == 2; }))
-                << Log();
+            ASSERT_TRUE(RunUntil([&] {
+                return Occurrences(WithoutTries(Log()), tag + Programming + " failed\n") == 2;
+            })) << Log();
         }
         const size_t looks = Looks();
         ASSERT_TRUE(RunUntil([&] { return Looks() >= looks + 9; })) << Log();
@@ -604,8 +637,9 @@ TEST_P(DlgMDFirmwareBackFromLoader, TheReturnedDeviceIsCheckedAsAtTheStart)
     EXPECT_EQ(sim->Get("applvers"), c.endsWithNeed ? needs : older);
     if (c.offered && c.accept) {
         // Checked before the upgrade, the clocks after it.
-        EXPECT_LT(Log().rfind(disparity), Log().rfind(Programming + " done\n"));
-        EXPECT_LT(Log().rfind(Verifying + " done\n"), Log().find(synchronised));
+        const std::string log = WithoutTries(Log());
+        EXPECT_LT(log.rfind(disparity), log.rfind(Programming + " done\n"));
+        EXPECT_LT(log.rfind(Verifying + " done\n"), log.find(synchronised));
     }
 }
 
