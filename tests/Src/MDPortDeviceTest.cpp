@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,6 +59,14 @@ protected:
             start = end + 1;
         } while (end != std::string::npos);
         return true;
+    }
+    // The longest the machine kept the simulated device from its work since
+    // the last call, in ms.
+    int Lag()
+    {
+        const std::string reply = sim.Command("lag");
+        EXPECT_EQ(reply.compare(0, 3, "ok "), 0) << reply;
+        return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : 0;
     }
     VZ::SInt32 Long(int offset) const
     {
@@ -346,7 +355,7 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
         {"silent 1", 2, true, 2},
         {"garble 1", 2, true, 2},
         {"truncate 1", 2, true, 2},
-        {"late 300 1", 2, true, 2}, // 100 ms past the first time-out, as far before the second
+        {"late 400 1", 2, true, 2}, // long past the first time-out
         {"junk 3 1", 2, true, 1},
         {"silent 2", 2, false, 2},
         {"garble 2", 2, false, 2},
@@ -399,7 +408,7 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
 }
 
 // The line's rule is per byte, and every answer that keeps it is taken: after
-// an echo, with a pause inside the answer, from a device that sends its
+// an echo, with pauses inside the answer, from a device that sends its
 // characters slowly, also after a long request's own time on the wire, and
 // behind lines that hold the first try of a repeatable request for its half
 // of the exchange. Stray characters do not keep a garbled answer's attempt
@@ -407,6 +416,13 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
 // device is tried with the exchanges of the program on a line at its own
 // pace: a poll and a loader record's read-back (which the driver repeats), a
 // command and the loader record's write (which it does not).
+//
+// Every device keeps the rule by 90 ms and more, and its answers mostly end
+// long after one line's time from the request (ANSWER_TIME), by which a rule
+// for the whole answer would have them end. A busy machine may still keep
+// the simulated device from its work for longer: an exchange whose device
+// was held up beyond that room is no evidence either way, and is reported,
+// not judged.
 TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
 {
     const struct
@@ -415,18 +431,20 @@ TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
         const char* commands;
         int garbles; // answers garbled in a row
     } devices[] = {
-        {"an echo, the answer 160 ms after it", "echo on\nturnaround 160", 0},
-        {"a status line 100 ms after the request, the answer 160 ms after it",
-         "turnaround 100\njunk 1 on\nlate 160 on", 0},
-        {"a slow echo (1 ms a character), the answer 160 ms after it", "spread 1000\necho on\nturnaround 160",
-         0},
-        {"a pause of 150 ms inside the answer, 100 ms after the request", "turnaround 100\npause 150 on", 0},
-        {"1 ms a character, the answer 170 ms after the request", "spread 1000\nturnaround 170", 0},
-        // A read's answer comes after some 0.45 s of other lines and is on
+        {"an echo, the answer 100 ms after it with 3 pauses of 90 ms inside",
+         "echo on\nturnaround 100\npause 90 on 3", 0},
+        {"a status line 100 ms after the request, the answer 110 ms after it with 2 pauses of 90 ms inside",
+         "turnaround 100\njunk 1 on\nlate 110 on\npause 90 on 2", 0},
+        {"a slow echo (1 ms a character), the answer 100 ms after it with 2 pauses of 90 ms inside",
+         "spread 1000\necho on\nturnaround 100\npause 90 on 2", 0},
+        {"3 pauses of 90 ms inside the answer, 100 ms after the request", "turnaround 100\npause 90 on 3", 0},
+        {"3 ms a character, the answer 100 ms after the request", "spread 3000\nturnaround 100", 0},
+        // A read's answer comes after some 0.35 s of other lines and is on
         // its way at half the exchange's time.
-        {"1 ms a character, 25 other lines, then the answer with a pause of 150 ms inside",
-         "spread 1000\naim R\njunk 25 1\npause 150 on", 0},
-        {"noise, an echo, the answer 160 ms after it", "dribble on\necho on\nturnaround 160", 0},
+        {"1 ms a character, 20 other lines, then the answer with a pause of 100 ms inside",
+         "spread 1000\naim R\njunk 20 1\npause 100 on", 0},
+        {"noise, an echo, the answer 100 ms after it with 3 pauses of 90 ms inside",
+         "dribble on\necho on\nturnaround 100\npause 90 on 3", 0},
         {"noise, one garbled answer", "dribble on\ngarble 1", 1},
         {"noise, two garbled answers", "dribble on\ngarble 2", 2},
     };
@@ -461,17 +479,31 @@ TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
                  EXPECT_EQ(m[i], record[i]) << i;
          }},
     };
+    // Each thing the simulator does (taking a request in, sending a
+    // character) comes at most its lag and its round of 20 ms late, and the
+    // first wait of an answer has two of them at its end: 2 * (25 + 20) ms
+    // stays within the room of 90 ms.
+    const int lagRoom = 25; // ms
+    int heldUp = 0;
     ASSERT_TRUE(Steer("physics off\nset p1 1.5\npace 57600"));
     for (const Kind& k : kinds) {
         ASSERT_TRUE(Steer("mode "s + k.mode + "\nidle"));
         for (const auto& d : devices) {
-            SCOPED_TRACE(k.what + " from "s + d.what);
+            const std::string what = k.what + " from "s + d.what;
+            SCOPED_TRACE(what);
             ASSERT_TRUE(Steer(d.commands));
+            Lag(); // counts from here
             const size_t before = sim.Requests().size();
             k.setup(msg);
             const bool answered = port.Transceive(msg, k.attempts);
             ASSERT_TRUE(Steer("echo off\npause 0\nspread 0\nturnaround 0\njunk 0\nlate 0\naim off\ndribble "
                               "off\ngarble 0\nidle"));
+            const int lag = Lag();
+            if (lag > lagRoom) {
+                std::printf("Not judged, the simulated device was held up %d ms: %s\n", lag, what.c_str());
+                RecordProperty("heldUp" + std::to_string(++heldUp), what);
+                continue;
+            }
             EXPECT_EQ(answered, d.garbles < k.attempts);
             if (answered && k.check)
                 k.check(msg);
@@ -538,10 +570,11 @@ TEST_F(MDPortDevice, ASignalDuringTheWaitIsNoFailure)
     for (int away : {0, MDPort::ANSWER_TIME + 100}) {
         SCOPED_TRACE(away);
         awayMs = away;
-        ASSERT_TRUE(sim.Do("late 150 1"));
+        // The answer keeps the line's rule by far; the signal comes before it.
+        ASSERT_TRUE(sim.Do("late 60 1"));
         const pthread_t reader = ::pthread_self();
         std::thread signaller([reader] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             ::pthread_kill(reader, SIGUSR1);
         });
         const bool read = Read(PRESSURES, 20);

@@ -62,6 +62,9 @@ public:
     // reads only what came since the last call).
     size_t ReceivedCount();
 
+    // The simulator's process, to hold it up as a busy machine does.
+    pid_t Pid() const { return pid; }
+
     // The control channel's escaped form of raw bytes.
     static std::string Escape(const std::string& raw);
 

@@ -4,6 +4,7 @@
 #include "SimDevice.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -474,6 +475,7 @@ TEST_F(MarloSimDevice, EchoesPausesAndSendsSlowlyOnCommand)
         {"echo on\nturnaround 120", echoed, echoed, 120},
         {"pause 150", answer, answer, 150},
         {"pause 100 on\nturnaround 50", answer, answer, 150},
+        {"pause 60 1 3", answer, answer, 180}, // three stops in one answer
         {"spread 10000", answer, answer, 10 * int(answer.size() - 1)},
         {"echo on\naim W", answer, answer, 0},
         {"junk 1 1\nlate 120", "# Marlo: status 0\r\n" + answer, answer, 120}, // other lines come first
@@ -492,8 +494,22 @@ TEST_F(MarloSimDevice, EchoesPausesAndSendsSlowlyOnCommand)
         for (const char* off : {"echo off", "pause 0", "spread 0", "turnaround 0", "late 0", "aim off"})
             ASSERT_TRUE(sim->Do(off));
     }
-    for (const char* bad : {"echo maybe", "pause", "pause x", "spread -1"})
+    for (const char* bad : {"echo maybe", "pause", "pause x", "pause 60 1 0", "pause 60 1 10", "spread -1"})
         EXPECT_FALSE(sim->Do(bad)) << bad;
+}
+
+// The simulator tells how long the machine kept it from its work: a stop
+// shows, less the simulator's own round.
+TEST_F(MarloSimDevice, TellsHowLongItWasHeldUp)
+{
+    Start("Orvane");
+    ASSERT_EQ(sim->Command("lag").compare(0, 3, "ok "), 0);
+    ASSERT_EQ(::kill(sim->Pid(), SIGSTOP), 0);
+    ::poll(nullptr, 0, 150);
+    ASSERT_EQ(::kill(sim->Pid(), SIGCONT), 0);
+    const std::string held = sim->Command("lag");
+    ASSERT_EQ(held.compare(0, 3, "ok "), 0) << held;
+    EXPECT_GE(std::atoi(held.c_str() + 3), 150 - 20) << held;
 }
 
 TEST_F(MarloSimDevice, DropsAStalePartialLine)

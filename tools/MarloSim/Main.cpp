@@ -194,13 +194,13 @@ int main(int argc, char** argv)
                 quit = quit || Serve(sim, c);
             }
         }
-        // At least every 20 ms for the device's own course and the noise
+        // At least every round for the device's own course and the noise
         // streams; on a paced line asleep until the next character is due.
         // A wake-up that comes late hands over every character due by then
         // at once (none leaves early, and the line keeps its rate from the
         // start of the answer), where staying awake for the deadline would
         // take a core from the program on the other end of the line.
-        Clock::duration wait = std::chrono::milliseconds(20);
+        Clock::duration wait = Sim::ROUND;
         if (next != Clock::time_point::max())
             wait = std::max(Clock::duration(0), std::min(wait, next - Clock::now()));
         // Rounded up: a wake-up before the deadline would only go round again.
@@ -212,7 +212,9 @@ int main(int argc, char** argv)
         fds.push_back({listenFd, POLLIN, 0});
         for (const Client& c : clients)
             fds.push_back({c.fd, POLLIN, 0});
-        if (::ppoll(fds.data(), fds.size(), &timeout, &original) < 0)
+        const int ready = ::ppoll(fds.data(), fds.size(), &timeout, &original);
+        sim.Turn(Clock::now());
+        if (ready < 0)
             continue;
         const Link::LineHandler onLine = [&sim](const std::string& line, const std::string& lineEnd,
                                                 Clock::time_point end,

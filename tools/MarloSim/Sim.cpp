@@ -13,6 +13,10 @@ const char EOL[] = "\r\n"; // the device ends its lines with CR LF
 // One stray character of "dribble" this often, between lines.
 constexpr std::chrono::milliseconds DRIBBLE_PERIOD{50};
 
+// Stops inside one answer at most: the shortest answer ("w LLLLLLLL NN"
+// and its line end) still has characters between any two of them.
+constexpr long long MAX_PAUSE_STOPS = 9;
+
 // "on" and "all": for ever; "off": no more; a number: that many times.
 bool ParseCount(const std::string& word, long& n)
 {
@@ -123,10 +127,15 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
     else
         answer += EOL;
     if (aimed && pause.Take()) {
-        // The device stops in the middle of its line for a while.
-        const size_t half = answer.size() / 2;
-        due = link.Send(answer.substr(0, half), due) + pauseFor;
-        answer.erase(0, half);
+        // The device stops inside its line for a while, once or more often,
+        // with its characters shared evenly between the stops.
+        size_t sent = 0;
+        for (long k = 1; k <= pauseStops; ++k) {
+            const size_t cut = answer.size() * size_t(k) / size_t(pauseStops + 1);
+            due = link.Send(answer.substr(sent, cut - sent), due) + pauseFor;
+            sent = cut;
+        }
+        answer.erase(0, sent);
     }
     link.Send(answer, due);
     Banner(r.notice, due + std::chrono::milliseconds(20));
@@ -163,6 +172,12 @@ void Sim::Tick(Clock::time_point now)
     }
 }
 
+void Sim::Turn(Clock::time_point now)
+{
+    lag = std::max(lag, now - lastTurn - ROUND);
+    lastTurn = now;
+}
+
 bool Sim::SetTimeScale(double scale)
 {
     if (!(scale > 0 && scale <= 1000))
@@ -188,6 +203,7 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
     std::string error = "bad arguments";
     long long v = 0;
     long count = 1;
+    long long stops = 1;
     const Clock::time_point now = Clock::now();
     if (cmd == "set" && n >= 3) {
         if (device.Set(w[1], After(rest, w[1]), error))
@@ -230,10 +246,12 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
                              : echo)
             .left = count;
         return "ok";
-    } else if (cmd == "pause" && (n == 2 || n == 3) && ParseInt(w[1], v) && v >= 0 &&
-               (n == 2 || ParseCount(w[2], count))) {
+    } else if (cmd == "pause" && n >= 2 && n <= 4 && ParseInt(w[1], v) && v >= 0 &&
+               (n == 2 || ParseCount(w[2], count)) &&
+               (n < 4 || (ParseInt(w[3], stops) && stops >= 1 && stops <= MAX_PAUSE_STOPS))) {
         pauseFor = std::chrono::milliseconds(v);
         pause.left = v ? count : 0;
+        pauseStops = long(stops);
         return "ok";
     } else if (cmd == "late" && (n == 2 || n == 3) && ParseInt(w[1], v) && v >= 0 &&
                (n == 2 || ParseCount(w[2], count))) {
@@ -294,6 +312,10 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
     } else if (cmd == "drain" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         device.SetDrain(double(v));
         return "ok";
+    } else if (cmd == "lag" && n == 1) {
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(lag).count();
+        lag = Clock::duration(0);
+        return "ok " + std::to_string(ms);
     } else if (cmd == "idle" && n == 1) {
         waitIdle = true;
         return "ok";

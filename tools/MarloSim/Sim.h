@@ -28,6 +28,14 @@ public:
     // Time passes: the device's own course, streams of noise.
     void Tick(Clock::time_point now);
     bool Idle() const { return link.Empty(); }
+    // The main loop comes round at least this often, and sooner when a
+    // character is due.
+    static constexpr std::chrono::milliseconds ROUND{20};
+    // The main loop's turn, when it wakes. A turn that comes more than a
+    // ROUND after the one before shows that a busy machine kept the
+    // simulator from its work: whatever fell due meanwhile (a request to
+    // take in, a character to send) came at most that much and a ROUND late.
+    void Turn(Clock::time_point now);
     // The device lives this many times faster than the host: its own course
     // (pneumatics, clock, counters, pauses) runs on a scaled time, so that
     // tests of long jobs need not wait for them. 1 by default.
@@ -61,6 +69,7 @@ private:
     Countdown silent, late, garble, truncate, junk, echo, pause;
     Clock::duration lateBy{0};
     Clock::duration pauseFor{0};
+    long pauseStops = 1; // stops inside each paused answer
     int junkLines = 0;
     std::deque<std::string> replies;
     std::string aim; // the faults take only requests that begin with it
@@ -68,6 +77,8 @@ private:
     bool dribble = false;
     long noise = 0;
     double timeScale = 1;
+    Clock::time_point lastTurn = Clock::now();
+    Clock::duration lag{0}; // the longest a turn was late since "lag" asked
     Clock::time_point lastTick = Clock::now();
     Clock::time_point lastDribble = Clock::now();
 };
