@@ -16,6 +16,8 @@
 // an upgrade, or running an application again) has its version checked as
 // at the start, another one offered the upgrade, and the clocks
 // synchronised; one that was not found or fell silent is taken as it comes.
+// A device that an upgrade started later leaves unconnected is looked for
+// likewise once the upgrade is through.
 // The search pauses while the boxes of the device's state are open: the
 // second stage's "no device" box, an upgrade with its closing message, and
 // the upgrade question; it looks again two seconds after they close.

@@ -164,8 +164,9 @@ void WndMain::CheckDeviceBackFromLoader()
             DlgMDFirmware::Show();
         if (closing)
             return;
-        // Left in its loader, the device is looked for and checked when it
-        // comes back; brought back by the upgrade, it has had its check.
+        // Left in its loader, or unconnected, by the upgrade, the device is
+        // looked for (and checked when it comes back from its loader);
+        // brought back by the upgrade, it has had its check.
         if (marloDev.GetMode() != MarloDev::MODE_APPL)
             return;
         loaderReturn = LoaderReturn::NONE;
@@ -326,6 +327,15 @@ void WndMain::OnMarloDevDisconnected()
 {
     PlaceSensorOutputFields();
     ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+    // An upgrade that leaves the device unconnected (silent or unplugged as
+    // it began) has disconnected it while it ran: the device is looked for
+    // as any device that does not run its application, once the upgrade is
+    // through (the search waits while it runs). One that entered the loader
+    // has set the search going with the loader's connection. The search's
+    // and the second stage's own attempts follow up their disconnections
+    // themselves.
+    if (!closing && DlgMDFirmware::Running())
+        LookForDevice();
 }
 
 void WndMain::OnMarloDevLost()

@@ -5,19 +5,26 @@
 // does not start) injected by the simulator. And a device with older
 // firmware, upgraded by the window's second stage at start-up.
 #include "DlgMDFirmware.h"
+#include "Globals.h"
 #include "MDFirmware.h"
+#include "ModalScript.h"
 #include "PrintQString.h"
 #include "SimWindowFixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -384,17 +391,12 @@ void PrintTo(const LoaderCase& c, std::ostream* os)
 }
 
 // The window with a device that a failed upgrade left in its loader, and
-// the operator answering the window's questions.
+// the operator answering the window's questions. Every box waits for its
+// answer (whole dialog seconds), however busy the machine: a box answered
+// as its own time-out falls due would end with the time-out's answer.
 class LoaderStateFixture : public DlgMDFirmwareStartUp
 {
-protected:
-    void TearDown() override
-    {
-        // The watches end before the window.
-        answer.stop();
-        status.stop();
-        DlgMDFirmwareStartUp::TearDown();
-    }
+public:
     // The offer for a device in its loader without a valid application, and
     // the one for a device that runs another version.
     static QString Offer()
@@ -403,6 +405,47 @@ protected:
             "Sensoreinheit ohne gültige Firmware<p>Firmware der Sensoreinheit aktualisieren?");
     }
     static QString VersionOffer() { return QStringLiteral("Firmware der Sensoreinheit aktualisieren?"); }
+
+protected:
+    void SetUp() override
+    {
+        DlgMDFirmwareStartUp::SetUp();
+        clocks.Dialogs(0);
+        script.reset(new ModalScript);
+        script->On(QStringLiteral("DlgQuestion"), [this](QDialog& q) {
+            const QString text = Body(q);
+            for (Answering& a : answers) {
+                if (a.text == text) {
+                    ++a.given;
+                    if (a.first)
+                        a.first();
+                    Click(q, a.button);
+                    return;
+                }
+            }
+            Click(q, "buttonReject");
+        });
+        script->On(QStringLiteral("DlgStatement"), [](QDialog& s) { Click(s, "buttonClose"); });
+    }
+    void TearDown() override
+    {
+        // The watches end before the window.
+        script.reset();
+        status.stop();
+        inspectionMode = false;
+        DlgMDFirmwareStartUp::TearDown();
+    }
+    // A wait here may span a whole upgrade and the search's looks, which a
+    // busy machine stretches far beyond their time on the scaled clocks.
+    bool RunUntil(const std::function<bool()>& pred, int maxMs = 60000)
+    {
+        return DlgMDFirmwareStartUp::RunUntil(pred, maxMs);
+    }
+    static QString Body(QDialog& dlg)
+    {
+        auto* body = dlg.findChild<QLabel*>(QStringLiteral("body"));
+        return body ? body->text() : QString();
+    }
     size_t Shown(const QString& text)
     {
         size_t n = 0;
@@ -411,6 +454,14 @@ protected:
         return n;
     }
     size_t Offers() { return Shown(Offer()); }
+    // The texts of the boxes shown from the first'th on.
+    QStringList BoxesFrom(size_t first)
+    {
+        QStringList texts;
+        for (size_t i = first; i < Boxes().size(); ++i)
+            texts << Boxes()[i].text;
+        return texts;
+    }
     // The device's identification was read: once more each time the window
     // looks for the device.
     size_t Looks()
@@ -431,27 +482,13 @@ protected:
         ASSERT_TRUE(marloDev.OpenLine(CFG::MDSerialDevice));
         Build();
     }
-    // Answers each box that shows text with the named button, as it opens.
-    void Answer(const QString& text, const char* button)
+    // Answers each question that shows text with the named button as it
+    // opens, once first (if any) has run. A question without an answer here
+    // is answered no, as its time-out would; every statement is closed as it
+    // opens.
+    void Answer(const QString& text, const char* button, std::function<void()> first = {})
     {
-        answers.push_back({text, button, 0});
-        if (answer.isActive())
-            return;
-        answer.setInterval(1);
-        QObject::connect(&answer, &QTimer::timeout, [this] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QLabel* body = dlg ? dlg->findChild<QLabel*>(QStringLiteral("body")) : nullptr;
-            if (!body)
-                return;
-            for (Answering& a : answers) {
-                if (body->text() == a.text) {
-                    ++a.given;
-                    Click(*dlg, a.button);
-                    return;
-                }
-            }
-        });
-        answer.start();
+        answers.push_back({text, button, std::move(first), 0});
     }
     // How many times the box with text was answered.
     int Answered(const QString& text) const
@@ -483,10 +520,12 @@ protected:
     {
         QString text;
         const char* button;
+        std::function<void()> first;
         int given;
     };
     std::vector<Answering> answers;
-    QTimer answer, status;
+    std::unique_ptr<ModalScript> script;
+    QTimer status;
     std::vector<QString> statusTexts;
 };
 
@@ -698,5 +737,175 @@ INSTANTIATE_TEST_SUITE_P(Returns, DlgMDFirmwareOrdinaryReturn, ::testing::Bool()
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "not_found_at_the_start" : "fell_silent");
                          });
+
+// An upgrade started from the system information that leaves the device
+// unconnected: the device is looked for as any device that does not run its
+// application, not while the upgrade runs, and taken in as the search takes
+// devices in: back in its application as it comes, found in its loader with
+// the loader's handling, and from its loader into its application with the
+// check (the device's clock, unset, is set then).
+struct UnconnectedCase
+{
+    const char* what;
+    std::vector<std::string> gone; // as the upgrade begins
+    std::vector<std::string> back; // once the window has looked for the device
+    QStringList boxes;             // from the upgrade's question on
+    bool checked;                  // taken in with the check, else as it comes
+};
+
+void PrintTo(const UnconnectedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DlgMDFirmwareLeftUnconnected : public LoaderStateFixture,
+                                     public ::testing::WithParamInterface<UnconnectedCase>
+{
+};
+
+TEST_P(DlgMDFirmwareLeftUnconnected, TheDeviceIsLookedForAndTakenInWhenItIsBack)
+{
+    const UnconnectedCase& c = GetParam();
+    const std::string tag = CFG::LogTag;
+    const std::string failedLook = tag + "Connect to Marlo device failed\n";
+    SVersion need = MDFW_INFO.applVers;
+    const QString needShown = QStringLiteral("(V%1)").arg(QLatin1String(need.ToStr()));
+    Start("", false);
+    ASSERT_TRUE(sim->Do("set rtc invalid"));
+    inspectionMode = true;
+    Answer(VersionOffer(), "buttonAccept");
+    Answer(Offer(), "buttonAccept");
+    const size_t boxes = Boxes().size();
+    bool lookedMeanwhile = true, looked = false, back = false;
+    script->On(QStringLiteral("DlgSystemInfo"), [&](QDialog& dlg) {
+        for (const std::string& command : c.gone)
+            EXPECT_TRUE(sim->Do(command)) << command;
+        dlg.findChild<QToolButton*>(QStringLiteral("mdFirmwareUpgrade"))->click();
+        // The upgrade is through: no look went out while it ran.
+        lookedMeanwhile = Logged(failedLook);
+        looked = RunUntil([&] { return Logged(failedLook); });
+        for (const std::string& command : c.back)
+            EXPECT_TRUE(sim->Do(command)) << command;
+        // The system information shows the device again.
+        back = RunUntil([&] {
+            return marloDev.GetMode() == MarloDev::MODE_APPL && !marloDev.DeviceLost() &&
+                   dlg.findChild<QLabel*>(QStringLiteral("marloAppl"))->text().endsWith(needShown);
+        });
+        Click(dlg, "buttonClose");
+    });
+    Find<QPushButton>("setShowSystemInfo")->click();
+
+    EXPECT_FALSE(lookedMeanwhile) << Log();
+    ASSERT_TRUE(looked) << Log();
+    ASSERT_TRUE(back) << Log();
+    RunFor(20 * WndMs);
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_EQ(BoxesFrom(boxes), c.boxes) << Log();
+    EXPECT_EQ(Logged(tag + "Marlo device in program loader mode\n"), c.boxes.contains(Offer())) << Log();
+    EXPECT_EQ(Count(tag + "Synchronize clocks: MDev from HMI ("), c.checked ? 1u : 0u) << Log();
+    EXPECT_EQ(sim->Get("rtc") == "invalid", !c.checked);
+    EXPECT_FALSE(Logged("version disparity")) << Log();
+}
+
+const QString NotFound = QStringLiteral("Keine Sensoreinheit gefunden");
+const QString Upgraded = QStringLiteral("\nAktualisierung erfolgreich\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DlgMDFirmwareLeftUnconnected,
+    ::testing::Values(UnconnectedCase{"silent_then_back_in_its_application",
+                                      {"silent on"},
+                                      {"silent off"},
+                                      {LoaderStateFixture::VersionOffer(), NotFound},
+                                      false},
+                      UnconnectedCase{"unplugged_then_plugged_in_again",
+                                      {"disconnect"},
+                                      {"connect"},
+                                      {LoaderStateFixture::VersionOffer(), NotFound},
+                                      false},
+                      UnconnectedCase{"unplugged_then_back_in_its_loader",
+                                      {"disconnect"},
+                                      {"set appvalid 0", "connect"},
+                                      {LoaderStateFixture::VersionOffer(), NotFound,
+                                       LoaderStateFixture::Offer(), Upgraded},
+                                      true},
+                      UnconnectedCase{"written_application_does_not_start_then_starts",
+                                      {"fail appl on"},
+                                      {"fail appl off"},
+                                      {LoaderStateFixture::VersionOffer(),
+                                       QStringLiteral("Fehler bei Programmierung der Sensoreinheit")},
+                                      true}),
+    [](const ::testing::TestParamInfo<UnconnectedCase>& info) { return std::string(info.param.what); });
+
+// The upgrade that the window offers for a device back from its loader with
+// another application, the device silent as it begins: the device is looked
+// for, and taken as it comes once it answers (it has not been in its loader
+// since its check).
+class DlgMDFirmwareOfferLeftUnconnected : public LoaderStateFixture
+{
+};
+
+TEST_F(DlgMDFirmwareOfferLeftUnconnected, TheDeviceIsLookedForAndTakenAsItComes)
+{
+    const std::string tag = CFG::LogTag;
+    const std::string older = OlderVersion();
+    Answer(Offer(), "buttonReject");
+    Answer(VersionOffer(), "buttonAccept", [this] {
+        // The operator reads the question a while (ten of the search's
+        // periods) before the yes: the look that the device's connection
+        // set going has found it connected, and none is pending as the
+        // upgrade begins.
+        RunFor(20 * WndMs * 10);
+        EXPECT_TRUE(sim->Do("silent on"));
+    });
+    BuildOnOlderDevice("noack " + Loc(Faulty).substr(4) + " 10\nset rtc invalid\n");
+    ASSERT_TRUE(RunUntil([&] { return Answered(Offer()) == 1; })) << Log();
+    ASSERT_TRUE(sim->Do("set applvers " + older));
+    ASSERT_TRUE(sim->Do("mode appl"));
+    const std::string notFound = tag + Entering + "(device not found)\n";
+    ASSERT_TRUE(RunUntil([&] { return Logged(notFound); })) << Log();
+    ASSERT_TRUE(RunUntil([&] {
+        return Log().find(tag + "Connect to Marlo device failed\n", Log().find(notFound)) !=
+               std::string::npos;
+    })) << Log();
+    ASSERT_TRUE(sim->Do("silent off"));
+    ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL && !marloDev.DeviceLost(); }))
+        << Log();
+    RunFor(40 * WndMs);
+
+    EXPECT_EQ(Offers(), 1u);
+    EXPECT_EQ(Shown(VersionOffer()), 1u);
+    EXPECT_EQ(Shown(NotFound), 1u);
+    SVersion need = MDFW_INFO.applVers;
+    // The start's line and the check's, none for the device taken as it comes.
+    EXPECT_EQ(Count(tag + "MDev version disparity (has: " + older + ", need: " + need.ToStr() + ")\n"), 2u)
+        << Log();
+    EXPECT_FALSE(Logged("Synchronize clocks")) << Log();
+    EXPECT_EQ(sim->Get("rtc"), "invalid");
+    EXPECT_EQ(sim->Get("applvers"), older);
+}
+
+// The search's own attempt on a device connected in its loader disconnects
+// it: the search still waits while the upgrade it then offers is asked for.
+class DlgMDFirmwareOfferOpen : public LoaderStateFixture
+{
+};
+
+TEST_F(DlgMDFirmwareOfferOpen, NoLookGoesOutWhileTheOfferIsOpen)
+{
+    Start("", false);
+    size_t looksAsked = 0, looksAnswered = 0;
+    Answer(Offer(), "buttonReject", [&] {
+        looksAsked = Looks();
+        // Ten of the search's periods.
+        RunFor(20 * WndMs * 10);
+        looksAnswered = Looks();
+    });
+    ASSERT_TRUE(sim->Do("noack " + Loc(Faulty).substr(4) + " 10"));
+    EXPECT_FALSE(DlgMDFirmware::Show());
+    ASSERT_TRUE(RunUntil([&] { return Answered(Offer()) == 1; })) << Log();
+    EXPECT_EQ(looksAnswered, looksAsked);
+    // Looked for again once the offer is declined.
+    ASSERT_TRUE(RunUntil([&] { return Looks() > looksAnswered; })) << Log();
+}
 
 } // namespace
