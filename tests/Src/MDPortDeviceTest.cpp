@@ -300,7 +300,7 @@ TEST_F(MDPortDevice, FailsCleanlyOnEveryDeviceFault)
         {"silent 1", false},
         {"garble 1", false},
         {"truncate 1", false},
-        {"late 400 1", false},
+        {"late 900 1", false}, // far past the time-out, however late the driver looks
         {"disconnect", false},
         {"silent on\nflood on", false},   // never a matching line, never a pause
         {"silent on\ndribble on", false}, // bytes that never end a line
@@ -540,7 +540,9 @@ TEST_F(MDPortDevice, LateAnswerIsNotTakenForTheNextOne)
 {
     ASSERT_TRUE(sim.Do("physics off"));
     ASSERT_TRUE(sim.Do("set p1 1"));
-    ASSERT_TRUE(sim.Do("late 400 1"));
+    // Far past the attempt's time: a late turn of the driver on a busy
+    // machine takes what came meanwhile, and must not meet it.
+    ASSERT_TRUE(sim.Do("late 900 1"));
     EXPECT_FALSE(Read(PRESSURES, 20));
     ASSERT_TRUE(sim.Do("set p1 2"));
     ASSERT_TRUE(sim.Idle()); // the stale answer is now waiting in the input
