@@ -12,7 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
@@ -64,9 +63,9 @@ protected:
     // the last call, in ms.
     int Lag()
     {
-        const std::string reply = sim.Command("lag");
-        EXPECT_EQ(reply.compare(0, 3, "ok "), 0) << reply;
-        return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : 0;
+        const int lag = sim.Lag();
+        EXPECT_GE(lag, 0);
+        return lag;
     }
     VZ::SInt32 Long(int offset) const
     {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <poll.h>
@@ -139,6 +140,12 @@ std::string SimDevice::Get(const std::string& key)
 {
     const std::string reply = Command("get " + key);
     return reply.compare(0, 3, "ok ") == 0 ? reply.substr(3) : std::string();
+}
+
+int SimDevice::Lag()
+{
+    const std::string reply = Command("lag");
+    return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : -1;
 }
 
 std::vector<std::string> SimDevice::Received() const

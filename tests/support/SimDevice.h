@@ -62,6 +62,10 @@ public:
     // reads only what came since the last call).
     size_t ReceivedCount();
 
+    // The longest the machine kept the simulator from its work since the
+    // last call, in ms; -1 when it does not answer.
+    int Lag();
+
     // The simulator's process, to hold it up as a busy machine does.
     pid_t Pid() const { return pid; }
 

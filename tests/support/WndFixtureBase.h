@@ -130,10 +130,12 @@ protected:
     }
     bool Logged(const std::string& line) { return Log().find(line) != std::string::npos; }
     // How often line stands in the log.
-    size_t Count(const std::string& line)
+    size_t Count(const std::string& line) { return Count(Log(), line); }
+    // How often line stands in text.
+    static size_t Count(const std::string& text, const std::string& line)
     {
         size_t n = 0;
-        for (size_t at = Log().find(line); at != std::string::npos; at = log.find(line, at + 1))
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
             ++n;
         return n;
     }

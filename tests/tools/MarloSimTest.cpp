@@ -503,13 +503,11 @@ TEST_F(MarloSimDevice, EchoesPausesAndSendsSlowlyOnCommand)
 TEST_F(MarloSimDevice, TellsHowLongItWasHeldUp)
 {
     Start("Orvane");
-    ASSERT_EQ(sim->Command("lag").compare(0, 3, "ok "), 0);
+    ASSERT_GE(sim->Lag(), 0);
     ASSERT_EQ(::kill(sim->Pid(), SIGSTOP), 0);
     ::poll(nullptr, 0, 150);
     ASSERT_EQ(::kill(sim->Pid(), SIGCONT), 0);
-    const std::string held = sim->Command("lag");
-    ASSERT_EQ(held.compare(0, 3, "ok "), 0) << held;
-    EXPECT_GE(std::atoi(held.c_str() + 3), 150 - 20) << held;
+    EXPECT_GE(sim->Lag(), 150 - 20);
 }
 
 TEST_F(MarloSimDevice, DropsAStalePartialLine)

@@ -99,14 +99,6 @@ std::string WithoutTries(std::string log)
     return log;
 }
 
-size_t Occurrences(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
-
 std::vector<Case> Cases()
 {
     const std::string rec = Loc(Faulty).substr(4), next = Loc(Faulty + 1).substr(4);
@@ -302,8 +294,8 @@ TEST_F(DlgMDFirmwareRestarts, ADeviceThatKeepsRestartingEndsTheUpgrade)
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, QStringLiteral("Fehler bei Programmierung"));
     const std::string upgrade = WithoutTries(Log());
-    EXPECT_EQ(Occurrences(upgrade, tag + Programming + " restarted\n"), 9u) << Log();
-    EXPECT_EQ(Occurrences(upgrade, tag + Programming + " failed\n"), 1u) << Log();
+    EXPECT_EQ(Count(upgrade, tag + Programming + " restarted\n"), 9u) << Log();
+    EXPECT_EQ(Count(upgrade, tag + Programming + " failed\n"), 1u) << Log();
     EXPECT_EQ(Writes(Faulty), 10u);
     EXPECT_EQ(sim->Get("mode"), "pgmldr");
 }
@@ -569,7 +561,7 @@ TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
         // it again once an offered upgrade that failed again has had its say.
         if (c.accept) {
             ASSERT_TRUE(RunUntil([&] {
-                return Occurrences(WithoutTries(Log()), tag + Programming + " failed\n") == 2;
+                return Count(WithoutTries(Log()), tag + Programming + " failed\n") == 2;
             })) << Log();
         }
         const size_t looks = Looks();
