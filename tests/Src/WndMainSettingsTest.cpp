@@ -5,8 +5,8 @@
 // inlet limits pushing each other, a unit change, the limits whose range the
 // fitted sensor gives, the passage-time step, the name-list file (also one
 // the card does not take), the arrows, whose every tap moves the shown and
-// the stored limit, and a card mounted after the start, whose settings file
-// keeps what the operator did not change.
+// the stored limit and which repeat while held, and a card mounted after the
+// start, whose settings file keeps what the operator did not change.
 #include "WndMain.h"
 
 #include "BiC.h"
@@ -687,6 +687,75 @@ TEST_F(WndMainSettings, ATapUpAndATapDownReturnToTheStart)
                             static_cast<const char*>(VZ::String::Print(stored)) + "), \"" +
                             between.toStdString() + "\", \"" + box->text().toStdString() + "\" (" +
                             static_cast<const char*>(VZ::String::Print(row.stored())) + ")");
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}
+
+// An arrow held down steps again and again on every box of the settings
+// pages, as long as it is held: in every humidity unit, across a change of a
+// box's step, and with the limit stored the way of the arrow. The sensor
+// supervision has seen the fitted sensors before: a sensor that comes or
+// goes equips the boxes anew, and a new range ends a hold.
+TEST_F(WndMainSettings, HeldArrowsRepeatOnEveryBox)
+{
+    Ready();
+    const QStyle::SubControl down = QStyle::SC_SpinBoxDown, up = QStyle::SC_SpinBoxUp;
+    std::vector<std::pair<LimitRow, QStyle::SubControl>> rows = {
+        {PressureRow("setLimitMinInletPress", &Settings::limitMinInletPress, Pressure::BAR, 10), down},
+        {PressureRow("setLimitMaxInletPress", &Settings::limitMaxInletPress, Pressure::PSI, 150), up},
+        // From step 0.02 kPa to 0.01 at 0.98.
+        {PressureRow("setLimitMaxBkPress", &Settings::limitMaxBkPress, Pressure::KPA, 1.04), down},
+        {HumidityRow(Humidity::CELS, -36), down},
+        {HumidityRow(Humidity::CELS, -36), up},
+        {HumidityRow(Humidity::FAHR, -33), down},
+        {HumidityRow(Humidity::CELSPR, -36), down},
+        // From step 2 ppmv to 1 at 98, and back.
+        {HumidityRow(Humidity::PPMV, 102), down},
+        {HumidityRow(Humidity::PPMV, 98), up},
+        // From step 0.5 ppmw to 0.2 at 19.5.
+        {HumidityRow(Humidity::PPMW, 20.5), down},
+        {SecondsRow("setSensPassageTime", &Settings::sensPassageTime, 400), down},
+    };
+#if PRODUCT_ORVANE
+    const auto sensor = [](MarloDev::Sensor s, int range) {
+        return [s, range](MDStandIn& d) { d.SetSensor(s, 2, 0, range, 0); };
+    };
+    rows.push_back({FixRow("setLimitMinSF6", &Settings::limitMinSF6, 90), down});
+    rows.push_back({SecondsRow("setAutoDimTime", &Settings::dsplAutoDimTime, 60), down});
+    rows.push_back(
+        {FixRow("setLimitMaxSO2", &Settings::limitMaxSO2, 12, "", sensor(MarloDev::SENSOR_SO2, 20)), down});
+    rows.push_back(
+        {FixRow("setLimitMaxHF", &Settings::limitMaxHF, 6, "", sensor(MarloDev::SENSOR_HF, 10)), up});
+#elif PRODUCT_PELLIX
+    rows.push_back({FixRow("setLimitMinNovec", &Settings::limitMinNovec, 5), down});
+    rows.push_back({FixRow("setLimitMinO2", &Settings::limitMinO2, 15, "",
+                           [](MDStandIn& d) { d.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 0); }),
+                    down});
+#elif PRODUCT_TAVRIN
+    const auto table = [](int t) {
+        return [t](MDStandIn& d) {
+            d.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 0);
+            d.SetSensor(MarloDev::SENSOR_HE, 4, 0, 100, 0);
+            d.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 0);
+            d.Set(srvAccPercCalibrTable.GetLoc(), {VZ::UInt08(t)});
+        };
+    };
+    rows.push_back({FixRow("setLimitMaxSf6", &Settings::limitMaxSf6, 1.5, " (SF6 table)", table(0)), down});
+    rows.push_back({FixRow("setLimitMaxHe", &Settings::limitMaxHe, 1.5, " (He table)", table(1)), up});
+    rows.push_back({FixRow("setLimitMaxO2", &Settings::limitMaxO2, 15, "", table(0)), down});
+#endif
+    std::vector<std::string> wrong;
+    for (const auto& [row, arrow] : rows) {
+        QFixP3SpinBox* box = EquipFor(row);
+        QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout");
+        Equipped();
+        const VZ::FixPnt3 stored = row.stored();
+        const std::string stopped = HeldArrowStops(*box, arrow, row.what);
+        if (!stopped.empty())
+            wrong.push_back(stopped);
+        else if (arrow == up ? row.stored() <= stored : row.stored() >= stored)
+            wrong.push_back(row.what + ": stored " + static_cast<const char*>(VZ::String::Print(stored)) +
+                            ", then " + static_cast<const char*>(VZ::String::Print(row.stored())));
     }
     EXPECT_EQ(wrong, std::vector<std::string>());
 }
