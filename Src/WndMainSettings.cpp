@@ -126,10 +126,19 @@ void WndMain::OnEquipControls()
     settings.limitMaxHe = VZ::FixPnt1(ui->setLimitMaxHe->value(), VZ::ROUND);
 #endif
 
-    // Shown clamped by the box, not written back.
+    // Shown clamped by the box, not written back. The ends lie on steps of
+    // their own, which the step of the stored value need not divide: they are
+    // taken as they are, not moved onto that step.
     const Humidity::Unit hum = HumidityBoxUnit(settings.unitHumidity);
-    EquipBox(ui->setLimitMaxHumidity, HumidityBoxFormat(hum, settings.limitMaxHumidity[hum]),
-             CFG::LimitMaxHumLo[hum], CFG::LimitMaxHumHi[hum], settings.limitMaxHumidity[hum]);
+    const LimitBoxRange humRange = HumidityBoxRange(hum);
+    QFixP3SpinBox* const humBox = ui->setLimitMaxHumidity;
+    const LimitBoxFormat humFormat = HumidityBoxFormat(hum, settings.limitMaxHumidity[hum]);
+    humBox->SetOutputType(humFormat.decimals);
+    humBox->SetRaster(humFormat.raster);
+    humBox->setMinimum(humRange.minimum.ToDouble());
+    humBox->setMaximum(humRange.maximum.ToDouble());
+    humBox->setValue(settings.limitMaxHumidity[hum]);
+    humBox->setSuffix(QString::fromUtf8(humFormat.suffix));
 
 #if PRODUCT_ORVANE
     if (EquipSensorBox(ui->setLimitMaxSO2,
@@ -460,13 +469,11 @@ void WndMain::OnLimitMaxHumidity(const QString& text)
     const Humidity::Unit u = HumidityBoxUnit(settings.unitHumidity);
     SetHumidityLimit(settings.limitMaxHumidity, v, u);
     // A new raster may move the value; the box's signal then stores the
-    // moved one. The ends of the range move onto the new raster, as the
-    // equipment puts them: an end between two steps would show a limit that
-    // is stored as the step below it.
+    // moved one. The range stays as the equipment set it (its ends lie on
+    // their own steps): setting it again would stop an arrow held down.
     const LimitBoxFormat format = HumidityBoxFormat(u, v);
     ui->setLimitMaxHumidity->SetOutputType(format.decimals);
     ui->setLimitMaxHumidity->SetRaster(format.raster);
-    ui->setLimitMaxHumidity->setRange(CFG::LimitMaxHumLo[u], CFG::LimitMaxHumHi[u]);
 }
 
 void WndMain::OnLimitMaxBkPress(const QString& text)

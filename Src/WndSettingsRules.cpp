@@ -198,6 +198,13 @@ LimitBoxFormat HumidityBoxFormat(Humidity::Unit u, const FixPnt3& v)
     }
 }
 
+LimitBoxRange HumidityBoxRange(Humidity::Unit u)
+{
+    const FixPnt3 lo = CFG::LimitMaxHumLo[u], hi = CFG::LimitMaxHumHi[u];
+    return {VZ::Raster(lo, HumidityBoxFormat(u, lo).raster, VZ::CEIL),
+            VZ::Raster(hi, HumidityBoxFormat(u, hi).raster, VZ::FLOOR)};
+}
+
 void SetHumidityLimit(Humidity& h, const FixPnt3& v, Humidity::Unit u)
 {
     VZ_ASSERT(u >= Humidity::CELS && u <= Humidity::PPMW);

@@ -50,6 +50,17 @@ Humidity::Unit HumidityBoxUnit(Humidity::Unit u);
 // the decimals and step their value suggests, the step never below the least
 // change shown.
 LimitBoxFormat HumidityBoxFormat(Humidity::Unit u, const VZ::FixPnt3& v);
+// The ends of the humidity box in unit u (CELS, FAHR, PPMV or PPMW): the
+// product's range, each end moved inwards onto the step the box has at that
+// end, so that both ends are reached and stored as shown whatever step the
+// box has on the way. They do not follow the value: a new range stops an
+// arrow held down.
+struct LimitBoxRange
+{
+    VZ::FixPnt3 minimum;
+    VZ::FixPnt3 maximum;
+};
+LimitBoxRange HumidityBoxRange(Humidity::Unit u);
 // Stores a humidity limit typed as v in unit u (CELS, FAHR, PPMV or PPMW) in
 // the four plain units of h, each rounded to its own step; the pressurised
 // dew points of h stay as they are.

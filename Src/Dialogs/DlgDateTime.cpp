@@ -7,6 +7,7 @@
 #include "SysServices.h"
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,22 +17,42 @@ const VZ::DateTime* startTime = nullptr;
 // Shows value, behind prefix, in a field of the running clock, and first
 // bounds it by maximum where one is given. A field holding a typed entry that
 // is not yet a value ("0" of a day, "20" of a year) keeps it for the next
-// key, and the cursor stays behind the digits typed so far when a leading "0"
-// comes or goes: neither the clock's second nor the display of the edit just
-// made may put the operator's next digit anywhere but last.
+// key. Where the operator stands stays where the next key expects it, also
+// when the field's text grows or shrinks (a leading "0" of the minute comes
+// or goes, 9 becomes 10, 23 becomes 0): a mark over the whole value marks the
+// whole new value, and the cursor and the ends of any other mark keep the
+// digits behind them. Neither the clock's second nor the display of the edit
+// just made may put the operator's next digit anywhere else.
 void ShowField(QSpinBox* box, int value, const QString& prefix = QString(), int maximum = 0)
 {
     QLineEdit* edit = box->findChild<QLineEdit*>();
     if (edit->isModified() && !box->hasAcceptableInput())
         return;
-    const int fromEnd = edit->text().size() - edit->cursorPosition();
+    const QString before = edit->text();
+    const int end = before.size();
+    const int cursor = edit->cursorPosition();
     const bool marked = edit->hasSelectedText();
+    const int anchor = !marked                            ? cursor
+                       : cursor == edit->selectionStart() ? edit->selectionEnd()
+                                                          : edit->selectionStart();
+    const bool wholeValue =
+        marked && std::min(cursor, anchor) <= box->prefix().size() && std::max(cursor, anchor) >= end;
     box->setPrefix(prefix);
-    if (maximum > 0)
+    // A new range stops an arrow held down: set only when it changes.
+    if (maximum > 0 && box->maximum() != maximum)
         box->setMaximum(maximum);
     box->setValue(value);
-    if (!marked)
-        edit->setCursorPosition(edit->text().size() - fromEnd);
+    const int newEnd = edit->text().size();
+    if (edit->text() == before)
+        return;
+    // A position so many characters before the end, within the value.
+    const auto fromEnd = [&](int pos) { return std::max(prefix.size(), newEnd - (end - pos)); };
+    const int newAnchor = wholeValue ? (anchor > cursor ? newEnd : prefix.size()) : fromEnd(anchor);
+    const int newCursor = wholeValue ? (anchor > cursor ? prefix.size() : newEnd) : fromEnd(cursor);
+    if (marked)
+        edit->setSelection(newAnchor, newCursor - newAnchor);
+    else
+        edit->setCursorPosition(newCursor);
 }
 
 } // namespace

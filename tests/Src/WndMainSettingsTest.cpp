@@ -3,9 +3,10 @@
 // writes back, shown clamped where it does not, and never through the slots,
 // also after two quick requests), the limit slots storing every unit, the
 // inlet limits pushing each other, a unit change, the limits whose range the
-// fitted sensor gives, the passage-time step, the name-list file (also one
-// the card does not take), the arrows, whose every tap moves the shown and
-// the stored limit, and a card mounted after the start, whose settings file
+// fitted sensor gives (beginning at the least step they show), the
+// passage-time step, the name-list file (also one the card does not take),
+// the arrows, whose every tap moves the shown and the stored limit and which
+// repeat while held, and a card mounted after the start, whose settings file
 // keeps what the operator did not change.
 #include "WndMain.h"
 
@@ -687,6 +688,152 @@ TEST_F(WndMainSettings, ATapUpAndATapDownReturnToTheStart)
                             static_cast<const char*>(VZ::String::Print(stored)) + "), \"" +
                             between.toStdString() + "\", \"" + box->text().toStdString() + "\" (" +
                             static_cast<const char*>(VZ::String::Print(row.stored())) + ")");
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}
+
+// A gas limit box begins at its step, which is never below the least change
+// it shows: with a sensor range whose tenth of a step is finer than that
+// (0.2 ppmv of 0 to 100 shown in whole ppmv), a limit at that finer minimum
+// would show and store another value. A limit stored at the finer minimum
+// comes up to the box's; from there the arrows step by the step and back,
+// and the limit at the box's minimum goes through the settings file and
+// comes back as it was.
+TEST_F(WndMainSettings, GasLimitsBeginAtTheLeastStepShown)
+{
+    struct Row
+    {
+        LimitRow row;
+        double finer; // a tenth of the range's step, where it is finer than shown
+        double min;   // the box's minimum, and its step
+    };
+#if PRODUCT_ORVANE
+    const auto limit = &Settings::limitMaxSO2;
+    const char* const name = "setLimitMaxSO2";
+    const MarloDev::Sensor sensor = MarloDev::SENSOR_SO2;
+#elif PRODUCT_PELLIX
+    const auto limit = &Settings::limitMinO2;
+    const char* const name = "setLimitMinO2";
+    const MarloDev::Sensor sensor = MarloDev::SENSOR_O2;
+#elif PRODUCT_TAVRIN
+    const auto limit = &Settings::limitMaxO2;
+    const char* const name = "setLimitMaxO2";
+    const MarloDev::Sensor sensor = MarloDev::SENSOR_O2;
+#endif
+    const auto gas = [&](int range, double finer, double min) {
+        return Row{FixRow(name, limit, 0, " with 0 to " + std::to_string(range),
+                          [range, sensor](MDStandIn& d) { d.SetSensor(sensor, 4, 0, range, 0); }),
+                   finer, min};
+    };
+    const Row rows[] = {gas(1000, 2, 2),   gas(200, 0.5, 1),   gas(100, 0.2, 1),
+                        gas(50, 0.1, 0.1), gas(25, 0.05, 0.1), gas(10, 0.02, 0.1)};
+    // Compared as texts, which a failure shows.
+    const auto txt = [](const VZ::FixPnt3& v) {
+        return std::string(static_cast<const char*>(VZ::String::Print(v)));
+    };
+    Ready();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row.what);
+        r.row.before(device);
+        marloDev.Sweep();
+        Equip();
+        QFixP3SpinBox* box = Box(r.row.box);
+        ASSERT_TRUE(box->isEnabled());
+        EXPECT_EQ(txt(box->minimum()), txt(F3(r.min)));
+        EXPECT_EQ(txt(box->GetRaster()), txt(F3(r.min)));
+        // A limit at the finer minimum: the box's minimum, also in the
+        // settings.
+        r.row.store(F3(r.finer));
+        Equip();
+        EXPECT_EQ(txt(box->value()), txt(F3(r.min)));
+        EXPECT_EQ(txt(r.row.stored()), txt(F3(r.min)));
+        const QString atMin = box->text();
+        TapArrow(*box, QStyle::SC_SpinBoxDown);
+        EXPECT_EQ(box->text(), atMin);
+        EXPECT_EQ(txt(r.row.stored()), txt(F3(r.min)));
+        TapArrow(*box, QStyle::SC_SpinBoxUp);
+        EXPECT_EQ(txt(box->value()), txt(F3(2 * r.min)));
+        EXPECT_EQ(txt(r.row.stored()), txt(F3(2 * r.min)));
+        TapArrow(*box, QStyle::SC_SpinBoxDown);
+        EXPECT_EQ(box->text(), atMin);
+        EXPECT_EQ(txt(r.row.stored()), txt(F3(r.min)));
+        // Through the settings file and back into the box.
+        settings.Save();
+        Settings stored;
+        stored.Load();
+        EXPECT_EQ(txt(VZ::FixPnt3(stored.*limit, VZ::ROUND)), txt(F3(r.min)));
+        settings = stored;
+        Equip();
+        EXPECT_EQ(box->text(), atMin);
+        EXPECT_EQ(txt(r.row.stored()), txt(F3(r.min)));
+    }
+}
+
+// An arrow held down steps again and again on every box of the settings
+// pages, as long as it is held: in every humidity unit, across a change of a
+// box's step, and with the limit stored the way of the arrow. The sensor
+// supervision has seen the fitted sensors before: a sensor that comes or
+// goes equips the boxes anew, and a new range ends a hold.
+TEST_F(WndMainSettings, HeldArrowsRepeatOnEveryBox)
+{
+    Ready();
+    const QStyle::SubControl down = QStyle::SC_SpinBoxDown, up = QStyle::SC_SpinBoxUp;
+    std::vector<std::pair<LimitRow, QStyle::SubControl>> rows = {
+        {PressureRow("setLimitMinInletPress", &Settings::limitMinInletPress, Pressure::BAR, 10), down},
+        {PressureRow("setLimitMaxInletPress", &Settings::limitMaxInletPress, Pressure::PSI, 150), up},
+        // From step 0.02 kPa to 0.01 at 0.98.
+        {PressureRow("setLimitMaxBkPress", &Settings::limitMaxBkPress, Pressure::KPA, 1.04), down},
+        {HumidityRow(Humidity::CELS, -36), down},
+        {HumidityRow(Humidity::CELS, -36), up},
+        {HumidityRow(Humidity::FAHR, -33), down},
+        {HumidityRow(Humidity::CELSPR, -36), down},
+        // From step 2 ppmv to 1 at 98, and back.
+        {HumidityRow(Humidity::PPMV, 102), down},
+        {HumidityRow(Humidity::PPMV, 98), up},
+        // From step 0.5 ppmw to 0.2 at 19.5.
+        {HumidityRow(Humidity::PPMW, 20.5), down},
+        {SecondsRow("setSensPassageTime", &Settings::sensPassageTime, 400), down},
+    };
+#if PRODUCT_ORVANE
+    const auto sensor = [](MarloDev::Sensor s, int range) {
+        return [s, range](MDStandIn& d) { d.SetSensor(s, 2, 0, range, 0); };
+    };
+    rows.push_back({FixRow("setLimitMinSF6", &Settings::limitMinSF6, 90), down});
+    rows.push_back({SecondsRow("setAutoDimTime", &Settings::dsplAutoDimTime, 60), down});
+    rows.push_back(
+        {FixRow("setLimitMaxSO2", &Settings::limitMaxSO2, 12, "", sensor(MarloDev::SENSOR_SO2, 20)), down});
+    rows.push_back(
+        {FixRow("setLimitMaxHF", &Settings::limitMaxHF, 6, "", sensor(MarloDev::SENSOR_HF, 10)), up});
+#elif PRODUCT_PELLIX
+    rows.push_back({FixRow("setLimitMinNovec", &Settings::limitMinNovec, 5), down});
+    rows.push_back({FixRow("setLimitMinO2", &Settings::limitMinO2, 15, "",
+                           [](MDStandIn& d) { d.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 0); }),
+                    down});
+#elif PRODUCT_TAVRIN
+    const auto table = [](int t) {
+        return [t](MDStandIn& d) {
+            d.SetSensor(MarloDev::SENSOR_SF6, 4, 0, 100, 0);
+            d.SetSensor(MarloDev::SENSOR_HE, 4, 0, 100, 0);
+            d.SetSensor(MarloDev::SENSOR_O2, 4, 0, 25, 0);
+            d.Set(srvAccPercCalibrTable.GetLoc(), {VZ::UInt08(t)});
+        };
+    };
+    rows.push_back({FixRow("setLimitMaxSf6", &Settings::limitMaxSf6, 1.5, " (SF6 table)", table(0)), down});
+    rows.push_back({FixRow("setLimitMaxHe", &Settings::limitMaxHe, 1.5, " (He table)", table(1)), up});
+    rows.push_back({FixRow("setLimitMaxO2", &Settings::limitMaxO2, 15, "", table(0)), down});
+#endif
+    std::vector<std::string> wrong;
+    for (const auto& [row, arrow] : rows) {
+        QFixP3SpinBox* box = EquipFor(row);
+        QMetaObject::invokeMethod(window.get(), "OnSensSupervisionTimeout");
+        Equipped();
+        const VZ::FixPnt3 stored = row.stored();
+        const std::string stopped = HeldArrowStops(*box, arrow, row.what);
+        if (!stopped.empty())
+            wrong.push_back(stopped);
+        else if (arrow == up ? row.stored() <= stored : row.stored() >= stored)
+            wrong.push_back(row.what + ": stored " + static_cast<const char*>(VZ::String::Print(stored)) +
+                            ", then " + static_cast<const char*>(VZ::String::Print(row.stored())));
     }
     EXPECT_EQ(wrong, std::vector<std::string>());
 }

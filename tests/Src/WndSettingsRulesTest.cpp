@@ -169,6 +169,34 @@ TEST(WndSettingsRules, HumidityBoxByUnitAndValue)
     }
 }
 
+// The humidity box's ends: the product's range moved inwards onto the step
+// the box has at each end, so that each end is reached by the arrows and
+// stored as the box shows it, whatever step the box has on the way there.
+TEST(WndSettingsRules, HumidityBoxEndsLieOnTheirOwnSteps)
+{
+    const struct
+    {
+        Humidity::Unit u;
+        double min, max;
+    } cases[] = {
+        {Humidity::CELS, -79, 20},
+        {Humidity::FAHR, -110, 68},
+        {Humidity::PPMV, 0.6, 23000}, // 0.6 on 0.01, 23000 on 500
+        {Humidity::PPMW, 0.08, 2800}, // 2820 between two steps of 50
+    };
+    for (const auto& c : cases) {
+        const LimitBoxRange r = HumidityBoxRange(c.u);
+        EXPECT_EQ(r.minimum, F3(c.min)) << c.u;
+        EXPECT_EQ(r.maximum, F3(c.max)) << c.u;
+        for (const VZ::FixPnt3& end : {r.minimum, r.maximum}) {
+            EXPECT_EQ(VZ::Raster(end, HumidityBoxFormat(c.u, end).raster, VZ::ROUND), end) << c.u;
+            Humidity h;
+            SetHumidityLimit(h, end, c.u);
+            EXPECT_EQ(h[c.u], end) << c.u;
+        }
+    }
+}
+
 TEST(WndSettingsRules, GasLimitBoxFromTheSensorRange)
 {
     // SO2 in Orvane; the O2 limits of Pellix and Tavrin follow the same rule.

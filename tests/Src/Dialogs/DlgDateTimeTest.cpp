@@ -430,3 +430,117 @@ TEST_F(DlgDateTimeTest, RubbedOutAndRetypedDigitsLandInTheOrderTyped)
         }
     }
 }
+
+// Digits typed after the clock has turned a field (a tick before the first
+// key) land where the operator stood: over a marked value, behind the
+// digits, or inside them, also when the turn makes the field's text longer
+// or shorter (the minute's leading "0" goes at 10 and comes back at 00, 9
+// becomes 10, 23 becomes 0, 31 becomes 1). Every value of the field is typed
+// after every turn.
+TEST_F(DlgDateTimeTest, TypedDigitsLandAfterTheClockTurnsTheField)
+{
+    enum Place
+    {
+        MARKED, // the whole value marked (Ctrl+A): typed over
+        BEHIND, // the cursor behind the digits: rubbed out and typed anew
+        INSIDE, // the cursor before the last digit: that digit deleted, one typed
+    };
+    const struct
+    {
+        const char* what;
+        const char* box;
+        int day, month, year, hour, minute; // the clock shows these at :59, then turns
+        int low, high;                      // the values typed
+        const char* typed;                  // printf format of the keys for a value
+        const char* shown;                  // printf format of the field's text
+    } turns[] = {
+        {"minute 09 to 10", "spinBoxMinute", 14, 12, 2026, 10, 9, 0, 59, "%02d", "%02d"},
+        {"minute 10 to 11", "spinBoxMinute", 14, 12, 2026, 10, 10, 0, 59, "%02d", "%02d"},
+        {"minute 19 to 20", "spinBoxMinute", 14, 12, 2026, 10, 19, 0, 59, "%02d", "%02d"},
+        {"minute 59 to 00 into the hour", "spinBoxMinute", 14, 12, 2026, 9, 59, 0, 59, "%02d", "%02d"},
+        {"hour 9 to 10", "spinBoxHour", 14, 12, 2026, 9, 59, 0, 23, "%02d", "%d"},
+        {"hour 19 to 20", "spinBoxHour", 14, 12, 2026, 19, 59, 0, 23, "%02d", "%d"},
+        {"hour 23 to 0", "spinBoxHour", 14, 12, 2026, 23, 59, 0, 23, "%02d", "%d"},
+        {"day 9 to 10", "spinBoxDay", 9, 12, 2026, 23, 59, 1, 31, "%02d", "%d"},
+        {"day 30 April to 1 May", "spinBoxDay", 30, 4, 2026, 23, 59, 1, 31, "%02d", "%d"},
+        {"day 31 December to 1 January", "spinBoxDay", 31, 12, 2026, 23, 59, 1, 31, "%02d", "%d"},
+        {"year 2026 to 2027", "spinBoxYear", 31, 12, 2026, 23, 59, 2001, 2105, "%d", "%d"},
+    };
+    std::vector<std::string> wrong;
+    OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [&](QDialog& dlg) {
+        for (const auto& t : turns) {
+            QSpinBox* box = Box(dlg, t.box);
+            for (const Place place : {MARKED, BEHIND, INSIDE}) {
+                for (int value = t.low; value <= t.high; ++value) {
+                    // The year's values: its ends and one between.
+                    if (t.high - t.low > 60 && value != t.low && value != 2030 && value != t.high)
+                        continue;
+                    // Cursor inside: one case a turn (what the deleted digit
+                    // leaves, then "1").
+                    if (place == INSIDE && value != t.low)
+                        continue;
+                    // Each edit starts the seconds at 0; 59 ticks bring the
+                    // clock to the second before the turn.
+                    Box(dlg, "spinBoxYear")->setValue(t.year);
+                    dlg.findChild<QComboBox*>("comboBoxMonth")->setCurrentIndex(t.month - 1);
+                    Box(dlg, "spinBoxDay")->setValue(t.day);
+                    Box(dlg, "spinBoxHour")->setValue(t.hour);
+                    Box(dlg, "spinBoxMinute")->setValue(t.minute);
+                    for (int i = 0; i < 59; ++i)
+                        Tick(dlg);
+                    QTest::keyClick(box, place == MARKED ? Qt::Key_A : Qt::Key_End,
+                                    place == MARKED ? Qt::ControlModifier : Qt::NoModifier);
+                    if (place == INSIDE)
+                        QTest::keyClick(box, Qt::Key_Left);
+                    const QString before = box->text();
+                    Tick(dlg); // the turn
+                    const int turned = box->value();
+                    const QString turnedText = box->text();
+                    int expected = value;
+                    QString keys = QString::asprintf(t.typed, value);
+                    if (place == BEHIND) {
+                        for (int i = box->cleanText().size(); i > 0; --i)
+                            QTest::keyClick(box, Qt::Key_Backspace);
+                    } else if (place == INSIDE) {
+                        QTest::keyClick(box, Qt::Key_Delete);
+                        keys = QStringLiteral("1");
+                        expected = turned / 10 * 10 + 1;
+                    }
+                    QTest::keyClicks(box, keys);
+                    const int got = box->value();
+                    Tick(dlg);
+                    const QString text = box->text();
+                    if (got != expected || text != QString::asprintf(t.shown, expected))
+                        wrong.push_back(std::string(t.what) + (place == MARKED ? ", marked" : "") +
+                                        (place == BEHIND ? ", cursor behind" : "") +
+                                        (place == INSIDE ? ", cursor inside" : "") + ": \"" +
+                                        before.toStdString() + "\" turned to \"" + turnedText.toStdString() +
+                                        "\", typed " + keys.toStdString() + ": " + std::to_string(got) +
+                                        " shown \"" + text.toStdString() + "\", not " +
+                                        std::to_string(expected));
+                }
+            }
+        }
+    });
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first " << wrong.front() << "\nlast "
+                               << wrong.back();
+}
+
+// An arrow held down steps again and again on every field, while the clock
+// runs (each step starts the seconds at 0, and the day's length is set
+// again only with the month).
+TEST_F(DlgDateTimeTest, HeldArrowsRepeat)
+{
+    SetDlgSecond(50);
+    std::vector<std::string> wrong;
+    OpenAt(VZ::DateTime(14, 12, 2026, 10, 15, 7), [&](QDialog& dlg) {
+        for (const char* name : {"spinBoxDay", "spinBoxYear", "spinBoxHour", "spinBoxMinute"}) {
+            for (const QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                const std::string stopped = HeldArrowStops(*Box(dlg, name), arrow, name);
+                if (!stopped.empty())
+                    wrong.push_back(stopped);
+            }
+        }
+    });
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}

@@ -277,3 +277,23 @@ TEST_F(DlgInspJobStartTest, ArrowsLeaveTheValueUnmarked)
         EXPECT_EQ(marks, std::vector<QString>(3)) << c.box;
     }
 }
+
+// An arrow held down steps again and again on both boxes, the flow time also
+// across a change of its step (450 s by 50 s, from 500 s by 100 s).
+TEST_F(DlgInspJobStartTest, HeldArrowsRepeat)
+{
+    std::vector<std::string> wrong;
+    for (const char* name : {"setInspJobPasses", "setSensPassageTime"}) {
+        for (const QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            settings.inspJobPasses = 5;
+            settings.inspJobPassTime = 450;
+            DlgInspJobStart dlg;
+            dlg.show();
+            const std::string stopped =
+                HeldArrowStops(*dlg.findChild<QSpinBox*>(QString::fromLatin1(name)), arrow, name);
+            if (!stopped.empty())
+                wrong.push_back(stopped);
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}

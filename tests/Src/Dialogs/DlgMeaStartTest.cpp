@@ -6,6 +6,7 @@
 
 #include "DlgMeaRules.h"
 #include "Settings.h"
+#include "SpinArrows.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -351,4 +352,28 @@ TEST_F(DlgMeaStartTest, AStepLeavesTheCountUnmarked)
         EXPECT_EQ(value, 6);
         EXPECT_EQ(selected, QString());
     }
+}
+
+// An arrow held down steps the count again and again, up and down.
+TEST_F(DlgMeaStartTest, HeldArrowsRepeat)
+{
+    settings.autoPumpBack = true;
+    settings.autoMeaBEnabled = true;
+    settings.autoMeaCEnabled = true;
+    std::vector<std::string> wrong;
+    for (const char* name : {"autoMeaBCount", "autoMeaCCount"}) {
+        for (const QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            settings.autoMeaBCount = 10;
+            settings.autoMeaCCount = 10;
+            WhenOpen([&](QDialog& dlg) {
+                const std::string stopped = HeldArrowStops(*Get<QSpinBox>(dlg, name), arrow, name);
+                if (!stopped.empty())
+                    wrong.push_back(stopped);
+                dlg.reject();
+            });
+            JobStateMachine::Type type;
+            DlgMeaStart::Show(type);
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
 }

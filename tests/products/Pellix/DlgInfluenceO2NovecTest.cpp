@@ -10,6 +10,7 @@
 #include "PrintQString.h"
 #include "QFixP3SpinBox.h"
 #include "Settings.h"
+#include "SpinArrows.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +229,25 @@ TEST_F(DlgInfluenceO2NovecTest, AStepLeavesTheValueUnmarked)
         EXPECT_EQ(box->text(), c.stepped) << c.box;
         EXPECT_EQ(box->findChild<QLineEdit*>()->selectedText(), QString()) << c.box;
     }
+}
+
+// An arrow held down steps again and again on every box, an O2 point also
+// while it pushes its neighbours along.
+TEST_F(DlgInfluenceO2NovecTest, HeldArrowsRepeat)
+{
+    std::vector<std::string> wrong;
+    for (const char* name : {"setO2A", "setO2B", "setO2C", "setNovecA", "setNovecB", "setNovecC"}) {
+        for (const QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            // The O2 points 0.5 apart, the distance they keep.
+            settings.influenceO2Novec = MatrixOf({0, 0, 3, 0, 3.5, 0, 4, 0, 25, 0});
+            DlgInfluenceO2Novec dlg;
+            dlg.show();
+            const std::string stopped = HeldArrowStops(*Box(dlg, name), arrow, name);
+            if (!stopped.empty())
+                wrong.push_back(stopped);
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
 }
 
 TEST_F(DlgInfluenceO2NovecTest, ApplyStoresTheShownTable)
