@@ -313,17 +313,17 @@ void WndMain::OnDelOldestMea(int state)
 void WndMain::OnSetNameList()
 {
     ShowBusy();
-    const VZ::String file = DlgNameList::ListFile();
     QStringList list;
-    const bool writable = DlgNameList::LoadForUpdate(file, list);
+    const bool writable = DlgNameList::LoadForUpdate(DlgNameList::ListFile(), list);
     QString word;
     // Stored as the editor is left, so that a list the card does not take
-    // stays in the editor.
-    DlgNameList::Show(list, word, [&file, writable](const QStringList& edited) {
-        // An unreadable file loads empty: a list that is not empty now is
-        // the operator's (an import, say) and replaces it.
-        if (!writable && edited.isEmpty()) {
-            DlgNameList::KeepUnreadable(file);
+    // stays in the editor; on the card as it is then.
+    DlgNameList::Show(list, word, [writable](const QStringList& edited) {
+        const VZ::String file = DlgNameList::ListFile();
+        // A file that was not read loads empty: a list that is not empty now
+        // is the operator's (an import, say) and replaces it.
+        if (!writable && edited.isEmpty() && !file.IsEmpty()) {
+            DlgNameList::KeepUnread(file);
             return true;
         }
         if (DlgNameList::SaveNameList(file, edited))

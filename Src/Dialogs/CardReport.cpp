@@ -36,7 +36,7 @@ void Tell(const char* line, const QString& text)
 bool TellIfUnusable()
 {
     if (!MMCAvailable()) {
-        Tell("Internal memory card missing or failure", Missing());
+        TellMissing();
         return true;
     }
     if (!MMCReadWritable()) {
@@ -44,6 +44,11 @@ bool TellIfUnusable()
         return true;
     }
     return false;
+}
+
+void TellMissing()
+{
+    Tell("Internal memory card missing or failure", Missing());
 }
 
 void TellWriteRefused()

@@ -13,4 +13,9 @@ bool TellIfUnusable();
 // error all the same.
 void TellWriteRefused();
 
+// After a write that found the card's file system not mounted: the missing
+// card, as the writer saw it, whatever the card looks like by the time of the
+// box.
+void TellMissing();
+
 } // namespace CardReport

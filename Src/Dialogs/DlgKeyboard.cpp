@@ -29,22 +29,28 @@ void FitCaption(QPushButton* key)
 } // namespace
 
 DlgKeyboard::DlgKeyboard(const QString& title, const QString& word, int maxLetter, QWidget* parent)
-    : DlgChoice(DlgStyle::Keypad, DlgTitle::OWN, false, parent), listPath(DlgNameList::ListFile()),
-      writable(false)
+    : DlgChoice(DlgStyle::Keypad, DlgTitle::OWN, false, parent), writable(false)
 {
     Offer({{ui.buttonOk, true, Accepted}, {ui.buttonCancel, false, Rejected}});
     connect(ui.buttonClr, &QPushButton::clicked, ui.lineEdit, &QLineEdit::clear);
     connect(ui.buttonDel, &QPushButton::clicked, ui.lineEdit, &QLineEdit::backspace);
     connect(ui.buttonList, &QPushButton::clicked, this, [this] {
+        // A list the operator changed is stored as the editor is left, as
+        // the settings page's editor stores it: one the card does not take
+        // stays in the editor with the card's report, rather than going
+        // unseen with the keyboard.
+        const DlgNameList::Store store = [this](const QStringList& edited) {
+            if (edited == nameList)
+                return true;
+            if (!DlgNameList::SaveNameList(DlgNameList::ListFile(), edited))
+                return false;
+            // The operator's list replaces even a file that could not be read.
+            writable = true;
+            return true;
+        };
         QString picked;
         // Closed without a pick, the editor hands back no word: the typed one stays.
-        if (!DlgNameList::Show(nameList, picked))
-            return;
-        // A list the operator took over from the editor replaces even a
-        // file that could not be read (an unreadable file loads empty).
-        if (!nameList.isEmpty())
-            writable = true;
-        if (!picked.isEmpty())
+        if (DlgNameList::Show(nameList, picked, store) && !picked.isEmpty())
             ui.lineEdit->setText(picked);
     });
     const QRegularExpression keyName(QStringLiteral("^button[1-5]\\d\\d$"));
@@ -56,7 +62,7 @@ DlgKeyboard::DlgKeyboard(const QString& title, const QString& word, int maxLette
     connect(ui.buttonRight, &QPushButton::clicked, this, [this] { ui.lineEdit->cursorForward(false); });
 
     ui.headerTxt->setText(title);
-    writable = DlgNameList::LoadForUpdate(listPath, nameList);
+    writable = DlgNameList::LoadForUpdate(DlgNameList::ListFile(), nameList);
 
     QStringList sorted = nameList;
     sorted.sort(Qt::CaseInsensitive);
@@ -77,11 +83,19 @@ bool DlgKeyboard::Show(const QString& title, QString& word, int maxLetter)
     if (dlg.Run() != QDialog::Accepted)
         return false;
     word = dlg.ui.lineEdit->text();
+    // The card as it is now: a list that does not stand for its file (one
+    // not read, the card not there when the keyboard opened, say) is read
+    // again, so that the name joins the names the card holds instead of
+    // replacing them.
+    const VZ::String file = DlgNameList::ListFile();
+    if (!dlg.writable && !file.IsEmpty())
+        dlg.writable = DlgNameList::LoadForUpdate(file, dlg.nameList);
     NameListFile::PutFirst(dlg.nameList, NameListFile::Entry(word), CFG::MeaNameListCap);
-    if (dlg.writable) {
-        DlgNameList::SaveNameList(dlg.listPath, dlg.nameList);
+    // Without the card the writer tells the operator so.
+    if (dlg.writable || file.IsEmpty()) {
+        DlgNameList::SaveNameList(file, dlg.nameList);
     } else {
-        DlgNameList::KeepUnreadable(dlg.listPath);
+        DlgNameList::KeepUnread(file);
     }
     return true;
 }

@@ -2,13 +2,13 @@
 // The on-screen keyboard: one line of text typed on the touch screen (the
 // name of a measurement or measuring point), with the stored names offered
 // as completions. On "Ok" the name goes first into the measurement-name
-// list, which is written back at once.
+// list, which is written back at once; a list changed in the name-list
+// editor is written as the editor is left.
 //
 // The key captions come from the translation catalogue (context
 // "DlgKeyboard"), so each language brings its own layout; a key types the
 // caption it shows.
 #include "DlgBase.h"
-#include "VZString.h"
 #include "ui_DlgKeyboard.h"
 #include <QStringList>
 
@@ -30,8 +30,7 @@ private:
     void OnKey(const QPushButton* key);
 
     // The name list as read, most recently used first, and whether it may be
-    // written back.
-    VZ::String listPath;
+    // written back: whether it stands for the card's list file.
     QStringList nameList;
     bool writable;
 };

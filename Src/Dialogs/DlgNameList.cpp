@@ -52,6 +52,12 @@ void Log(const char* line)
     std::fflush(stdout);
 }
 
+// The list file's place on the memory card, whether the card is there or not.
+VZ::String CardListFile()
+{
+    return VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile);
+}
+
 } // namespace
 
 DlgNameList::DlgNameList(const QStringList& list, QWidget* parent)
@@ -74,17 +80,20 @@ DlgNameList::DlgNameList(const QStringList& list, QWidget* parent)
 VZ::String DlgNameList::ListFile()
 {
     // Under a bare mount point the file would be the root file system's.
-    return MMCMounted() ? VZ::PATH_Merge(CFG::MeaNameListPath, CFG::MeaNameListFile) : VZ::String();
+    return MMCMounted() ? CardListFile() : VZ::String();
 }
 
 bool DlgNameList::LoadForUpdate(const char* pathFile, QStringList& list)
 {
-    return LoadNameList(pathFile, list) || !VZ::FILE_IsPresent(Platform::BoardPath(pathFile));
+    // Without the card nothing was read: the file it brings back may hold
+    // names that an empty list must not replace.
+    const bool cardThere = pathFile && *pathFile;
+    return LoadNameList(pathFile, list) || (cardThere && !VZ::FILE_IsPresent(Platform::BoardPath(pathFile)));
 }
 
-void DlgNameList::KeepUnreadable(const char* pathFile)
+void DlgNameList::KeepUnread(const char* pathFile)
 {
-    std::printf("%sName list file \"%s\" unreadable, left unchanged\n", CFG::LogTag, pathFile);
+    std::printf("%sName list file \"%s\" not read, left unchanged\n", CFG::LogTag, pathFile);
     std::fflush(stdout);
 }
 
@@ -123,9 +132,11 @@ bool DlgNameList::TakeNameList(const QByteArray& content, QStringList& list)
 
 bool DlgNameList::SaveNameList(const char* pathFile, const QStringList& list)
 {
-    if (!pathFile || !*pathFile) {
+    // The card may have gone since the caller took the path: under the bare
+    // mount point the file would land on the root file system.
+    if (!pathFile || !*pathFile || (CardListFile() == pathFile && !MMCMounted())) {
         Log("Name list file not written (memory card not mounted)");
-        CardReport::TellWriteRefused();
+        CardReport::TellMissing();
         return false;
     }
     const QByteArray bytes = NameListFile::Encode(list);

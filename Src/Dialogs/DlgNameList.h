@@ -28,19 +28,25 @@ public:
 
     // The list file on the memory card (a board path); while the card's file
     // system is not mounted (MMCMounted) the empty path, which no file
-    // function opens: the list then reads empty and is not written.
+    // function opens: the list then reads empty and is not written. The card
+    // may go and come back while an editor or the keyboard is open, so a
+    // writer asks for the path when it writes.
     static VZ::String ListFile();
 
     // LoadNameList for a caller that will write the list back: true when
-    // that is allowed, i.e. the file was read or is not there. A file that is
-    // there but could not be read (damaged, too large) is left alone rather
-    // than replaced; KeepUnreadable logs that.
+    // that is allowed, i.e. the file was read or the card holds none. A file
+    // that is there but could not be read (damaged, too large), or that was
+    // not read because the card was not mounted, is left alone rather than
+    // replaced by a list that holds nothing of the operator's; KeepUnread
+    // logs that.
     static bool LoadForUpdate(const char* pathFile, QStringList& list);
-    static void KeepUnreadable(const char* pathFile);
+    static void KeepUnread(const char* pathFile);
 
     // Writes list as the whole file at pathFile (a board path on the memory
     // card, ListFile()); false when that failed, which the operator is told:
-    // a full medium, else the card's report (CardReport::TellWriteRefused).
+    // a card whose file system is not mounted (also one gone since the path
+    // was taken) as missing, a full medium, else the card's report
+    // (CardReport::TellWriteRefused).
     static bool SaveNameList(const char* pathFile, const QStringList& list);
 
     // Takes the edited list over where it is kept; false when that failed

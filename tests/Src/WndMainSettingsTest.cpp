@@ -561,12 +561,7 @@ TEST_F(WndMainSettings, ANameListTheCardDoesNotTakeStaysInTheEditor)
         QStringList told;
         bool openAfterwards = false;
         ModalScript script;
-        script.On(QStringLiteral("DlgQuestion"), [](QDialog& dlg) { Click(dlg, "buttonAccept"); });
-        script.On(QStringLiteral("DlgFileList"), [](QDialog& dlg) { Click(dlg, "buttonOk"); });
-        script.On(QStringLiteral("DlgStatement"), [&told](QDialog& dlg) {
-            told << dlg.findChild<QLabel*>(QStringLiteral("body"))->text();
-            dlg.close();
-        });
+        GoAheadWithTheBoxes(script, told);
         script.On(QStringLiteral("DlgNameList"), [&](QDialog& dlg) {
             if (c.import)
                 Click(dlg, "importList");

@@ -3,10 +3,14 @@
 // once it is the active modal widget, gets the act given for its name, once.
 // Acts may open further dialogs (their event loops keep the script running).
 // A dialog without an act is left alone.
+#include "OpenDialog.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -37,3 +41,16 @@ private:
     std::map<QString, std::function<void(QDialog&)>> acts;
     QObject alive; // the polling ends with the script
 };
+
+// The boxes of an import from a stick answered as the operator who goes
+// ahead: every question "Ja", the picker's first file; every statement
+// read into told and closed.
+inline void GoAheadWithTheBoxes(ModalScript& script, QStringList& told)
+{
+    script.On(QStringLiteral("DlgQuestion"), [](QDialog& dlg) { Click(dlg, "buttonAccept"); });
+    script.On(QStringLiteral("DlgFileList"), [](QDialog& dlg) { Click(dlg, "buttonOk"); });
+    script.On(QStringLiteral("DlgStatement"), [&told](QDialog& dlg) {
+        told << dlg.findChild<QLabel*>(QStringLiteral("body"))->text();
+        dlg.close();
+    });
+}

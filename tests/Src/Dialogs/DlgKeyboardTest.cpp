@@ -6,7 +6,10 @@
 #include "DlgNameList.h"
 #include "ModalScript.h"
 #include "NameListFile.h"
+#include "PrintQString.h"
 #include "StdoutCapture.h"
+#include "SysServices.h"
+#include "VZFile.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -18,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,7 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
+        root.WriteFile(CFG::MMCDevice, "");
         root.MakeDir(CFG::MeaNameListPath);
     }
 
@@ -209,6 +215,173 @@ TEST_F(DlgKeyboardTest, NoListIsReadOrWrittenUnderABareMountPoint)
             EXPECT_EQ(root.ReadFile(ListFile), left);
         }
         std::filesystem::remove(root(BareCardMarker()));
+    }
+}
+
+namespace {
+
+// One way through the keyboard: the card when it opens; whether the
+// operator imports a list in the name-list editor and takes it over, the
+// card then, and, when the card does not take it, whether he takes it over
+// again once the card does or drops it; the card at "Ok".
+struct KeyboardRoad
+{
+    CardState atOpen;
+    bool import;
+    CardState atApply;
+    bool retry;
+    CardState atOk;
+
+    std::string What() const
+    {
+        std::string what = std::string("open: ") + CardStateText(atOpen);
+        if (import) {
+            what += std::string(", import taken over: ") + CardStateText(atApply);
+            if (atApply != CardState::THERE)
+                what += retry ? ", again once the card takes it" : ", dropped";
+        }
+        return what + ", Ok: " + CardStateText(atOk);
+    }
+};
+
+// What the road leaves: the names on the card, the boxes in their order,
+// whether the editor stayed open with the imported names after a refusal.
+struct KeyboardOutcome
+{
+    QStringList file;
+    QStringList told;
+    bool stayedOpen = false;
+};
+
+// The rule, apart from the program: nothing is written while the card is
+// gone or refusing, and the operator is told why; a list is written where
+// the card is when it is written; a list that never stood for the card's
+// file (the card gone at the start) does not replace the card's names.
+KeyboardOutcome Expected(const KeyboardRoad& road, const QStringList& onCard, const QStringList& imported,
+                         const QString& word)
+{
+    KeyboardOutcome out;
+    out.file = onCard;
+    QStringList list = road.atOpen == CardState::THERE ? onCard : QStringList();
+    bool standsForFile = road.atOpen == CardState::THERE;
+    if (road.import) {
+        out.told << QStringLiteral("%1 Einträge gefunden").arg(imported.size());
+        bool stored = road.atApply == CardState::THERE;
+        if (!stored) {
+            out.told << (road.atApply == CardState::GONE ? CardMissingBox() : CardAccessBox());
+            out.stayedOpen = true;
+            stored = road.retry;
+        }
+        if (stored) {
+            out.file = list = imported;
+            standsForFile = true;
+        }
+    }
+    if (road.atOk == CardState::GONE) {
+        out.told << CardMissingBox();
+        return out;
+    }
+    if (!standsForFile)
+        list = out.file;
+    NameListFile::PutFirst(list, word, CFG::MeaNameListCap);
+    if (road.atOk == CardState::REFUSING)
+        out.told << CardAccessBox();
+    else
+        out.file = list;
+    return out;
+}
+
+} // namespace
+
+// The name list from the keyboard follows the memory card as it is when it
+// is written, not as it was when the keyboard opened: a list changed in the
+// name-list editor is stored as the editor is left, and stays there with
+// the card's report when the card does not take it; the typed name joins
+// the names the card holds. Nothing is written under the bare mount point.
+// Every road against the rule's own model.
+TEST_F(DlgKeyboardTest, TheListFollowsTheCardAsItIsWhenWritten)
+{
+    const QStringList onCard = {"ALT", "BETA"};
+    const QStringList imported = {"MITTE", "ZULAUF"}; // sorted, as the import sorts
+    const QString word = QStringLiteral("NEU");
+    std::vector<KeyboardRoad> roads;
+    for (CardState atOpen : {CardState::THERE, CardState::GONE})
+        for (CardState atOk : {CardState::THERE, CardState::GONE, CardState::REFUSING}) {
+            roads.push_back({atOpen, false, CardState::THERE, false, atOk});
+            for (CardState atApply : {CardState::THERE, CardState::GONE, CardState::REFUSING})
+                for (bool retry : {false, true})
+                    if (atApply != CardState::THERE || !retry)
+                        roads.push_back({atOpen, true, atApply, retry, atOk});
+        }
+    // No box answers or closes itself: the script does.
+    SetDlgSecond(3600 * 1000);
+    SysServicesInternal::ForgetMountPointCheck();
+    for (const KeyboardRoad& road : roads) {
+        SCOPED_TRACE(road.What());
+        std::filesystem::remove(root(BareCardMarker()));
+        WriteList(onCard);
+        std::map<std::string, std::string> card = UnderCardMountPoint(root);
+        root.WriteFile("dev/sda1/NAMEN.csv", "Zulauf;Mitte");
+        root.MakeDir("mnt/usb-storage");
+        PutCard(root, road.atOpen);
+
+        KeyboardOutcome seen;
+        QStringList openWith;
+        bool refusedWroteNothing = true;
+        ModalScript script;
+        GoAheadWithTheBoxes(script, seen.told);
+        script.On(QStringLiteral("DlgNameList"), [&](QDialog& editor) {
+            if (!road.import) {
+                Click(editor, "buttonClose");
+                return;
+            }
+            Click(editor, "importList");
+            PutCard(root, road.atApply);
+            const auto before = UnderCardMountPoint(root);
+            Click(editor, "buttonApply");
+            seen.stayedOpen = editor.isVisible();
+            if (!seen.stayedOpen)
+                return;
+            refusedWroteNothing = UnderCardMountPoint(root) == before;
+            auto* view = editor.findChild<QListWidget*>(QStringLiteral("nameList"));
+            for (int i = 0; i < view->count(); ++i)
+                openWith << view->item(i)->text();
+            if (road.retry) {
+                PutCard(root, CardState::THERE);
+                Click(editor, "buttonApply");
+            }
+            Click(editor, "buttonDeny"); // if still open
+        });
+        script.On(QStringLiteral("DlgKeyboard"), [&](QDialog& dlg) {
+            dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(word);
+            Tap(dlg, "buttonList");
+            PutCard(root, road.atOk);
+            Tap(dlg, "buttonOk");
+        });
+        QString typed = QStringLiteral("START");
+        StdoutCapture capture;
+        const bool taken = DlgKeyboard::Show(KeyboardTitle, typed, 40);
+        const std::string log = capture.End();
+        PutCard(root, CardState::THERE);
+
+        const KeyboardOutcome expected = Expected(road, onCard, imported, word);
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(typed, word);
+        EXPECT_EQ(seen.told, expected.told) << log;
+        EXPECT_EQ(seen.stayedOpen, expected.stayedOpen);
+        if (expected.stayedOpen) {
+            EXPECT_EQ(openWith, imported);
+            EXPECT_TRUE(refusedWroteNothing);
+        }
+        // The card as it was but for the list file, which holds the names the
+        // rule says.
+        card[ListFile.substr(CardMountPoint().size() + 1)] =
+            NameListFile::Encode(expected.file).toStdString();
+        EXPECT_EQ(UnderCardMountPoint(root), card) << log;
+        if (road.atOk == CardState::GONE) {
+            EXPECT_NE(log.find("Name list file not written (memory card not mounted)\n"), std::string::npos)
+                << log;
+        }
     }
 }
 

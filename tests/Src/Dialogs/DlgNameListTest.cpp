@@ -232,14 +232,20 @@ template <int Err> ssize_t Refused(int, const void*, size_t)
 
 // The list file lies on the memory card: a list the card does not take is
 // gone with the editor or the keyboard, so the operator is told, whatever
-// the card's reason, and the old file stays.
+// the card's reason, and the old file stays. The writer looks at the card
+// when it writes: a path taken while the card was there writes nothing once
+// the card's file system has gone from the mount point, and a card missing
+// when its path was taken is told as missing, whatever it looks like since.
 TEST_F(NameListTest, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
     const std::string file = std::string(CFG::MeaNameListPath) + "/" + CFG::MeaNameListFile;
-    const QString missing = QStringLiteral("Interne Speicherkarte fehlt oder ist fehlerhaft");
-    const QString access =
-        QStringLiteral("Interne Speicherkarte: Zugriffsfehler<p><i>(System bitte neu starten)</i>");
+    const QString missing = CardMissingBox();
+    const QString access = CardAccessBox();
     const std::string notWritten = Tag + "Error writing measurement namelist file.\n";
+    const std::string notMounted = Tag + "Name list file not written (memory card not mounted)\n" + Tag +
+                                   "Internal memory card missing or failure\n";
+    const auto bare = [](BoardRoot& r) { r.WriteFile(BareCardMarker(), ""); };
+    const auto back = [](BoardRoot& r) { std::filesystem::remove(r(BareCardMarker())); };
     const struct
     {
         const char* what;
@@ -247,11 +253,11 @@ TEST_F(NameListTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         VZ::FileInternal::WriteCall write;
         std::string log;
         QString shown;
+        std::function<void(BoardRoot&)> sincePathTaken = [](BoardRoot&) {};
     } cases[] = {
-        {"memory card not mounted", [](BoardRoot& r) { r.WriteFile(BareCardMarker(), ""); }, nullptr,
-         Tag + "Name list file not written (memory card not mounted)\n" + Tag +
-             "Internal memory card missing or failure\n",
-         missing},
+        {"memory card not mounted", bare, nullptr, notMounted, missing},
+        {"memory card gone since the path was taken", [](BoardRoot&) {}, nullptr, notMounted, missing, bare},
+        {"memory card back since the path was taken", bare, nullptr, notMounted, missing, back},
         {"read-only medium", [](BoardRoot&) {}, Refused<EROFS>, notWritten, access},
         {"a write that fails otherwise", [](BoardRoot&) {}, Refused<EIO>, notWritten, access},
 #if PRODUCT_ORVANE
@@ -272,15 +278,19 @@ TEST_F(NameListTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         c.obstacle(card);
         Statements statements;
         statements.Watch();
+        const VZ::String path = DlgNameList::ListFile();
+        c.sincePathTaken(card);
+        const auto before = UnderCardMountPoint(card);
         VZ::FileInternal::SetWriteCall(c.write);
         CaptureStdout();
-        const bool saved = DlgNameList::SaveNameList(DlgNameList::ListFile(), {"A"});
+        const bool saved = DlgNameList::SaveNameList(path, {"A"});
         const std::string log = GetCapturedStdout();
         VZ::FileInternal::SetWriteCall(nullptr);
         EXPECT_FALSE(saved);
         EXPECT_EQ(log, c.log);
         EXPECT_EQ(statements.texts, QStringList{c.shown});
         EXPECT_EQ(card.ReadFile(file), "old");
+        EXPECT_EQ(UnderCardMountPoint(card), before);
     }
 }
 
