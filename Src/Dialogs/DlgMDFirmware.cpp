@@ -203,10 +203,16 @@ void DlgMDFirmware::Complete()
     if (started)
         marloDev.SelectPercCalibrTable(1);
 #endif
-    DlgStatement::Show(started ? tr("\nAktualisierung erfolgreich\n")
-                               : tr("Fehler bei Programmierung der Sensoreinheit"),
-                       DlgStatement::CLOSE_10, true);
-    done(started ? QDialog::Accepted : QDialog::Rejected);
+    if (started) {
+        DlgStatement::Show(tr("\nAktualisierung erfolgreich\n"), DlgStatement::CLOSE_10, true);
+        done(QDialog::Accepted);
+        return;
+    }
+    // The dialog says "Abgeschlossen" at a full bar: it goes before the
+    // failure is told (its loop ends once this step has returned, so the
+    // upgrade runs on until the message has closed).
+    done(QDialog::Rejected);
+    DlgStatement::Show(tr("Fehler bei Programmierung der Sensoreinheit"), DlgStatement::CLOSE_10, true);
 }
 
 bool DlgMDFirmware::Settle(bool succeeded, const char* failure)

@@ -15,6 +15,10 @@
 // has lost what its loader had taken: the upgrade enters the loader again
 // and writes the image from its first record, up to ten times.
 //
+// An application that does not start after a whole image is a failure: the
+// dialog closes before its message, so that no "Abgeschlossen" at a full bar
+// stands under it.
+//
 // A program that carries only the placeholder image but would write into a
 // real device (FirmwareImageWritable) writes nothing: it logs, tells the
 // operator and leaves the device as it is.

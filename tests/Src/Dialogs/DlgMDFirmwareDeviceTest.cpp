@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -129,6 +131,31 @@ std::vector<Case> Cases()
     };
 }
 
+// What the upgrade's dialog shows as each box opens over it: its status
+// line and its bar's text, or nothing where it is not shown.
+class UnderTheBoxes : public QObject
+{
+public:
+    std::vector<QString> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !box || !box->findChild<QLabel*>(QStringLiteral("body")))
+            return false;
+        QString under;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("DlgMDFirmware") && w->isVisible()) {
+                under = w->findChild<QLabel*>(QStringLiteral("infoText"))->text() + QLatin1Char(' ') +
+                        w->findChild<QProgressBar*>(QStringLiteral("progress"))->text();
+            }
+        }
+        shown.push_back(under);
+        return false;
+    }
+};
+
 // The window on the simulated device, and what the device was sent.
 class FirmwareSimFixture : public SimWindowFixture
 {
@@ -174,13 +201,25 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
         at = end == std::string::npos ? c.faults.size() : end + 1;
     }
     const size_t boxesBefore = Boxes().size();
+    UnderTheBoxes under;
+    qApp->installEventFilter(&under);
 
     const bool result = DlgMDFirmware::Show();
+
+    qApp->removeEventFilter(&under);
 
     const std::string tag = CFG::LogTag;
     EXPECT_EQ(result, c.result);
     ASSERT_EQ(Boxes().size(), boxesBefore + 1);
     EXPECT_EQ(Boxes().back().text, c.box);
+    // Only a device that runs the written image has the upgrade stand
+    // complete under its outcome.
+    ASSERT_EQ(under.shown.size(), 1u);
+    const QString shown = under.shown[0];
+    const bool complete = shown.contains(QStringLiteral("Abgeschlossen")),
+               full = shown.contains(QStringLiteral("100%"));
+    EXPECT_EQ(complete, c.result) << shown.toStdString();
+    EXPECT_EQ(full, c.result) << shown.toStdString();
     if (!c.identifying.empty()) {
         EXPECT_TRUE(Logged("\n" + tag + c.identifying)) << c.identifying << "\n" << Log();
     }
