@@ -17,7 +17,9 @@
 // at the start, another one offered the upgrade, and the clocks
 // synchronised; one that was not found or fell silent is taken as it comes.
 // A device that an upgrade started later leaves unconnected is looked for
-// likewise once the upgrade is through.
+// likewise once the upgrade is through. While the device is out of its
+// application the measurement and the depot's emptying are greyed, as at a
+// start without it.
 // The search pauses while the boxes of the device's state are open: the
 // second stage's "no device" box, an upgrade with its closing message, and
 // the upgrade question; it looks again two seconds after they close.

@@ -327,6 +327,13 @@ void WndMain::OnMarloDevDisconnected()
 {
     PlaceSensorOutputFields();
     ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+    // No job starts without the device: greyed as at a start without it,
+    // until the device runs its application again (inspection mode leaves
+    // them, as its start does).
+    if (!inspectionMode) {
+        ui->startMea->setEnabled(false);
+        ui->emptyDepot->setEnabled(false);
+    }
     // An upgrade that leaves the device unconnected (silent or unplugged as
     // it began) has disconnected it while it ran: the device is looked for
     // as any device that does not run its application, once the upgrade is

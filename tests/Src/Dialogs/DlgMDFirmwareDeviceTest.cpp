@@ -915,6 +915,69 @@ TEST_F(DlgMDFirmwareOfferLeftUnconnected, TheDeviceIsLookedForAndTakenAsItComes)
     EXPECT_EQ(sim->Get("applvers"), older);
 }
 
+// "Messung" and "Depot leeren" while the device is in its loader: greyed as
+// in the start's loader state also when the device has been in service
+// before (a tap would only say "Keine Sensoreinheit gefunden"), left as they
+// are in inspection mode, as its start leaves them; and back once the device
+// runs its application again.
+struct ControlsCase
+{
+    const char* what;
+    bool inService; // the device ran its application before, else the start found it older
+    bool inspection;
+};
+
+void PrintTo(const ControlsCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DlgMDFirmwareLoaderControls : public LoaderStateFixture,
+                                    public ::testing::WithParamInterface<ControlsCase>
+{
+};
+
+TEST_P(DlgMDFirmwareLoaderControls, TheJobButtonsAreGreyedAsAtTheStart)
+{
+    const ControlsCase& c = GetParam();
+    const std::string tag = CFG::LogTag;
+    const std::string fault = "noack " + Loc(Faulty).substr(4) + " 10";
+    if (c.inService) {
+        Start("", false);
+        ASSERT_TRUE(RunUntil([&] {
+            return Find("startMea")->isEnabled() && Find("emptyDepot")->isEnabled();
+        })) << Log();
+        inspectionMode = c.inspection;
+        ASSERT_TRUE(sim->Do(fault));
+        EXPECT_FALSE(DlgMDFirmware::Show());
+    } else {
+        BuildOnOlderDevice(fault + "\n");
+        // After the constructor, which has read the key file (none).
+        inspectionMode = c.inspection;
+        if (c.inspection) {
+            ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); })) << Log();
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Marlo device in program loader mode\n"); })) << Log();
+    EXPECT_EQ(Find("startMea")->isEnabled(), c.inspection);
+    EXPECT_EQ(Find("emptyDepot")->isEnabled(), c.inspection);
+
+    ASSERT_TRUE(sim->Do("mode appl"));
+    EXPECT_TRUE(RunUntil([&] {
+        return marloDev.GetMode() == MarloDev::MODE_APPL && Find("startMea")->isEnabled() &&
+               Find("emptyDepot")->isEnabled();
+    })) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DlgMDFirmwareLoaderControls,
+                         ::testing::Values(ControlsCase{"at_the_start", false, false},
+                                           ControlsCase{"after_service", true, false},
+                                           ControlsCase{"at_the_start_in_inspection_mode", false, true},
+                                           ControlsCase{"after_service_in_inspection_mode", true, true}),
+                         [](const ::testing::TestParamInfo<ControlsCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
 // The search's own attempt on a device connected in its loader disconnects
 // it: the search still waits while the upgrade it then offers is asked for.
 class DlgMDFirmwareOfferOpen : public LoaderStateFixture
