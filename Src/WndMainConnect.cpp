@@ -223,6 +223,11 @@ void WndMain::OnReconnectMarloDev()
         LookForDevice();
         return;
     }
+    // The operator asked for the upgrade that left the device out of its
+    // application (in its loader, or unconnected as it began): the device is
+    // checked as one back from its loader whenever it comes back.
+    if (DlgMDFirmware::TakeUnfinished())
+        loaderReturn = LoaderReturn::FROM_LOADER;
     // Connected meanwhile, by an upgrade: nothing to look for, but what it
     // brought back from the loader is checked.
     if (marloDev.GetMode() == MarloDev::MODE_APPL) {

@@ -16,6 +16,7 @@ namespace {
 constexpr VZ::SInt32 MaxTries = 10;
 
 bool running = false;
+bool unfinished = false;
 
 // A log line of the upgrade is written piece by piece: each piece is seen
 // at once.
@@ -83,12 +84,20 @@ bool DlgMDFirmware::Show()
     running = true;
     const bool accepted = dlg.Run() == QDialog::Accepted;
     running = false;
+    unfinished = marloDev.GetMode() != MarloDev::MODE_APPL;
     return accepted;
 }
 
 bool DlgMDFirmware::Running()
 {
     return running;
+}
+
+bool DlgMDFirmware::TakeUnfinished()
+{
+    const bool taken = unfinished;
+    unfinished = false;
+    return taken;
 }
 
 void DlgMDFirmware::OnUpgrade()

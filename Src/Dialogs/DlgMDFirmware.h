@@ -46,6 +46,10 @@ public:
     static bool Show();
     // An upgrade runs: it has the device until Show returns.
     static bool Running();
+    // True once after an upgrade that ended without the device running its
+    // application (left in its loader, or unconnected); the next upgrade's
+    // end sets it anew.
+    static bool TakeUnfinished();
 
 private slots:
     // One step of the upgrade (a slot: tests step it by name).
