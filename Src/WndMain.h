@@ -17,7 +17,10 @@
 // at the start, another one offered the upgrade, and the clocks
 // synchronised; one that was not found or fell silent is taken as it comes.
 // A device that an upgrade started later leaves unconnected is looked for
-// likewise once the upgrade is through.
+// likewise once the upgrade is through, and any device that a failed upgrade
+// left out of its application is checked when it comes back, as one back
+// from its program loader. While the device is out of its application the
+// measurement and the depot's emptying are greyed, as at a start without it.
 // The search pauses while the boxes of the device's state are open: the
 // second stage's "no device" box, an upgrade with its closing message, and
 // the upgrade question; it looks again two seconds after they close.
@@ -303,10 +306,11 @@ private:
     // application, and the operator has been told (the status line for as
     // long as that lasts, the upgrade offered once).
     bool deviceInLoader = false;
-    // The device has been in its program loader since its application was
-    // last checked (FROM_LOADER), and an upgrade brought it back with the
-    // image it wrote (UPGRADED); the ordinary returns of a device that was
-    // not found or fell silent leave it NONE.
+    // The device has been in its program loader, or a failed upgrade left it
+    // out of its application, since its application was last checked
+    // (FROM_LOADER), and an upgrade brought it back with the image it wrote
+    // (UPGRADED); the ordinary returns of a device that was not found or
+    // fell silent leave it NONE.
     enum class LoaderReturn
     {
         NONE,

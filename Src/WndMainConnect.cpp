@@ -223,6 +223,11 @@ void WndMain::OnReconnectMarloDev()
         LookForDevice();
         return;
     }
+    // The operator asked for the upgrade that left the device out of its
+    // application (in its loader, or unconnected as it began): the device is
+    // checked as one back from its loader whenever it comes back.
+    if (DlgMDFirmware::TakeUnfinished())
+        loaderReturn = LoaderReturn::FROM_LOADER;
     // Connected meanwhile, by an upgrade: nothing to look for, but what it
     // brought back from the loader is checked.
     if (marloDev.GetMode() == MarloDev::MODE_APPL) {
@@ -327,6 +332,13 @@ void WndMain::OnMarloDevDisconnected()
 {
     PlaceSensorOutputFields();
     ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);
+    // No job starts without the device: greyed as at a start without it,
+    // until the device runs its application again (inspection mode leaves
+    // them, as its start does).
+    if (!inspectionMode) {
+        ui->startMea->setEnabled(false);
+        ui->emptyDepot->setEnabled(false);
+    }
     // An upgrade that leaves the device unconnected (silent or unplugged as
     // it began) has disconnected it while it ran: the device is looked for
     // as any device that does not run its application, once the upgrade is

@@ -16,6 +16,7 @@ namespace {
 constexpr VZ::SInt32 MaxTries = 10;
 
 bool running = false;
+bool unfinished = false;
 
 // A log line of the upgrade is written piece by piece: each piece is seen
 // at once.
@@ -83,12 +84,20 @@ bool DlgMDFirmware::Show()
     running = true;
     const bool accepted = dlg.Run() == QDialog::Accepted;
     running = false;
+    unfinished = marloDev.GetMode() != MarloDev::MODE_APPL;
     return accepted;
 }
 
 bool DlgMDFirmware::Running()
 {
     return running;
+}
+
+bool DlgMDFirmware::TakeUnfinished()
+{
+    const bool taken = unfinished;
+    unfinished = false;
+    return taken;
 }
 
 void DlgMDFirmware::OnUpgrade()
@@ -203,10 +212,16 @@ void DlgMDFirmware::Complete()
     if (started)
         marloDev.SelectPercCalibrTable(1);
 #endif
-    DlgStatement::Show(started ? tr("\nAktualisierung erfolgreich\n")
-                               : tr("Fehler bei Programmierung der Sensoreinheit"),
-                       DlgStatement::CLOSE_10, true);
-    done(started ? QDialog::Accepted : QDialog::Rejected);
+    if (started) {
+        DlgStatement::Show(tr("\nAktualisierung erfolgreich\n"), DlgStatement::CLOSE_10, true);
+        done(QDialog::Accepted);
+        return;
+    }
+    // The dialog says "Abgeschlossen" at a full bar: it goes before the
+    // failure is told (its loop ends once this step has returned, so the
+    // upgrade runs on until the message has closed).
+    done(QDialog::Rejected);
+    DlgStatement::Show(tr("Fehler bei Programmierung der Sensoreinheit"), DlgStatement::CLOSE_10, true);
 }
 
 bool DlgMDFirmware::Settle(bool succeeded, const char* failure)

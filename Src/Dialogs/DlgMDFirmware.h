@@ -15,6 +15,10 @@
 // has lost what its loader had taken: the upgrade enters the loader again
 // and writes the image from its first record, up to ten times.
 //
+// An application that does not start after a whole image is a failure: the
+// dialog closes before its message, so that no "Abgeschlossen" at a full bar
+// stands under it.
+//
 // A program that carries only the placeholder image but would write into a
 // real device (FirmwareImageWritable) writes nothing: it logs, tells the
 // operator and leaves the device as it is.
@@ -42,6 +46,10 @@ public:
     static bool Show();
     // An upgrade runs: it has the device until Show returns.
     static bool Running();
+    // True once after an upgrade that ended without the device running its
+    // application (left in its loader, or unconnected); the next upgrade's
+    // end sets it anew.
+    static bool TakeUnfinished();
 
 private slots:
     // One step of the upgrade (a slot: tests step it by name).

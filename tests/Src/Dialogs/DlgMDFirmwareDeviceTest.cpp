@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -129,6 +131,31 @@ std::vector<Case> Cases()
     };
 }
 
+// What the upgrade's dialog shows as each box opens over it: its status
+// line and its bar's text, or nothing where it is not shown.
+class UnderTheBoxes : public QObject
+{
+public:
+    std::vector<QString> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !box || !box->findChild<QLabel*>(QStringLiteral("body")))
+            return false;
+        QString under;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("DlgMDFirmware") && w->isVisible()) {
+                under = w->findChild<QLabel*>(QStringLiteral("infoText"))->text() + QLatin1Char(' ') +
+                        w->findChild<QProgressBar*>(QStringLiteral("progress"))->text();
+            }
+        }
+        shown.push_back(under);
+        return false;
+    }
+};
+
 // The window on the simulated device, and what the device was sent.
 class FirmwareSimFixture : public SimWindowFixture
 {
@@ -174,13 +201,25 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
         at = end == std::string::npos ? c.faults.size() : end + 1;
     }
     const size_t boxesBefore = Boxes().size();
+    UnderTheBoxes under;
+    qApp->installEventFilter(&under);
 
     const bool result = DlgMDFirmware::Show();
+
+    qApp->removeEventFilter(&under);
 
     const std::string tag = CFG::LogTag;
     EXPECT_EQ(result, c.result);
     ASSERT_EQ(Boxes().size(), boxesBefore + 1);
     EXPECT_EQ(Boxes().back().text, c.box);
+    // Only a device that runs the written image has the upgrade stand
+    // complete under its outcome.
+    ASSERT_EQ(under.shown.size(), 1u);
+    const QString shown = under.shown[0];
+    const bool complete = shown.contains(QStringLiteral("Abgeschlossen")),
+               full = shown.contains(QStringLiteral("100%"));
+    EXPECT_EQ(complete, c.result) << shown.toStdString();
+    EXPECT_EQ(full, c.result) << shown.toStdString();
     if (!c.identifying.empty()) {
         EXPECT_TRUE(Logged("\n" + tag + c.identifying)) << c.identifying << "\n" << Log();
     }
@@ -732,17 +771,18 @@ INSTANTIATE_TEST_SUITE_P(Returns, DlgMDFirmwareOrdinaryReturn, ::testing::Bool()
 
 // An upgrade started from the system information that leaves the device
 // unconnected: the device is looked for as any device that does not run its
-// application, not while the upgrade runs, and taken in as the search takes
-// devices in: back in its application as it comes, found in its loader with
-// the loader's handling, and from its loader into its application with the
-// check (the device's clock, unset, is set then).
+// application, not while the upgrade runs, and once it is back it is checked
+// as one back from its loader, since the operator asked for the upgrade: its
+// application's version (another one offered the upgrade, which yes writes),
+// then the clocks (the device's clock, unset, is set then). Found in its
+// loader, it has the loader's handling first.
 struct UnconnectedCase
 {
     const char* what;
     std::vector<std::string> gone; // as the upgrade begins
     std::vector<std::string> back; // once the window has looked for the device
+    bool older;                    // it comes back with an application older than the program's
     QStringList boxes;             // from the upgrade's question on
-    bool checked;                  // taken in with the check, else as it comes
 };
 
 void PrintTo(const UnconnectedCase& c, std::ostream* os)
@@ -755,12 +795,15 @@ class DlgMDFirmwareLeftUnconnected : public LoaderStateFixture,
 {
 };
 
-TEST_P(DlgMDFirmwareLeftUnconnected, TheDeviceIsLookedForAndTakenInWhenItIsBack)
+TEST_P(DlgMDFirmwareLeftUnconnected, TheDeviceIsLookedForAndCheckedWhenItIsBack)
 {
     const UnconnectedCase& c = GetParam();
     const std::string tag = CFG::LogTag;
     const std::string failedLook = tag + "Connect to Marlo device failed\n";
+    const std::string synchronised = tag + "Synchronize clocks: MDev from HMI (";
     SVersion need = MDFW_INFO.applVers;
+    const std::string disparity =
+        tag + "MDev version disparity (has: " + OlderVersion() + ", need: " + need.ToStr() + ")\n";
     const QString needShown = QStringLiteral("(V%1)").arg(QLatin1String(need.ToStr()));
     Start("", false);
     ASSERT_TRUE(sim->Do("set rtc invalid"));
@@ -776,12 +819,17 @@ TEST_P(DlgMDFirmwareLeftUnconnected, TheDeviceIsLookedForAndTakenInWhenItIsBack)
         // The upgrade is through: no look went out while it ran.
         lookedMeanwhile = Logged(failedLook);
         looked = RunUntil([&] { return Logged(failedLook); });
+        if (c.older) {
+            EXPECT_TRUE(sim->Do("set applvers " + OlderVersion()));
+        }
         for (const std::string& command : c.back)
             EXPECT_TRUE(sim->Do(command)) << command;
-        // The system information shows the device again.
+        // The system information shows the device again, with the
+        // application the program carries (an older one upgraded).
         back = RunUntil([&] {
             return marloDev.GetMode() == MarloDev::MODE_APPL && !marloDev.DeviceLost() &&
-                   dlg.findChild<QLabel*>(QStringLiteral("marloAppl"))->text().endsWith(needShown);
+                   dlg.findChild<QLabel*>(QStringLiteral("marloAppl"))->text().endsWith(needShown) &&
+                   Logged(synchronised);
         });
         Click(dlg, "buttonClose");
     });
@@ -794,9 +842,16 @@ TEST_P(DlgMDFirmwareLeftUnconnected, TheDeviceIsLookedForAndTakenInWhenItIsBack)
     EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
     EXPECT_EQ(BoxesFrom(boxes), c.boxes) << Log();
     EXPECT_EQ(Logged(tag + "Marlo device in program loader mode\n"), c.boxes.contains(Offer())) << Log();
-    EXPECT_EQ(Count(tag + "Synchronize clocks: MDev from HMI ("), c.checked ? 1u : 0u) << Log();
-    EXPECT_EQ(sim->Get("rtc") == "invalid", !c.checked);
-    EXPECT_FALSE(Logged("version disparity")) << Log();
+    EXPECT_EQ(Count(synchronised), 1u) << Log();
+    EXPECT_NE(sim->Get("rtc"), "invalid");
+    EXPECT_EQ(Count(disparity), c.older ? 1u : 0u) << Log();
+    EXPECT_FALSE(Logged("version disparity (has: " + std::string(need.ToStr()))) << Log();
+    if (c.older) {
+        // Checked before the offered upgrade, the clocks after it.
+        const std::string log = WithoutTries(Log());
+        EXPECT_LT(log.find(disparity), log.find(tag + Programming + " done\n"));
+        EXPECT_LT(log.find(tag + Verifying + " done\n"), log.find(synchronised));
+    }
 }
 
 const QString NotFound = QStringLiteral("Keine Sensoreinheit gefunden");
@@ -807,51 +862,90 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnconnectedCase{"silent_then_back_in_its_application",
                                       {"silent on"},
                                       {"silent off"},
-                                      {LoaderStateFixture::VersionOffer(), NotFound},
-                                      false},
+                                      false,
+                                      {LoaderStateFixture::VersionOffer(), NotFound}},
+                      UnconnectedCase{"silent_then_back_with_an_older_application",
+                                      {"silent on"},
+                                      {"silent off"},
+                                      true,
+                                      {LoaderStateFixture::VersionOffer(), NotFound,
+                                       LoaderStateFixture::VersionOffer(), Upgraded}},
                       UnconnectedCase{"unplugged_then_plugged_in_again",
                                       {"disconnect"},
                                       {"connect"},
-                                      {LoaderStateFixture::VersionOffer(), NotFound},
-                                      false},
+                                      false,
+                                      {LoaderStateFixture::VersionOffer(), NotFound}},
+                      UnconnectedCase{"unplugged_then_plugged_in_with_an_older_application",
+                                      {"disconnect"},
+                                      {"connect"},
+                                      true,
+                                      {LoaderStateFixture::VersionOffer(), NotFound,
+                                       LoaderStateFixture::VersionOffer(), Upgraded}},
                       UnconnectedCase{"unplugged_then_back_in_its_loader",
                                       {"disconnect"},
                                       {"set appvalid 0", "connect"},
+                                      false,
                                       {LoaderStateFixture::VersionOffer(), NotFound,
-                                       LoaderStateFixture::Offer(), Upgraded},
-                                      true},
+                                       LoaderStateFixture::Offer(), Upgraded}},
                       UnconnectedCase{"written_application_does_not_start_then_starts",
                                       {"fail appl on"},
                                       {"fail appl off"},
+                                      false,
                                       {LoaderStateFixture::VersionOffer(),
-                                       QStringLiteral("Fehler bei Programmierung der Sensoreinheit")},
-                                      true}),
+                                       QStringLiteral("Fehler bei Programmierung der Sensoreinheit")}}),
     [](const ::testing::TestParamInfo<UnconnectedCase>& info) { return std::string(info.param.what); });
 
 // The upgrade that the window offers for a device back from its loader with
-// another application, the device silent as it begins: the device is looked
-// for, and taken as it comes once it answers (it has not been in its loader
-// since its check).
-class DlgMDFirmwareOfferLeftUnconnected : public LoaderStateFixture
+// another application, accepted, the device gone as it begins (silent, or
+// switched off): "Keine Sensoreinheit gefunden", and the device is looked
+// for. Back in that application after the message, it is checked again as
+// one back from its loader: the version (the offer again, which yes answers
+// with the upgrade this time), then the clocks.
+struct GoneCase
+{
+    const char* what;
+    const char* gone; // as the upgrade begins
+    const char* back; // once the window has looked for the device
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DlgMDFirmwareOfferLeftUnconnected : public LoaderStateFixture,
+                                          public ::testing::WithParamInterface<GoneCase>
 {
 };
 
-TEST_F(DlgMDFirmwareOfferLeftUnconnected, TheDeviceIsLookedForAndTakenAsItComes)
+TEST_P(DlgMDFirmwareOfferLeftUnconnected, TheDeviceIsCheckedAgainWhenItIsBack)
 {
+    const GoneCase& c = GetParam();
     const std::string tag = CFG::LogTag;
     const std::string older = OlderVersion();
+    SVersion need = MDFW_INFO.applVers;
+    const std::string disparity =
+        tag + "MDev version disparity (has: " + older + ", need: " + need.ToStr() + ")\n";
+    const std::string synchronised = tag + "Synchronize clocks: MDev from HMI (";
     Answer(Offer(), "buttonReject");
-    Answer(VersionOffer(), "buttonAccept", [this] {
+    bool gone = false;
+    Answer(VersionOffer(), "buttonAccept", [&] {
+        if (gone)
+            return;
+        gone = true;
         // The operator reads the question a while (ten of the search's
         // periods) before the yes: the look that the device's connection
         // set going has found it connected, and none is pending as the
         // upgrade begins.
         RunFor(20 * WndMs * 10);
-        EXPECT_TRUE(sim->Do("silent on"));
+        EXPECT_TRUE(sim->Do(c.gone));
     });
     BuildOnOlderDevice("noack " + Loc(Faulty).substr(4) + " 10\nset rtc invalid\n");
     ASSERT_TRUE(RunUntil([&] { return Answered(Offer()) == 1; })) << Log();
+    // An application written by other means, which the device also starts
+    // when it is switched on again.
     ASSERT_TRUE(sim->Do("set applvers " + older));
+    ASSERT_TRUE(sim->Do("set appvalid 1"));
     ASSERT_TRUE(sim->Do("mode appl"));
     const std::string notFound = tag + Entering + "(device not found)\n";
     ASSERT_TRUE(RunUntil([&] { return Logged(notFound); })) << Log();
@@ -859,22 +953,95 @@ TEST_F(DlgMDFirmwareOfferLeftUnconnected, TheDeviceIsLookedForAndTakenAsItComes)
         return Log().find(tag + "Connect to Marlo device failed\n", Log().find(notFound)) !=
                std::string::npos;
     })) << Log();
-    ASSERT_TRUE(sim->Do("silent off"));
-    ASSERT_TRUE(RunUntil([] { return marloDev.GetMode() == MarloDev::MODE_APPL && !marloDev.DeviceLost(); }))
-        << Log();
+    const size_t boxes = Boxes().size();
+    ASSERT_TRUE(sim->Do(c.back));
+    ASSERT_TRUE(RunUntil([&] { return Logged(synchronised); })) << Log();
     RunFor(40 * WndMs);
 
+    EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
+    EXPECT_EQ(BoxesFrom(boxes), QStringList({VersionOffer(), Upgraded})) << Log();
     EXPECT_EQ(Offers(), 1u);
-    EXPECT_EQ(Shown(VersionOffer()), 1u);
     EXPECT_EQ(Shown(NotFound), 1u);
-    SVersion need = MDFW_INFO.applVers;
-    // The start's line and the check's, none for the device taken as it comes.
-    EXPECT_EQ(Count(tag + "MDev version disparity (has: " + older + ", need: " + need.ToStr() + ")\n"), 2u)
-        << Log();
-    EXPECT_FALSE(Logged("Synchronize clocks")) << Log();
-    EXPECT_EQ(sim->Get("rtc"), "invalid");
-    EXPECT_EQ(sim->Get("applvers"), older);
+    // The start's line, the first check's and the one of the device back.
+    EXPECT_EQ(Count(disparity), 3u) << Log();
+    EXPECT_EQ(Count(synchronised), 1u) << Log();
+    EXPECT_NE(sim->Get("rtc"), "invalid");
+    EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
+    // Checked before the upgrade it then offers, the clocks after it.
+    const std::string log = WithoutTries(Log());
+    EXPECT_LT(log.rfind(disparity), log.rfind(tag + Programming + " done\n"));
+    EXPECT_LT(log.rfind(tag + Verifying + " done\n"), log.find(synchronised));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, DlgMDFirmwareOfferLeftUnconnected,
+                         ::testing::Values(GoneCase{"silent", "silent on", "silent off"},
+                                           GoneCase{"switched_off", "disconnect", "connect"}),
+                         [](const ::testing::TestParamInfo<GoneCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// "Messung" and "Depot leeren" while the device is in its loader: greyed as
+// in the start's loader state also when the device has been in service
+// before (a tap would only say "Keine Sensoreinheit gefunden"), left as they
+// are in inspection mode, as its start leaves them; and back once the device
+// runs its application again.
+struct ControlsCase
+{
+    const char* what;
+    bool inService; // the device ran its application before, else the start found it older
+    bool inspection;
+};
+
+void PrintTo(const ControlsCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DlgMDFirmwareLoaderControls : public LoaderStateFixture,
+                                    public ::testing::WithParamInterface<ControlsCase>
+{
+};
+
+TEST_P(DlgMDFirmwareLoaderControls, TheJobButtonsAreGreyedAsAtTheStart)
+{
+    const ControlsCase& c = GetParam();
+    const std::string tag = CFG::LogTag;
+    const std::string fault = "noack " + Loc(Faulty).substr(4) + " 10";
+    if (c.inService) {
+        Start("", false);
+        ASSERT_TRUE(RunUntil([&] {
+            return Find("startMea")->isEnabled() && Find("emptyDepot")->isEnabled();
+        })) << Log();
+        inspectionMode = c.inspection;
+        ASSERT_TRUE(sim->Do(fault));
+        EXPECT_FALSE(DlgMDFirmware::Show());
+    } else {
+        BuildOnOlderDevice(fault + "\n");
+        // After the constructor, which has read the key file (none).
+        inspectionMode = c.inspection;
+        if (c.inspection) {
+            ASSERT_TRUE(RunUntil([&] { return Logged("Preparation skipped (inspection mode)"); })) << Log();
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Marlo device in program loader mode\n"); })) << Log();
+    EXPECT_EQ(Find("startMea")->isEnabled(), c.inspection);
+    EXPECT_EQ(Find("emptyDepot")->isEnabled(), c.inspection);
+
+    ASSERT_TRUE(sim->Do("mode appl"));
+    EXPECT_TRUE(RunUntil([&] {
+        return marloDev.GetMode() == MarloDev::MODE_APPL && Find("startMea")->isEnabled() &&
+               Find("emptyDepot")->isEnabled();
+    })) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DlgMDFirmwareLoaderControls,
+                         ::testing::Values(ControlsCase{"at_the_start", false, false},
+                                           ControlsCase{"after_service", true, false},
+                                           ControlsCase{"at_the_start_in_inspection_mode", false, true},
+                                           ControlsCase{"after_service_in_inspection_mode", true, true}),
+                         [](const ::testing::TestParamInfo<ControlsCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 // The search's own attempt on a device connected in its loader disconnects
 // it: the search still waits while the upgrade it then offers is asked for.
