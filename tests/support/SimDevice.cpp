@@ -166,6 +166,12 @@ int SimDevice::Lag()
     return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : -1;
 }
 
+int SimDevice::Held(int fromMs)
+{
+    const std::string reply = Command("held " + std::to_string(fromMs));
+    return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : -1;
+}
+
 std::vector<std::string> SimDevice::Received() const
 {
     std::vector<std::string> lines;
