@@ -321,6 +321,7 @@ void JobStateMachine::Start(Type t)
     // end must not close them in the middle of it.
     marloDev.ForgoOwedHomePositions();
     marloDev.HomePositions();
+    Commanded();
 #if PRODUCT_ORVANE
     emit Progress(0);
     emit Started();
@@ -481,12 +482,14 @@ bool JobStateMachine::HumidityPause()
             valveOutletSaved = marloDev.GetValve(MarloDev::VALVE_OUTLET) == MarloDev::VALVE_OPEN;
             marloDev.SetValve(MarloDev::VALVE_INLET, false);
             marloDev.SetValve(MarloDev::VALVE_OUTLET, true);
+            Commanded();
         } else if (inPause(humidityState) && !inPause(s)) {
             // The pause is over, also when the sensor went away during it:
             // the sample flows again, and the flow gets time to reach the
             // sensors once more.
             marloDev.SetValve(MarloDev::VALVE_INLET, valveInletSaved);
             marloDev.SetValve(MarloDev::VALVE_OUTLET, valveOutletSaved);
+            Commanded();
             if ((type == TYPE_B || type == TYPE_C) && phase == 4 && timeout <= 29) {
                 LogLine() << Format("Measure time of %ds extended to %ds", int(timeout), 30);
                 secsTotal += 30 - timeout;
@@ -507,8 +510,16 @@ bool JobStateMachine::HumidityPause()
 }
 #endif
 
+void JobStateMachine::Commanded()
+{
+    commanded = marloDev.Exchanges();
+}
+
 bool JobStateMachine::ReadPressures()
 {
+    // A reading polled before the job's last command would be judged as
+    // the state after it.
+    marloDev.RefreshPressures(commanded);
     bool valid = true;
     for (int i = 0; i < MarloDev::PRESSENS_NUM; ++i) {
         pressure[i] = marloDev.GetPressure(MarloDev::PressureSensor(i));
@@ -676,6 +687,7 @@ bool JobStateMachine::CheckSensorValue(MarloDev::Sensor sensor, Compare cmp, Fix
     line << "Check ";
     const char* label = nullptr;
     FixPnt3 v;
+    marloDev.RefreshSensor(sensor, commanded);
     if (!SensorReading(sensor, label, v))
         return false;
     line << label;
@@ -703,6 +715,7 @@ bool JobStateMachine::CheckDepotFillingLevel(Compare cmp, SInt32 threshold)
     VZ_ASSERT(cmp == LESS || cmp == GREATER);
     if (!IsRunning())
         return false;
+    marloDev.RefreshDepotFillingLevel(commanded);
     const SInt32 l = marloDev.GetDepotFillingLevel();
     LogLine line;
     line << "Check depot filling level " << BiC(l) << Sign(cmp) << BiC(threshold) << " %";
@@ -721,6 +734,7 @@ bool JobStateMachine::CheckHumidity(Compare cmp, FixPnt3 threshold)
     VZ_ASSERT(cmp == LESS || cmp == GREATER);
     if (!IsRunning())
         return false;
+    marloDev.RefreshSensor(MarloDev::SENSOR_HUM, commanded);
     const FixPnt3 h = marloDev.GetHumidity()[Humidity::CELS];
     LogLine line;
     line << "Check humidity " << BiC(h);
@@ -764,6 +778,7 @@ void JobStateMachine::StorePressure(MarloDev::PressureSensor sensor)
         return;
     }
     line << labels[sensor];
+    marloDev.RefreshPressures(commanded);
     storedPressure = Bar(marloDev.GetPressure(sensor));
     if (storedPressure == VZ::INVALID) {
         line << " sensor error";
@@ -783,6 +798,7 @@ bool JobStateMachine::CheckPressureDeviationPerc(int percMin, MarloDev::Pressure
         Terminate(UNDEFINED);
         return false;
     }
+    marloDev.RefreshPressures(commanded);
     const FixPnt3 v = Bar(marloDev.GetPressure(sensor));
     if (v == VZ::INVALID) {
         line << "failed (sensor failure)";
@@ -806,6 +822,7 @@ bool JobStateMachine::CheckPressureDeviationVal(FixPnt3 min, MarloDev::PressureS
         Terminate(UNDEFINED);
         return false;
     }
+    marloDev.RefreshPressures(commanded);
     const FixPnt3 v = Bar(marloDev.GetPressure(sensor));
     if (v == VZ::INVALID) {
         line << "failed (sensor failure)";
@@ -820,6 +837,7 @@ bool JobStateMachine::CheckPressureDeviationVal(FixPnt3 min, MarloDev::PressureS
 
 void JobStateMachine::StoreHumidity()
 {
+    marloDev.RefreshSensor(MarloDev::SENSOR_HUM, commanded);
     storedHumidity = marloDev.GetHumidity()[Humidity::CELS];
     LogLine line;
     line << "Store humidity value ";
@@ -838,6 +856,7 @@ bool JobStateMachine::CheckHumidityDeviation(FixPnt3 min, FixPnt3 max)
         Terminate(UNDEFINED);
         return false;
     }
+    marloDev.RefreshSensor(MarloDev::SENSOR_HUM, commanded);
     const FixPnt3 h = marloDev.GetHumidity()[Humidity::CELS];
     if (h == VZ::INVALID) {
         line << "failed (sensor failure)";
@@ -858,6 +877,7 @@ void JobStateMachine::SetValve(MarloDev::Valve valve, bool open)
     if (!IsRunning())
         return;
     const bool ok = marloDev.SetValve(valve, open);
+    Commanded();
     LogLine() << (open ? "Open valve " : "Close value ") << ValveName(valve) << (ok ? " [ok]" : " [failed]");
     if (!ok)
         Terminate(VALVE_FAILURE);
@@ -868,6 +888,7 @@ void JobStateMachine::SetCompressor(bool on)
     if (!IsRunning())
         return;
     const bool ok = marloDev.SetCompressor(on);
+    Commanded();
     LogLine() << (on ? "Start Compressor " : "Stop Compressor ") << (ok ? "[ok]" : "[failed]");
     if (!ok)
         Terminate(COMPRESSOR_FAILURE);
@@ -878,6 +899,7 @@ void JobStateMachine::SetValveL(bool open)
     if (!IsRunning())
         return;
     const bool ok = marloDev.SetFan1(open);
+    Commanded();
     LogLine() << (open ? "Open valve VL" : "Close value VL") << (ok ? " [ok]" : " [failed]");
     if (!ok)
         Terminate(VALVE_FAILURE);

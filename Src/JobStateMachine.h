@@ -34,6 +34,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <initializer_list>
 
 class JobStateMachine : public QObject
@@ -295,6 +296,10 @@ private:
 
     // Reads P1 to P5 into pressure; true when all five are valid.
     bool ReadPressures();
+    // After a command of the job (a valve, the compressor, VL, the home
+    // positions at the start): the readings that the checks judge from now
+    // on are taken after it (MarloDev::Exchanges).
+    void Commanded();
 
     // Shared steps of the measurement jobs B and C.
     // The inlet check after the main valve opened, with the lowest inlet
@@ -343,6 +348,8 @@ private:
     VZ::FixPnt3 storedPressure;
     VZ::FixPnt3 storedHumidity;
     QString jobOutputNote;
+    // The driver's count of exchanges after the job's last command.
+    std::uint64_t commanded = 0;
 #if PRODUCT_PELLIX || PRODUCT_TAVRIN
     VZ::SInt32 humidityState = 0; // the humidity sensor's state seen last
     bool humidityNoticed = false; // the job has seen the sensor's state once

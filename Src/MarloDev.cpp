@@ -384,6 +384,7 @@ void MarloDev::MDDeliverRsp(MDMsg& msg) const
     if (msg.IsDiscarded())
         PrintSM("No response for message", msg); // no output under the cache lock
     std::lock_guard<std::mutex> cache(cacheMutex);
+    Stamp(*entry);
     if (msg.IsDiscarded()) {
         if (entry->IsEnabled()) {
             entry->Disable();
@@ -434,6 +435,7 @@ bool MarloDev::Exchange(MDMsg& msg) const
     // and before a read while the device answers. A silent device is not
     // asked for them before every read of the polling order: each try
     // costs a time-out; they go out right after the first read it answers.
+    turn = ++exchanges;
     const bool settle = homeOwed && !home && mode == MODE_APPL;
     if (settle && (lineAnswers || msg.GetType() != MDMsg::READ))
         SettleHomePositions();
@@ -557,6 +559,7 @@ void MarloDev::PopulateService(const MDMsg& msg) const
     if (!entry)
         return;
     std::lock_guard<std::mutex> cache(cacheMutex);
+    Stamp(*entry);
     if (msg.IsDiscarded()) {
         entry->Disable();
         return;
@@ -565,6 +568,49 @@ void MarloDev::PopulateService(const MDMsg& msg) const
     const SInt32 at = SInt32(msg.GetLoc() - entry->GetLoc());
     for (int i = 0; i < msg.GetNum(); ++i)
         entry->Data()[at + i] = msg[i];
+}
+
+void MarloDev::Stamp(const MDService& entry) const
+{
+    // Every exchange of one hold of the line comes after every exchange
+    // before that hold and before every one after it: any turn of the hold
+    // tells the entry's age against a caller's count.
+    stamps[&entry - serviceTable] = turn;
+}
+
+void MarloDev::Refresh(const MDService& entry, std::uint64_t after) const
+{
+    if (mode != MODE_APPL)
+        return;
+    {
+        std::lock_guard<std::mutex> cache(cacheMutex);
+        if (stamps[&entry - serviceTable] > after)
+            return;
+    }
+    Array<unsigned char> bytes(SInt32(entry.GetSize()));
+    Read(entry.GetLoc(), bytes); // the cache takes the answer, or the entry goes invalid
+}
+
+void MarloDev::RefreshPressures(std::uint64_t after) const
+{
+    Refresh(srvReadPressureSensors, after);
+}
+
+void MarloDev::RefreshDepotFillingLevel(std::uint64_t after) const
+{
+    Refresh(srvReadDepotFillingLevel, after);
+}
+
+void MarloDev::RefreshSensor(Sensor s, std::uint64_t after) const
+{
+    const MDService* record = RecordOf(s);
+    if (record)
+        Refresh(*record, after);
+#if PRODUCT_PELLIX
+    // The Novec 4710 reading is corrected by the O2 reading.
+    if (s == SENSOR_NOVEC)
+        Refresh(*RecordOf(SENSOR_O2), after);
+#endif
 }
 
 void MarloDev::DisableAll()

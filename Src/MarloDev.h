@@ -316,6 +316,27 @@ public:
     // outside MODE_APPL, false with data sized when the entry is not valid.
     bool ReadService(const MDService& entry, VZ::Array<unsigned char>& data) const;
 
+    // Readings taken after a command. The exchanges on the line are counted
+    // as they begin, and every cached entry keeps the count of the exchange
+    // that last filled it or found it missing. A caller that switched
+    // something and is about to judge a reading that the switch changes
+    // takes Exchanges() once the switch has been acknowledged and asks for
+    // the reading after it: when the cached one is not younger, its entry is
+    // read now, synchronously, so that the getters give the device's state
+    // after the switch. Without it a reading polled before the switch may
+    // still stand in the cache when the judgement comes: one poll of the
+    // pressures can outlast a pause of the caller (a slow answer, a busy
+    // machine). A read that fails leaves the entry invalid, as a failed poll
+    // does. Nothing happens outside MODE_APPL.
+    std::uint64_t Exchanges() const
+    {
+        return exchanges.load();
+    }
+    void RefreshPressures(std::uint64_t after) const;
+    void RefreshDepotFillingLevel(std::uint64_t after) const;
+    // The records that the reading of sensor s is made of.
+    void RefreshSensor(Sensor s, std::uint64_t after) const;
+
     // The device identification: cached in the application, else read
     // directly. False, with types VZ::INVALID and versions invalid, when
     // neither works.
@@ -535,6 +556,11 @@ private:
     // Carries a synchronous exchange into the cache (application mode only);
     // takes only the cache lock.
     void PopulateService(const MDMsg& msg) const;
+    // The entry's cached bytes come from an exchange that began after
+    // `after`; else it is read now.
+    void Refresh(const MDService& entry, std::uint64_t after) const;
+    // The caller holds the cache lock.
+    void Stamp(const MDService& entry) const;
     // The caller holds the cache lock.
     void DisableAll();
     bool ReadDevInfo(Info& info) const;
@@ -587,6 +613,13 @@ private:
     mutable std::atomic<bool> homeOwed{false};
     // The last exchange was answered; read by any thread.
     mutable std::atomic<bool> lineAnswers{true};
+    // Exchanges begun on the line; written under the line lock. turn: the
+    // count of the exchange that the line lock's holder runs now.
+    mutable std::atomic<std::uint64_t> exchanges{0};
+    mutable std::uint64_t turn = 0;
+    // Per entry of serviceTable, the turn that last filled it or found it
+    // missing; guarded by the cache lock.
+    mutable std::uint64_t stamps[SERVICE_COUNT] = {};
     // The switches a home command sets on its own, and how many of them
     // (the last ones of the list) the polling thread still has to read back.
     static const MDService* const homeSwitches[3];

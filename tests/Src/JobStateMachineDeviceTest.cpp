@@ -176,6 +176,34 @@ TEST_F(JobOnDevice, AGarbledPressureAnswerNowAndThenDoesNotEndAMeasurement)
     EXPECT_EQ(log.find("No response for message R.10000800"), std::string::npos) << log;
 }
 
+// The device's answers to the pressure reads take 0.68 s each (four stops of
+// 170 ms inside the line, every one within the line's rule), far longer
+// than the three job seconds (0.3 s) from opening the main valve to the
+// inlet check: no poll of the pressures that began after the valve opened
+// can have ended by then, as on a machine that holds the driver or the
+// device up. The check judges the compartment's pressure, read after the
+// valve opened, not the ambient pressure polled before it.
+TEST_F(JobOnDevice, TheInletCheckJudgesAReadingTakenAfterTheMainValveOpened)
+{
+    for (JSM::Type type : {JSM::TYPE_C, JSM::TYPE_B}) {
+        SCOPED_TRACE(char(type));
+        Connect(std::string(goodSample) + "\nset port3 1");
+        ASSERT_TRUE(sim->Do("aim R 10000800"));
+        ASSERT_TRUE(sim->Do("pause 170 on 4"));
+        const std::string log = Run(type);
+        EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
+        EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 7);
+        const std::string opened = "       Open valve V1 (main) [ok]\n", check = "       Check P1 (inlet): ";
+        const size_t at = log.find(check, log.find(opened));
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_GT(std::stod(log.substr(at + check.size())), 3.9) << log;
+        testing::internal::CaptureStdout();
+        marloDev.CloseLine();
+        sim.reset();
+        testing::internal::GetCapturedStdout();
+    }
+}
+
 // A noisy line puts a stray character between the device's lines now and
 // then, also just before an answer: the readiness job, which switches the
 // compressor on and off and watches the inlet pressure, ends as on a quiet
@@ -499,9 +527,8 @@ TEST_F(JobOnDevice, SelfCleaningEndsAcceptedOnADryingSample)
 TEST_F(JobOnDevice, SelfTestChain)
 {
     // The chain judges a pressure one job second after starting the
-    // compressor or opening a valve; the compressor must have run that long
-    // and the polled reading must be fresh by then, which a busy machine
-    // still allows on the fixture's clock but not on a faster one.
+    // compressor or opening a valve: the compressor must have run that long
+    // in the device's time, which the fixture's clock gives.
     Connect("set compartment none\nset depot 50");
     for (JSM::Type type : {JSM::TYPE_P, JSM::TYPE_Q, JSM::TYPE_R}) {
         const std::string log = Run(type, 600);

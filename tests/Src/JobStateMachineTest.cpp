@@ -2,7 +2,8 @@
 // stop-cause texts, tags and categories; starting, stopping and the signals;
 // the helpers of the phase handlers with their log lines; the measurement
 // jobs B and C and the pressure balance F with every stop cause they have;
-// the humidity sensor's heating pause of Pellix and Tavrin.
+// the readings that a check judges after a command of its job; the humidity
+// sensor's heating pause of Pellix and Tavrin.
 #include "JobStateMachine.h"
 
 #include "BiC.h"
@@ -12,7 +13,11 @@
 #include "Mea.h"
 
 #include <QSignalSpy>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -564,6 +569,14 @@ struct JobCase
     const char* logLine = nullptr; // a line the run must show
 };
 
+std::string LogOfSteps(const std::vector<JobRig::Step>& steps)
+{
+    std::string log;
+    for (const JobRig::Step& s : steps)
+        log += s.log;
+    return log;
+}
+
 void RunCases(const std::vector<JobCase>& cases)
 {
     for (const JobCase& c : cases) {
@@ -1077,6 +1090,375 @@ TEST(JobLog, LinesOfAMeasurement)
         testing::internal::CaptureStdout();
         rig.Terminate(e.cause);
         EXPECT_TRUE(Has(testing::internal::GetCapturedStdout(), Head(e.line)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Readings after a command
+
+// The seed of a random course: ORV_SEED from the environment, else a fresh
+// one. Printed, so that a failing course can be run again.
+unsigned CourseSeed()
+{
+    const char* given = std::getenv("ORV_SEED");
+    const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device()();
+    std::printf("Seed of the random course: ORV_SEED=%u\n", seed);
+    return seed;
+}
+
+// The number a check line shows after its label, in thousandths.
+SInt32 Judged(const std::string& log, const std::string& label)
+{
+    const size_t at = log.find(label);
+    if (at == std::string::npos)
+        return VZ::INVALID;
+    const double v = std::strtod(log.c_str() + at + label.size(), nullptr);
+    return SInt32(v * 1000 + (v < 0 ? -0.5 : 0.5));
+}
+
+// A check that follows a command of its job judges the device as the command
+// left it: a reading that the driver took before the command (or with it)
+// is read afresh, once; one taken after it is judged from the cache as it
+// stands, without a read, however old; the air pressure, which no command
+// changes, always from the cache. A model of the rule, with the entries of
+// the cache that the checks read (the five pressures in one), against
+// seeded random courses of commands (each changes the device's pressures,
+// SO2 content and depot level), polls, the device's own changes and checks
+// of every kind, with the rig's polling standing still but for the polls of
+// the course.
+TEST(JobReadings, AfterACommandOnlyAReadingTakenAfterItIsJudged)
+{
+    enum Kind
+    {
+        PRESSURES,
+        SO2,
+        DEPOT,
+        AIR,
+        KINDS
+    };
+    // One entry of the cache: the device's values and the cached ones, in
+    // thousandths of the unit (the depot level and the air pressure whole).
+    struct Entry
+    {
+        std::vector<SInt32> device, cached;
+        bool afterCommand = true; // the cached values were taken after the job's last command
+    };
+    const VZ::UInt32 locations[KINDS] = {srvReadPressureSensors.GetLoc(), MDStandIn::RecordLoc(P::SENSOR_SO2),
+                                         srvReadDepotFillingLevel.GetLoc(), srvReadBoardClimate.GetLoc()};
+    const unsigned seed = CourseSeed();
+    SCOPED_TRACE("ORV_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto draw = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+
+    Entry e[KINDS]; // outlives the rig, whose end still writes
+    JobRig rig;
+    e[PRESSURES].device.resize(P::PRESSENS_NUM);
+    for (int k = SO2; k < KINDS; ++k)
+        e[k].device.resize(1);
+    // A new value of the device.
+    const auto change = [&](Kind k, int i) {
+        SInt32& v = e[k].device[size_t(i)];
+        switch (k) {
+        case PRESSURES:
+            v = draw(-200, 9999);
+            rig.dev.SetPressure(i, v);
+            break;
+        case SO2:
+            v = draw(0, 100000);
+            rig.dev.SetValue(P::SENSOR_SO2, v);
+            break;
+        case DEPOT:
+            v = draw(0, 100);
+            rig.SetDepotLevel(v);
+            break;
+        default:
+            v = draw(800, 1100);
+            rig.SetAirPressure(v);
+            break;
+        }
+    };
+    const auto changeAll = [&](Kind k) {
+        for (size_t i = 0; i < e[k].device.size(); ++i)
+            change(k, int(i));
+    };
+    rig.SetSO2(0);
+    for (int k = 0; k < KINDS; ++k)
+        changeAll(Kind(k));
+    // Read before the start; the start's home command came after them.
+    ASSERT_TRUE(rig.Start(JSM::TYPE_C));
+    for (int k = 0; k < KINDS; ++k) {
+        e[k].cached = e[k].device;
+        e[k].afterCommand = k == AIR;
+    }
+    rig.polling = false;
+    rig.dev.onWrite = [&](const MDStandIn::Write&) {
+        for (int k = 0; k < AIR; ++k)
+            changeAll(Kind(k));
+    };
+
+    int afresh = 0, cached = 0;
+    for (int step = 0; step < 3000 && !HasFailure(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int what = draw(0, 9);
+        if (what == 0) {
+            // A command of the job.
+            const bool on = draw(0, 1) == 1;
+            switch (draw(0, 2)) {
+            case 0:
+                rig.SetValve(P::VALVE_FREERUN, on);
+                break;
+            case 1:
+                rig.SetCompressor(on);
+                break;
+            default:
+                rig.SetValveL(on);
+                break;
+            }
+            for (int k = 0; k < AIR; ++k)
+                e[k].afterCommand = false;
+        } else if (what == 1) {
+            // The driver's polling comes round.
+            StdoutCapture quiet;
+            marloDev.Sweep();
+            quiet.End();
+            for (Entry& x : e) {
+                x.cached = x.device;
+                x.afterCommand = true;
+            }
+        } else if (what <= 3) {
+            // The device changes on its own.
+            const Kind k = Kind(draw(0, KINDS - 1));
+            change(k, draw(0, int(e[k].device.size()) - 1));
+        } else {
+            // A check.
+            const Kind k = Kind(draw(0, KINDS - 1));
+            Entry& x = e[k];
+            const bool read = !x.afterCommand;
+            if (read) {
+                x.cached = x.device;
+                x.afterCommand = true;
+            }
+            rig.dev.ClearLog();
+            const int i = draw(0, int(x.device.size()) - 1);
+            std::string log;
+            SInt32 judged = VZ::INVALID;
+            switch (k) {
+            case PRESSURES:
+                if (draw(0, 1)) {
+                    log = rig.CheckPressure(P::PressureSensor(i), true, F3(-1)).log;
+                    judged = Judged(log, ": ");
+                } else {
+                    log = rig.StorePressure(P::PressureSensor(i)).log;
+                    judged = Judged(log, " = ");
+                }
+                break;
+            case SO2:
+                log = rig.CheckSensorValue(P::SENSOR_SO2, true, F3(-1)).log;
+                judged = Judged(log, "SO2: ");
+                break;
+            case DEPOT:
+                log = rig.CheckDepotFillingLevel(true, -1).log;
+                judged = Judged(log, "level ") / 1000;
+                break;
+            default:
+                log = rig.CheckAirPressure(true, F3(0)).log;
+                judged = Judged(log, "): ");
+                break;
+            }
+            int reads = 0;
+            for (VZ::UInt32 loc : rig.dev.Reads())
+                reads += loc == locations[k];
+            EXPECT_EQ(reads, read ? 1 : 0) << "kind " << k << "\n" << log;
+            EXPECT_EQ(judged, x.cached[size_t(i)]) << "kind " << k << "\n" << log;
+            ASSERT_TRUE(jobSTM.IsRunning()) << log;
+            ++(read ? afresh : cached);
+        }
+    }
+    // The course met both sides of the rule.
+    EXPECT_GT(afresh, 50);
+    EXPECT_GT(cached, 50);
+}
+
+// The device's readings as a command of a job leaves them: called with the
+// command's word (JobRig::Word) and the phase that gave it, standing in for
+// the pneumatics. Nothing else changes the device.
+using Pneumatics = std::function<void(JobRig&, const std::string& word, SInt32 phase)>;
+
+struct CommandedCase
+{
+    const char* what;
+    JSM::Type type;
+    std::function<void(JobRig&)> before; // the device at the start
+    Pneumatics pneumatics;
+    JSM::StopCause cause;
+    SInt32 lastPhase;
+    std::string judged; // a check of a reading that a command changed, as the run logs it
+};
+
+std::vector<CommandedCase> CommandedCases()
+{
+    using S = JSM;
+    const auto press = [](int sensor, double bar) { return [=](JobRig& r) { r.SetPressure(sensor, bar); }; };
+    const auto depotGas = press(P::PRESSENS_DEPOT, 0.05);
+    // The main valve opened to a compartment at 4 bar.
+    const Pneumatics compartment = [](JobRig& r, const std::string& w, SInt32) {
+        if (w == "V1+")
+            r.SetPressure(P::PRESSENS_INLET, 4);
+    };
+    // The depot emptied once the way out is open and the compressor runs.
+    const auto emptied = [](const char* last, double end) -> Pneumatics {
+        return [=](JobRig& r, const std::string& w, SInt32) {
+            if (w == last)
+                r.SetPressure(P::PRESSENS_DEPOT, end);
+        };
+    };
+    const std::string P1 = "Check P1 (inlet): ", P4 = "Check P4 (depot): ";
+    const auto band = [](const char* stored, const char* now, int min, int r, int max) {
+        return std::string("Check deviation  d(") + stored + "," + now + "),  " + std::to_string(min) +
+               "% < " + std::to_string(r) + "% < " + std::to_string(max) + "%:  [yes]";
+    };
+    return {
+        {"B", S::TYPE_B, nullptr, compartment, S::COMPLETED, 7, P1 + "4.000 < 1.200 bar [no]"},
+        {"C", S::TYPE_C, nullptr, compartment, S::COMPLETED, 7, P1 + "4.000 < 1.200 bar [no]"},
+        {"D", S::TYPE_D, depotGas, emptied("V4+", -0.07), S::COMPLETED, 4, P4 + "-0.070 > -0.060 bar [no]"},
+        {"K", S::TYPE_K, depotGas, emptied("V4+", -0.17), S::COMPLETED, 4, P4 + "-0.170 > -0.160 bar [no]"},
+        {"L", S::TYPE_L, depotGas, emptied("V5+", -0.17), S::COMPLETED, 4, P4 + "-0.170 > -0.160 bar [no]"},
+        // The compressor pumps the depot through V5 and keeps the inlet up.
+        {"E", S::TYPE_E, depotGas,
+         [](JobRig& r, const std::string& w, SInt32) {
+             if (w == "C+")
+                 r.SetPressure(P::PRESSENS_INLET, 2);
+             if (w == "V5+")
+                 r.SetPressure(P::PRESSENS_DEPOT, -0.07);
+         },
+         S::COMPLETED, 4, P1 + "2.000 < 1.200 bar [no]"},
+        // The inlet line relaxes into the depot.
+        {"F", S::TYPE_F, press(P::PRESSENS_INLET, 4),
+         [](JobRig& r, const std::string& w, SInt32) {
+             if (w == "V4+")
+                 r.SetPressure(P::PRESSENS_INLET, 1.2);
+         },
+         S::COMPLETED, 3, P1 + "1.200 > 1.500 bar [no]"},
+        {"H", S::TYPE_H, nullptr,
+         [](JobRig& r, const std::string& w, SInt32) {
+             if (w == "C+" || w == "C-")
+                 r.SetPressure(P::PRESSENS_INLET, w == "C+" ? 7.5 : 1);
+         },
+         S::COMPLETED, 5, P1 + "7.500 > 7.000 bar [yes]"},
+        // A contaminated, moist cell: one pulse of clean air cleans it.
+        {"J", S::TYPE_J,
+         [](JobRig& r) {
+             r.SetSO2(20);
+             r.SetDewPoint(-10);
+         },
+         [](JobRig& r, const std::string& w, SInt32) {
+             if (w == "C+")
+                 r.SetPressure(P::PRESSENS_INLET, 9.5);
+             if (w == "C-") {
+                 r.SetPressure(P::PRESSENS_INLET, 1);
+                 r.SetDewPoint(-50);
+                 r.SetSO2(1);
+             }
+         },
+         S::COMPLETED, 7, "Check SO2: 1.000 > 10.000 [no]"},
+        // Built up behind closed valves; opening V1 and then V5 lets the
+        // pressure expand to 75 % and 55 %; V2 vents.
+        {"P", S::TYPE_P, nullptr,
+         [](JobRig& r, const std::string& w, SInt32 phase) {
+             if (w == "C+")
+                 r.SetPressure(P::PRESSENS_INLET, 8.5);
+             else if (w == "V2+")
+                 r.SetPressure(P::PRESSENS_INLET, 1);
+             else if (w == "V1+" && phase == 6)
+                 r.SetPressure(P::PRESSENS_INLET, 6.375);
+             else if (w == "V5+" && phase == 10)
+                 r.SetPressure(P::PRESSENS_INLET, 4.675);
+         },
+         S::COMPLETED, 15, band("8.500", "6.375", CFG::JP_s[3], 75, CFG::JP_s[4])},
+        // V2 with VL raises the back pressure and P5; VL alone relieves the
+        // back line, which the pumping cycle raises again.
+        {"Q", S::TYPE_Q, [](JobRig& r) { r.SetDewPoint(-40); },
+         [](JobRig& r, const std::string& w, SInt32 phase) {
+             if (w == "V2+" && phase == 0)
+                 r.SetPressure(P::PRESSENS_INLET, 1);
+             if (w == "C+" && (phase == 2 || phase == 10))
+                 r.SetPressure(P::PRESSENS_INLET, 8.5);
+             if ((w == "V2+" && phase == 4) || (w == "C+" && phase == 17)) {
+                 r.SetPressure(P::PRESSENS_BACK, 0.25);
+                 r.SetPressure(P::PRESSENS_P5, 0.25);
+             }
+             if (w == "VL+" && phase == 15)
+                 r.SetPressure(P::PRESSENS_BACK, 0.1);
+         },
+         S::COMPLETED, 21, "Check P2 (back) : 0.250 > 0.190 bar [yes]"},
+        // The compressor draws a vacuum on the operating side, which V3 and
+        // V4 let go; then it builds up the inlet, which V2 vents.
+        {"R", S::TYPE_R, nullptr,
+         [](JobRig& r, const std::string& w, SInt32 phase) {
+             if (w == "V2+" && (phase == 0 || phase == 10))
+                 r.SetPressure(P::PRESSENS_INLET, 1);
+             if (w == "C+" && phase == 2)
+                 r.SetPressure(P::PRESSENS_OPERATION, 0.5);
+             if (w == "V4+" && phase == 6)
+                 r.SetPressure(P::PRESSENS_OPERATION, 1.013);
+             if (w == "C+" && phase == 8)
+                 r.SetPressure(P::PRESSENS_INLET, 8.5);
+         },
+         S::COMPLETED, 12, band("1.013", "0.500", CFG::JR_s[1], 49, CFG::JR_s[2])},
+    };
+}
+
+// A run of the case's job to its end, the rig's polling coming round every
+// second or standing still from the start on; the snapshot it left.
+std::vector<JobRig::Step> RunCommanded(const CommandedCase& c, bool polling, JSM::Snapshot& snapshot)
+{
+    JobRig rig;
+    settings.sensPassageTime = T;
+    rig.dev.onWrite = [&rig, &c](const MDStandIn::Write& w) {
+        c.pneumatics(rig, JobRig::Word(w), jobSTM.GetPhase());
+    };
+    if (c.before)
+        c.before(rig);
+    if (!rig.Start(c.type))
+        return {};
+    rig.polling = polling;
+    std::vector<JobRig::Step> steps = rig.Run({}, 4000);
+    snapshot = jobSTM.GetSnapshot();
+    return steps;
+}
+
+// Every job the device tests run, against a device whose readings its own
+// commands change, runs alike whether the driver's polling comes round
+// after each command or stands still all along: each check after a command
+// judges the device as the command left it, never a reading polled before.
+// Second by second the same writes, phases and log lines, and the nominal
+// end; the named line shows a reading that only a command brought about.
+TEST(JobReadings, EveryJobJudgesTheDeviceAsItsCommandsLeftIt)
+{
+    for (const CommandedCase& c : CommandedCases()) {
+        SCOPED_TRACE(c.what);
+        JSM::Snapshot polledEnd, stillEnd;
+        const std::vector<JobRig::Step> polled = RunCommanded(c, true, polledEnd);
+        const std::vector<JobRig::Step> still = RunCommanded(c, false, stillEnd);
+        ASSERT_FALSE(polled.empty());
+        EXPECT_EQ(polledEnd.stopCause, c.cause) << LogOfSteps(polled);
+        EXPECT_EQ(polledEnd.lastPhase, c.lastPhase);
+        EXPECT_TRUE(Has(LogOfSteps(polled), Detail(c.judged))) << LogOfSteps(polled);
+        EXPECT_EQ(stillEnd.stopCause, polledEnd.stopCause);
+        EXPECT_EQ(stillEnd.lastPhase, polledEnd.lastPhase);
+        EXPECT_EQ(still.size(), polled.size());
+        // The first second that differs, with both its logs.
+        for (size_t i = 0; i < std::min(still.size(), polled.size()); ++i) {
+            if (still[i].writes != polled[i].writes || still[i].phase != polled[i].phase ||
+                still[i].log != polled[i].log) {
+                ADD_FAILURE() << "tick " << polled[i].tick << ": polled " << polled[i].writes << "\n"
+                              << polled[i].log << "standing still " << still[i].writes << "\n"
+                              << still[i].log;
+                break;
+            }
+        }
     }
 }
 

@@ -11,14 +11,14 @@
 //     s.phase    -> 2                     // the phase after the step
 //
 // One step: the stand-in's readings reach the driver's cache (one whole poll
-// sweep), then the step of the job clock runs (jobSTM.OnSecTimeout()), its
-// log lines are captured (a check of the test that runs meanwhile, in an
-// action or in a slot of the machine's signals, is reported after the
-// capture), and the device writes it made are listed in order as short
-// words: "V1+" / "V1-" (valve 1 opened / closed, V1 to V6), "VL+" / "VL-"
-// (valve VL, fan 1), "F2+" / "F2-" (fan 2), "C+" / "C-" (compressor), "HOME"
-// (home positions), "PB=n" (pump-back count written), anything else as
-// "W@<location>".
+// sweep, unless the rig's polling stands still), then the step of the job
+// clock runs (jobSTM.OnSecTimeout()), its log lines are captured (a check of
+// the test that runs meanwhile, in an action or in a slot of the machine's
+// signals, is reported after the capture), and the device writes it made
+// are listed in order as short words: "V1+" / "V1-" (valve 1 opened /
+// closed, V1 to V6), "VL+" / "VL-" (valve VL, fan 1), "F2+" / "F2-" (fan 2),
+// "C+" / "C-" (compressor), "HOME" (home positions), "PB=n" (pump-back count
+// written), anything else as "W@<location>".
 //
 // Tables: Run() steps a job to its end (or a limit of ticks) with actions
 // that change the device before given ticks; Timeline states what a job must
@@ -183,7 +183,8 @@ public:
         StdoutCapture capture;
         if (before)
             before(*this);
-        marloDev.Sweep();
+        if (polling)
+            marloDev.Sweep();
         for (int i = 0; i < MarloDev::PRESSENS_NUM; ++i)
             s.shown[i] = Shown(i);
         if (failWrites) {
@@ -430,6 +431,10 @@ public:
     static VZ::FixPnt3 StoredPressure() { return jobSTM.storedPressure; }
 
     MDStandIn dev;
+    // The driver's polling comes round before every step and helper call;
+    // false: it stands still from now on, as on a machine that holds the
+    // polling thread up, and the cache keeps what the driver read last.
+    bool polling = true;
     std::string startLog;    // the log lines of Start
     std::string startWrites; // the writes of Start
     int tick = 0;            // the ticks since the start
@@ -438,7 +443,8 @@ private:
     static JSM::Compare Cmp(bool greater) { return greater ? JSM::GREATER : JSM::LESS; }
     template <class F> Said Say(F f)
     {
-        marloDev.Sweep();
+        if (polling)
+            marloDev.Sweep();
         if (failWrites) {
             dev.Silent(failWrites);
             failWrites = 0;

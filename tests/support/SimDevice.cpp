@@ -17,6 +17,21 @@
 
 namespace {
 
+// Said once a test program: the simulated device runs as an ordinary
+// process, which a busy machine holds up like any other, so that its answers
+// may come late. The tests that judge the program by their timing allow for
+// the delays that the device reports, and a test may still fail for them.
+void SayIfNotRealTime(pid_t pid)
+{
+    static bool said = false;
+    if (said || ::sched_getscheduler(pid) == SCHED_RR)
+        return;
+    said = true;
+    std::fprintf(stderr,
+                 "SimDevice: the simulated device runs without real-time priority (the user may not raise "
+                 "it): a busy machine can hold it up and make its answers late\n");
+}
+
 int ConnectTo(const std::string& path)
 {
     sockaddr_un addr = {};
@@ -66,7 +81,8 @@ SimDevice::SimDevice(const std::string& product, const std::string& rootDir, con
         // own, which no load of the board holds up, and the tests judge the
         // program by its answers' timing: where the user may (root), it runs
         // ahead of every ordinary process. It sleeps between its steps, so it
-        // takes no more than it needs; elsewhere it runs as it was started.
+        // takes no more than it needs; elsewhere it runs as it was started,
+        // which the parent tells once it runs.
         sched_param realTime{};
         realTime.sched_priority = 1;
         ::sched_setscheduler(0, SCHED_RR, &realTime);
@@ -85,8 +101,10 @@ SimDevice::SimDevice(const std::string& product, const std::string& rootDir, con
         }
         if (::lstat(LinkPath().c_str(), &st) == 0) {
             control = ConnectTo(root + "/marlosim.ctl");
-            if (control >= 0)
+            if (control >= 0) {
+                SayIfNotRealTime(pid);
                 return;
+            }
         }
         ::poll(nullptr, 0, 2);
     }
@@ -145,6 +163,12 @@ std::string SimDevice::Get(const std::string& key)
 int SimDevice::Lag()
 {
     const std::string reply = Command("lag");
+    return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : -1;
+}
+
+int SimDevice::Held(int fromMs)
+{
+    const std::string reply = Command("held " + std::to_string(fromMs));
     return reply.compare(0, 3, "ok ") == 0 ? std::atoi(reply.c_str() + 3) : -1;
 }
 

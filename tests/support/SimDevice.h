@@ -65,6 +65,10 @@ public:
     // The longest the machine kept the simulator from its work since the
     // last call, in ms; -1 when it does not answer.
     int Lag();
+    // How long in all the machine kept the simulator from its work since the
+    // last call (or its start), in ms, counting each delay of fromMs or
+    // more; -1 when it does not answer.
+    int Held(int fromMs);
 
     // The simulator's process, to hold it up as a busy machine does.
     pid_t Pid() const { return pid; }

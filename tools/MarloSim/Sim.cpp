@@ -174,7 +174,10 @@ void Sim::Tick(Clock::time_point now)
 
 void Sim::Turn(Clock::time_point now)
 {
-    lag = std::max(lag, now - lastTurn - ROUND);
+    const Clock::duration late = now - lastTurn - ROUND;
+    lag = std::max(lag, late);
+    if (late >= std::chrono::milliseconds(1))
+        delays.push_back(std::chrono::ceil<std::chrono::milliseconds>(late).count());
     lastTurn = now;
 }
 
@@ -315,6 +318,12 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
     } else if (cmd == "lag" && n == 1) {
         const auto ms = std::chrono::ceil<std::chrono::milliseconds>(lag).count();
         lag = Clock::duration(0);
+        return "ok " + std::to_string(ms);
+    } else if (cmd == "held" && n == 2 && ParseInt(w[1], v) && v >= 0) {
+        long long ms = 0;
+        for (long long d : delays)
+            ms += d >= v ? d : 0;
+        delays.clear();
         return "ok " + std::to_string(ms);
     } else if (cmd == "idle" && n == 1) {
         waitIdle = true;

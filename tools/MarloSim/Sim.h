@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace MarloSim {
 
@@ -35,6 +36,9 @@ public:
     // ROUND after the one before shows that a busy machine kept the
     // simulator from its work: whatever fell due meanwhile (a request to
     // take in, a character to send) came at most that much and a ROUND late.
+    // The longest such delay ("lag") bounds the lateness of one reaction,
+    // the sum of the long ones ("held") how many a busy machine can have
+    // made late by more than a wait of the program.
     void Turn(Clock::time_point now);
     // The device lives this many times faster than the host: its own course
     // (pneumatics, clock, counters, pauses) runs on a scaled time, so that
@@ -79,6 +83,8 @@ private:
     double timeScale = 1;
     Clock::time_point lastTurn = Clock::now();
     Clock::duration lag{0}; // the longest a turn was late since "lag" asked
+    // The delays of the turns since "held" asked, each in whole milliseconds.
+    std::vector<long long> delays;
     Clock::time_point lastTick = Clock::now();
     Clock::time_point lastDribble = Clock::now();
 };

@@ -86,10 +86,37 @@ const std::string Programming = "Marlo device: Programming ...";
 const std::string Verifying = "Marlo device: Verifying   ...";
 const std::string Entering = "Marlo device: Entering program loader mode ... failed ";
 
+// Every dot of the upgrade's lines in log: the tries the device did not take.
+size_t Tries(const std::string& log)
+{
+    size_t tries = 0;
+    for (const std::string* prefix : {&Programming, &Verifying}) {
+        for (size_t at = log.find(*prefix); at != std::string::npos; at = log.find(*prefix, at)) {
+            at += prefix->size();
+            tries += std::min(log.find_first_not_of('.', at), log.size()) - at;
+        }
+    }
+    return tries;
+}
+
+// The tries that a busy machine may have cost since the simulated device's
+// last count of it. The device's answer misses its try only when the device
+// was held up for most of the 0.2 s that the try waits for it: by the delay
+// of the turn that took the request in and that of the turn after it, at
+// least 180 ms together, of which 131 ms at least in delays of 50 ms or
+// more. So one try for every 120 ms of delays of 50 ms or more, and none on
+// a machine that never held the device up that long.
+size_t BusyTries(SimDevice& sim)
+{
+    const int held = sim.Held(50);
+    EXPECT_GE(held, 0);
+    return size_t(std::max(held, 0) / 120);
+}
+
 // The log with the dots of the upgrade's lines left out. Each dot is a try
 // the device did not take, and a busy machine may keep the simulated device
 // from a record's time now and then: a test that does not count the tries
-// reads the lines without them.
+// reads the lines without them, and checks their number with ExpectTries.
 std::string WithoutTries(std::string log)
 {
     for (const std::string* prefix : {&Programming, &Verifying}) {
@@ -99,6 +126,15 @@ std::string WithoutTries(std::string log)
         }
     }
     return log;
+}
+
+// The log holds the tries that the device's faults refused, and no more than
+// a busy machine may have cost since the device's last count of it.
+void ExpectTries(const std::string& log, size_t refused, SimDevice& sim)
+{
+    const size_t tries = Tries(log), busy = BusyTries(sim);
+    EXPECT_GE(tries, refused) << log;
+    EXPECT_LE(tries, refused + busy) << "held up for " << busy << " tries\n" << log;
 }
 
 std::vector<Case> Cases()
@@ -203,8 +239,10 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
     const size_t boxesBefore = Boxes().size();
     UnderTheBoxes under;
     qApp->installEventFilter(&under);
+    sim->Held(50); // counted from here
 
     const bool result = DlgMDFirmware::Show();
+    const size_t busy = BusyTries(*sim);
 
     qApp->removeEventFilter(&under);
 
@@ -226,6 +264,8 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
     // A busy machine may keep the simulated device from answering a record
     // of its own in time: the record is written again (a failed write as a
     // failed read-back) and the try is a dot of its own on one of the lines.
+    // As many as the device says it was held up for, and none beside them: a
+    // driver that loses an answer now and then shows here.
     size_t lateTries = 0;
     for (VZ::SInt32 r = 0; r < MDFW_DATA_TABLE_SIZE; ++r) {
         const bool faulted =
@@ -246,6 +286,7 @@ TEST_P(DlgMDFirmwareDevice, UpgradesOrReportsTheFailure)
         moreDots += logged - std::min(logged, dots);
     }
     EXPECT_EQ(moreDots, lateTries) << Log();
+    EXPECT_LE(lateTries, busy) << Log();
     EXPECT_EQ(Logged(Programming), !c.programming.empty());
     EXPECT_EQ(Logged(Verifying), !c.verifying.empty());
     EXPECT_EQ(Logged(tag + "Enter application ... failed\n"),
@@ -311,6 +352,7 @@ TEST_P(DlgMDFirmwarePowerCut, TheImageIsWrittenAgainFromItsFirstRecord)
     EXPECT_EQ(Writes(0), 2u);
     EXPECT_EQ(Writes(cut), 2u);
     ExpectImageWritten();
+    ExpectTries(Log(), 0, *sim);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, DlgMDFirmwarePowerCut,
@@ -337,6 +379,7 @@ TEST_F(DlgMDFirmwareRestarts, ADeviceThatKeepsRestartingEndsTheUpgrade)
     EXPECT_EQ(Count(upgrade, tag + Programming + " failed\n"), 1u) << Log();
     EXPECT_EQ(Writes(Faulty), 10u);
     EXPECT_EQ(sim->Get("mode"), "pgmldr");
+    ExpectTries(Log(), 0, *sim);
 }
 
 class DlgMDFirmwareStartUp : public SimWindowFixture
@@ -377,6 +420,7 @@ TEST_F(DlgMDFirmwareStartUp, OlderFirmwareIsUpgradedAtStartUp)
     EXPECT_NE(Log().find("Percentage Sensor: Select table #1.\n", Log().find(Verifying)), std::string::npos)
         << Log();
 #endif
+    ExpectTries(Log(), 0, *sim);
 }
 
 // After a failed upgrade the device is looked for as one not found: its
@@ -401,6 +445,7 @@ TEST_F(DlgMDFirmwareStartUp, AfterAFailedUpgradeTheDeviceIsLookedForAgain)
     EXPECT_EQ(marloDev.GetMode(), MarloDev::MODE_APPL);
     SVersion need = MDFW_INFO.applVers;
     EXPECT_EQ(sim->Get("applvers"), std::string(need.ToStr()));
+    ExpectTries(Log(), 0, *sim);
 }
 
 // After a failed upgrade the device answers from its loader without a valid
@@ -622,6 +667,8 @@ TEST_P(DlgMDFirmwareLoader, TheDeviceInItsLoaderIsLookedForAndTheUpgradeOffered)
     const size_t looks = Looks();
     RunFor(10 * WndMs);
     EXPECT_EQ(Looks(), looks);
+    // Each refused write of the record a dot; an upgrade after them writes it.
+    ExpectTries(Log(), size_t(c.noAcks), *sim);
 }
 
 // "mode appl": the device runs its application (as after a service tool
@@ -711,6 +758,7 @@ TEST_P(DlgMDFirmwareBackFromLoader, TheReturnedDeviceIsCheckedAsAtTheStart)
         EXPECT_LT(log.rfind(disparity), log.rfind(Programming + " done\n"));
         EXPECT_LT(log.rfind(Verifying + " done\n"), log.find(synchronised));
     }
+    ExpectTries(Log(), c.exit == Exit::RUNS_AGAIN ? 0 : 10, *sim);
 }
 
 INSTANTIATE_TEST_SUITE_P(
