@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
@@ -115,11 +116,12 @@ struct Verdict
     bool usable = true; // the device's lines stay apart and short
     int tries = 0;
     bool taken = false;
-    double end = 0;      // ms after the exchange began
-    double flushEnd = 0; // ms after Flush began
+    double end = 0;            // ms after the exchange began
+    double flushEnd = 0;       // ms after Flush began
+    std::vector<UInt08> bytes; // those of the read answer taken
     bool operator==(const Verdict& o) const
     {
-        return usable == o.usable && tries == o.tries && taken == o.taken;
+        return usable == o.usable && tries == o.tries && taken == o.taken && bytes == o.bytes;
     }
 };
 
@@ -160,24 +162,99 @@ private:
     bool ended = false;
 };
 
-// The line so far holds, after one of its letters, a beginning of the
-// answer as the device writes it, with at least its whole location.
-bool AnswerSoFar(const std::string& text, const std::string& answer)
+// The value of a number of hexadecimal digits (any number of them, of
+// either case); -1 when it is none or does not fit 32 bits.
+long long HexNumber(const std::string& digits)
 {
-    const size_t located = answer.find(' ', 2) + 1;
-    for (size_t at = text.find(answer[0]); at != std::string::npos; at = text.find(answer[0], at + 1)) {
-        const size_t n = text.size() - at;
-        if (n >= located && n <= answer.size() && answer.compare(0, n, text, at, n) == 0)
-            return true;
+    long long v = 0;
+    for (char c : digits) {
+        const char* hex = "0123456789abcdef";
+        const char* at = std::strchr(hex, c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+        if (c == 0 || !at)
+            return -1;
+        v = v * 16 + (at - hex);
+        if (v > 0xFFFFFFFFLL)
+            return -1;
     }
+    return v;
+}
+
+// What follows an answer letter of a line, as the answer's form has it:
+// numbers separated by blanks, the request's location, its count and, for
+// a read, as many bytes, each up to FF. THE_ANSWER: all of it and nothing
+// more (at the line's end); SO_FAR: a beginning of it that holds the whole
+// location, a blank after it, and what agrees after that (its last number
+// may still grow); NO: anything else.
+enum class Reading
+{
+    NO,
+    SO_FAR,
+    THE_ANSWER
+};
+
+Reading Read(const std::string& rest, const Request& req, bool lineEnded, std::vector<UInt08>& values)
+{
+    std::vector<std::string> numbers;
+    size_t from = 0;
+    while (from < rest.size()) {
+        const size_t blank = rest.find(' ', from);
+        const size_t to = blank == std::string::npos ? rest.size() : blank;
+        if (to > from)
+            numbers.push_back(rest.substr(from, to - from));
+        from = to + 1;
+    }
+    // The last number may still grow while the line goes on and no blank
+    // has ended it.
+    const bool growing = !lineEnded && !rest.empty() && rest.back() != ' ';
+    const long long count = static_cast<long long>(req.bytes.size());
+    if (numbers.size() > (req.write ? 2 : 2 + req.bytes.size()) || numbers.empty() ||
+        (numbers.size() == 1 && growing))
+        return Reading::NO;
+    values.clear();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const long long v = HexNumber(numbers[i]);
+        const long long want = i == 0 ? req.loc : count;
+        if (v < 0)
+            return Reading::NO;
+        if (i >= 2) {
+            if (v > 0xFF)
+                return Reading::NO;
+            values.push_back(UInt08(v));
+        } else if (i + 1 == numbers.size() && growing) {
+            // More digits put it in front: it must be one of the wanted
+            // number's leading parts, or 0.
+            bool leading = v == 0;
+            for (long long w = want; w > 0 && !leading; w /= 16)
+                leading = v == w;
+            if (!leading)
+                return Reading::NO;
+        } else if (v != want) {
+            return Reading::NO;
+        }
+    }
+    const bool whole = numbers.size() == (req.write ? 2 : 2 + req.bytes.size());
+    return lineEnded ? (whole ? Reading::THE_ANSWER : Reading::NO) : Reading::SO_FAR;
+}
+
+// The line so far is this request's answer on its way, after one of its
+// letters.
+bool AnswerSoFar(const std::string& text, const Request& req)
+{
+    std::vector<UInt08> values;
+    for (size_t at = text.find(req.answer[0]); at != std::string::npos; at = text.find(req.answer[0], at + 1))
+        if (Read(text.substr(at + 1), req, false, values) == Reading::SO_FAR)
+            return true;
     return false;
 }
 
-// The line ends in the answer.
-bool Answers(const std::string& text, const std::string& answer)
+// The line that has ended answers the request, after one of its letters,
+// with these bytes.
+bool Answers(const std::string& text, const Request& req, std::vector<UInt08>& values)
 {
-    return text.size() >= answer.size() &&
-           text.compare(text.size() - answer.size(), answer.size(), answer) == 0;
+    for (size_t at = text.find(req.answer[0]); at != std::string::npos; at = text.find(req.answer[0], at + 1))
+        if (Read(text.substr(at + 1), req, true, values) == Reading::THE_ANSWER)
+            return true;
+    return false;
 }
 
 class Model
@@ -200,10 +277,12 @@ public:
             v.tries = 2;
             v.taken = second.taken;
             v.end = second.end;
+            v.bytes = second.bytes;
             v.usable = !first.tooLong && !second.tooLong;
         } else {
             v.taken = first.taken;
             v.end = first.end;
+            v.bytes = first.bytes;
             v.usable = !first.tooLong;
             if (d.flush && first.taken)
                 v.flushEnd = Flush(line, first) - first.end;
@@ -219,6 +298,7 @@ private:
         double end = 0;
         size_t next = 0; // the arrival after the answer
         bool tooLong = false;
+        std::vector<UInt08> bytes; // a read answer's
     };
 
     double Share(double most)
@@ -298,13 +378,13 @@ private:
             const double seen = a.t + Share(slack.seen);
             const bool ended = line.Take(a.c);
             t.tooLong = t.tooLong || line.tooLong;
-            if (ended && Answers(line.text, d.req.answer)) {
+            if (ended && Answers(line.text, d.req, t.bytes)) {
                 t.taken = true;
                 t.end = seen;
                 t.next = i + 1;
                 return t;
             }
-            const bool answer = !line.Ended() && AnswerSoFar(line.text, d.req.answer);
+            const bool answer = !line.Ended() && AnswerSoFar(line.text, d.req);
             if (over) {
                 // Only an answer on its way gets more time then.
                 if (!answer)
@@ -756,9 +836,12 @@ protected:
         const Verdict& v = e.verdict;
         bool agrees = answered == v.taken && tries == size_t(v.tries) && took >= e.earliest - 1 &&
                       took <= e.latest + 15;
+        // A write keeps the bytes it was sent with; a read holds those of
+        // the answer taken.
+        const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
         if (answered && v.taken)
-            for (size_t i = 0; i < d.req.bytes.size(); ++i)
-                agrees = agrees && msg[int(i)] == d.req.bytes[i];
+            for (size_t i = 0; i < bytes.size(); ++i)
+                agrees = agrees && msg[int(i)] == bytes[i];
         if (flushed)
             agrees = agrees && flushTook >= e.flushEarliest - 1 && flushTook <= e.flushLatest + 15;
         if (!agrees) {
