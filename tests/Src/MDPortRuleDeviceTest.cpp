@@ -54,8 +54,9 @@ const double ROOM_MS = 10;
 // (it sleeps through up to 20 ms of an answer's rest and counts what came
 // meanwhile as come when it wakes; it may wait for a processor, and the
 // pseudo-terminal and the timers take a few ms at most), finds a wait over
-// up to FOUND_MS after its time, and the simulated device sends a byte up
-// to ROOM_MS late.
+// up to FOUND_MS after its time, and counts from the request's end on the
+// wire up to ROOM_MS after the device does; the simulated device sends a
+// byte up to ROOM_MS late.
 const double SEEN_MS = 20 + ROOM_MS + 5;
 const double FOUND_MS = ROOM_MS + 5;
 // The lines of a device stay this short, well within the port's line of
@@ -101,12 +102,14 @@ struct Arrival
 
 // How the port may see the line differ from the model within the margin:
 // each byte up to seen later, a wait found over up to found after its time,
-// the device's bytes each up to late after their time.
+// the device's bytes each up to late after their time, the request's end on
+// the wire counted up to sent later.
 struct Slack
 {
     double seen = 0;
     double found = 0;
     double late = 0;
+    double sent = 0;
     bool random = false; // each byte its own share of seen and late
     std::uint32_t seed = 0;
 };
@@ -265,15 +268,18 @@ public:
     Verdict Judge()
     {
         Verdict v;
+        // The device counts from the request's end on the wire, the port
+        // from when it finds it gone, a little later.
         const double wire = double(d.req.line.size() + 1) * CHAR_MS;
-        const double bound = d.attempts > 1 ? wire + (EXCHANGE_MS - wire) / 2 : EXCHANGE_MS;
+        const double sent = wire + slack.sent;
+        const double bound = d.attempts > 1 ? sent + (EXCHANGE_MS - sent) / 2 : EXCHANGE_MS;
         std::vector<Arrival> line = Schedule(wire, -1);
-        const Try first = Run(line, 0, wire, bound);
+        const Try first = Run(line, 0, sent, bound);
         v.tries = 1;
         if (!first.taken && d.attempts > 1 && first.end + TIMEOUT_MS < EXCHANGE_MS) {
             // The repetition goes out when the first try is found over.
             line = Schedule(wire, first.end + wire);
-            const Try second = Run(line, first.end, first.end + wire, EXCHANGE_MS);
+            const Try second = Run(line, first.end, first.end + sent, EXCHANGE_MS);
             v.tries = 2;
             v.taken = second.taken;
             v.end = second.end;
@@ -445,11 +451,13 @@ Expected Expect(const Device& d, std::uint64_t seed)
     for (double seen : {0.0, SEEN_MS / 2, SEEN_MS})
         for (double found : {0.0, FOUND_MS / 2, FOUND_MS})
             for (double late : {0.0, ROOM_MS})
-                slacks.push_back(Slack{seen, found, late, false, 0});
+                for (double sent : {0.0, ROOM_MS})
+                    slacks.push_back(Slack{seen, found, late, sent, false, 0});
     std::mt19937 rng{std::uint32_t(seed)};
+    auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
     for (int k = 0; k < 16; ++k)
-        slacks.push_back(Slack{SEEN_MS, std::uniform_real_distribution<double>(0, FOUND_MS)(rng), ROOM_MS,
-                               true, std::uint32_t(rng())});
+        slacks.push_back(
+            Slack{SEEN_MS, share(FOUND_MS), ROOM_MS, share(ROOM_MS), true, std::uint32_t(rng())});
     for (const Slack& s : slacks) {
         const Verdict v = Model(d, s).Judge();
         if (!(v == e.verdict))
