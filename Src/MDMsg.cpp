@@ -144,14 +144,17 @@ Growing Grow(const char*& text, UInt32 want, bool anyByte)
     return Growing::ENDED;
 }
 
-// Whether the fields of a line still being received, after its letter, can
-// still become the answer to msg: what has come of the location, the count
-// and the bytes agrees with them, and nothing follows the last one.
+// Whether the fields of a line still being received, after its letter, are
+// the answer to msg so far: the location has come whole (a blank ends it)
+// and is msg's, and what has come of the count and the bytes agrees with
+// them, with nothing after the last one. A letter alone, or with a beginning
+// of the location, is not enough: a stray character of a noisy line, or a
+// letter that a status text or garbage holds, would pass.
 bool FieldsCanAnswer(const char* p, const MDMsg& msg)
 {
-    Growing g = Grow(p, msg.GetLoc(), false);
-    if (g == Growing::ENDED)
-        g = Grow(p, msg.GetNum(), false);
+    if (Grow(p, msg.GetLoc(), false) != Growing::ENDED)
+        return false;
+    Growing g = Grow(p, msg.GetNum(), false);
     for (int i = 0; g == Growing::ENDED && msg.GetType() == MDMsg::READ && i < msg.GetNum(); ++i)
         g = Grow(p, 0, true);
     if (g != Growing::ENDED)
@@ -246,21 +249,6 @@ bool BeginsMsgRsp(const char* text, const MDMsg& msg)
 {
     return AfterALetter(text, msg.GetType(),
                         [&msg](const char* fields) { return FieldsCanAnswer(fields, msg); });
-}
-
-bool BeginsMsgEcho(const char* text, const MDMsg& msg)
-{
-    if (!text)
-        return false;
-    char request[MD_REQUEST_CAPACITY + 1];
-    ExportMsgReq(msg, request);
-    const size_t length = std::strlen(request);
-    for (const char* at = std::strchr(text, request[0]); at; at = std::strchr(at + 1, request[0])) {
-        const size_t n = std::strlen(at);
-        if (n <= length && std::strncmp(at, request, n) == 0)
-            return true;
-    }
-    return false;
 }
 
 bool MDLine::Take(char c)

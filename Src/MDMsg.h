@@ -81,19 +81,15 @@ void ExportMsgReq(const MDMsg& msg, char* text);
 // count, a byte above FF, too few or too many bytes, trailing text).
 bool ImportMsgRsp(const char* text, MDMsg& msg);
 
-// Whether text, a line still being received (without its line end), has
-// begun the answer to the request msg: it holds the answer's letter, and
-// what has come after it agrees so far with the answer's location, count
-// and number of bytes, so that more characters can still make the whole
-// answer. Characters before the letter are passed over as ImportMsgRsp
-// passes them over, but on their own they begin no answer: stray characters
-// of a noisy line never do.
+// Whether text, a line still being received (without its line end), is the
+// answer to the request msg so far: it holds the answer's letter, then the
+// request's whole location (ended by a blank), and what has come after it
+// agrees with the answer's count and number of bytes, so that more
+// characters can still make the whole answer. Characters before the letter
+// are passed over as ImportMsgRsp passes them over. A letter alone, or
+// followed by only a beginning of the location, is no answer yet: stray
+// characters of a noisy line, a status text or garbage would pass for one.
 bool BeginsMsgRsp(const char* text, const MDMsg& msg);
-
-// Whether text, a line still being received, is the device's echo of the
-// request msg so far: the request line or a beginning of it, after
-// characters of any kind.
-bool BeginsMsgEcho(const char* text, const MDMsg& msg);
 
 // Assembles the received characters of one response line: leading blanks
 // and empty lines vanish, TAB counts as a blank, blank runs become one blank

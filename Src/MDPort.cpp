@@ -66,6 +66,11 @@ Clock::time_point ExchangeDeadline()
     return Clock::now() + std::chrono::milliseconds(MDPort::MAX_EXCHANGE_TIME);
 }
 
+// The receiver sleeps through the rest of an answer on its way for no
+// longer than this at once: what comes meanwhile counts as come when it
+// wakes, and the device's time after it runs from then.
+constexpr std::chrono::milliseconds MAX_SLEEP_THROUGH{20};
+
 // Characters of msg's answer in its usual form, line end included:
 // "r LLLLLLLL NN" and " HH" for each byte read, then the line end.
 int AnswerLength(const MDMsg& msg)
@@ -75,46 +80,56 @@ int AnswerLength(const MDMsg& msg)
 
 } // namespace
 
-void MDPort::Wait::Extend(Clock::time_point to, Clock::time_point limit)
+MDPort::Wait::Wait(Clock::time_point sent, Clock::time_point bound, Clock::time_point deadline)
+    : heard(sent), until(std::min(sent + std::chrono::milliseconds(TIMEOUT), bound)), bound(bound),
+      deadline(deadline)
 {
-    to = std::min(to, limit);
-    if (to <= until)
-        return;
-    until = to;
-    // Time to wait again: what comes from now on is awaited anew.
-    if (to > Clock::now())
+}
+
+void MDPort::Wait::Renew(bool answer)
+{
+    const Clock::time_point now = Clock::now();
+    if (left >= 0) {
+        // The wait was over: what came meanwhile is taken, and gives more
+        // time only to an answer on its way, whose bytes a late turn of a
+        // busy machine may have found after they came.
+        if (!answer)
+            return;
+        heard = now;
+    } else if (fresh) {
+        heard = now;
+    }
+    fresh = false;
+    until = std::min(heard + std::chrono::milliseconds(TIMEOUT), answer ? deadline : bound);
+    if (until > now)
         left = -1;
 }
 
 // One received line, assembled in line, or null when the wait is over
 // before a line end or a read fails. Bytes behind the line stay in the
-// port's buffer for the next line of the same exchange. With awaited, a line
-// on its way that has begun its answer or its echo has the device's time
-// after each of its bytes (see Transceive). Once the answer has begun, its
-// rest cannot arrive sooner than its time on the wire, so the receiver waits
-// that long once instead of waking for every character.
+// port's buffer for the next line of the same exchange. With awaited, the
+// bytes renew the wait as the line's rule has it (see Transceive); without,
+// the wait's time stands. Once a line has begun, the rest of the awaited
+// answer cannot arrive sooner than its time on the wire, so the receiver
+// sleeps through most of it instead of waking for every character; what
+// came meanwhile counts as come when it wakes.
 const char* MDPort::ReceiveLine(Wait& wait, const MDMsg* awaited) const
 {
     line.Clear();
-    bool restAwaited = false;
     for (;;) {
         while (rxNext < rxEnd) {
             if (line.Take(rxBuffer[rxNext++]))
                 return line.Text();
         }
-        if (awaited && line.Text()[0] != 0) {
-            const Clock::time_point now = Clock::now();
-            const Clock::time_point next = now + std::chrono::milliseconds(TIMEOUT);
-            if (BeginsMsgRsp(line.Text(), *awaited)) {
-                wait.Extend(next, wait.deadline);
-                const int rest = AnswerLength(*awaited) - int(std::strlen(line.Text()));
-                if (!restAwaited && rest > 1) {
-                    restAwaited = true;
-                    std::this_thread::sleep_until(
-                        std::min(now + std::chrono::microseconds(rest * CHAR_MICROSECONDS), wait.until));
-                }
-            } else if (BeginsMsgEcho(line.Text(), *awaited)) {
-                wait.Extend(next, wait.bound);
+        if (awaited) {
+            wait.Renew(BeginsMsgRsp(line.Text(), *awaited));
+            const int rest = AnswerLength(*awaited) - int(std::strlen(line.Text()));
+            if (line.Text()[0] != 0 && rest > 1 && wait.left < 0) {
+                // Awake again just before the line's end is due, the receiver
+                // meets it as it comes, and not a wake-up's delay after it.
+                const Clock::duration through = std::min<Clock::duration>(
+                    std::chrono::nanoseconds((rest - 1) * CHAR_NANOSECONDS), MAX_SLEEP_THROUGH);
+                std::this_thread::sleep_until(std::min(Clock::now() + through, wait.until));
             }
         }
         if (!Fill(wait))
@@ -146,6 +161,8 @@ bool MDPort::Fill(Wait& wait) const
             return false;
         if (wait.left > 0)
             wait.left -= int(n);
+        else
+            wait.fresh = true;
         rxNext = 0;
         rxEnd = int(n);
         return true;
@@ -157,9 +174,10 @@ bool MDPort::Fill(Wait& wait) const
 // signal interrupted the wait.
 bool MDPort::Ready(Clock::time_point until) const
 {
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    const auto ns = std::max<long long>(std::chrono::nanoseconds(until - Clock::now()).count(), 0);
+    const timespec timeout = {time_t(ns / 1000000000), long(ns % 1000000000)};
     pollfd p = {serFd, POLLIN, 0};
-    const int r = ::poll(&p, 1, int(std::max<decltype(ms)>(ms, 0)));
+    const int r = ::ppoll(&p, 1, &timeout, nullptr);
     return r > 0 || (r < 0 && errno != EINTR);
 }
 
@@ -184,7 +202,8 @@ Clock::time_point MDPort::PutRequest(const MDMsg& msg) const
     tcflush(serFd, TCIFLUSH);
     rxNext = rxEnd = 0;
     SendLine(serFd, text);
-    return Clock::now() + std::chrono::microseconds((std::strlen(text) + 1) * CHAR_MICROSECONDS);
+    return Clock::now() +
+           std::chrono::nanoseconds(static_cast<long long>(std::strlen(text) + 1) * CHAR_NANOSECONDS);
 }
 
 void MDPort::GetResponse(MDMsg& msg, Wait wait) const
@@ -196,9 +215,6 @@ void MDPort::GetResponse(MDMsg& msg, Wait wait) const
             return;
         if (std::strncmp(text, DeviceStartLine, sizeof DeviceStartLine - 1) == 0)
             startLine = true;
-        // A line that does not answer has ended: the device has its time
-        // again.
-        wait.Extend(Clock::now() + std::chrono::milliseconds(TIMEOUT), wait.bound);
     }
 }
 
@@ -242,7 +258,7 @@ bool MDPort::Transceive(MDMsg& msg, int attempts) const
         // as it takes itself.
         const Clock::time_point bound =
             attempts > 1 && !request.IsDiscarded() ? sent + (deadline - sent) / attempts : deadline;
-        GetResponse(msg, Wait(std::min(sent + std::chrono::milliseconds(TIMEOUT), bound), bound, deadline));
+        GetResponse(msg, Wait(sent, bound, deadline));
         if (!msg.IsDiscarded() || request.IsDiscarded() || --attempts <= 0 || !RoomForAnother(deadline))
             return !msg.IsDiscarded();
         msg = request;
@@ -260,7 +276,9 @@ void MDPort::Flush() const
 {
     if (!IsOpen())
         return;
+    // As if a request had just gone whose answer takes a whole line's time
+    // on the wire: the device's time after it, and no more.
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ANSWER_TIME);
-    Wait wait(until, until, until);
+    Wait wait(until - std::chrono::milliseconds(TIMEOUT), until, until);
     ReceiveLine(wait, nullptr);
 }

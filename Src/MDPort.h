@@ -15,17 +15,19 @@ class MDPort
 public:
     typedef std::chrono::steady_clock Clock;
 
-    static constexpr int TIMEOUT = 200;                               // ms without a byte that ends a receive
-    static constexpr int BAUDRATE = 57600;                            // 8N1
-    static constexpr int CHAR_MICROSECONDS = 10 * 1000000 / BAUDRATE; // a character on the wire
-    static constexpr int LINE_CAPACITY = MDLine::CAPACITY;            // characters of a received line
+    static constexpr int TIMEOUT = 200;                    // ms without a byte that ends a receive
+    static constexpr int BAUDRATE = 57600;                 // 8N1
+    static constexpr int LINE_CAPACITY = MDLine::CAPACITY; // characters of a received line
+    // A character's time on the wire, to the nanosecond: counted in whole
+    // microseconds, a line's time would come out short.
+    static constexpr long long CHAR_NANOSECONDS = 10LL * 1000000000 / BAUDRATE;
     // An exchange that has not found its answer after this long fails like a
     // silent one, so that a device that keeps sending other lines cannot hold
     // the port (and its user's lock) for ever.
     static constexpr int MAX_EXCHANGE_TIME = 1000; // ms
     // One line's time: the receive time-out and a full line on the wire.
     // Flush waits no longer for the line it drops.
-    static constexpr int ANSWER_TIME = TIMEOUT + (LINE_CAPACITY + 1) * CHAR_MICROSECONDS / 1000; // ms
+    static constexpr int ANSWER_TIME = TIMEOUT + int((LINE_CAPACITY + 1) * CHAR_NANOSECONDS / 1000000); // ms
 
     MDPort() : serFd(-1) {}
     ~MDPort();
@@ -45,25 +47,25 @@ public:
     // The line's rule is per byte: the device begins to send within TIMEOUT
     // of the request, counted from the request's end on the wire (a long
     // request takes its own time there), and leaves less than TIMEOUT
-    // between two bytes of a line. Lines that do not answer (an echo of the
-    // request, a status text, a garbled or a late answer) are skipped, and a
-    // later matching line of the same exchange is still taken: a skipped
-    // line that has ended gives the device its TIMEOUT again from its end.
-    // A line on its way is read to its end under the same rule while it can
-    // still be the answer or the echo (BeginsMsgRsp, BeginsMsgEcho); other
-    // characters without a line end (the stray characters of a noisy line,
-    // a garbled line that has not ended) get no more time than the wait they
-    // came in, so that noise cannot keep an attempt open. Bytes that have
-    // come by the time a wait is found over (a late turn of a busy machine)
-    // are still taken. The whole exchange ends after MAX_EXCHANGE_TIME.
+    // between two bytes. Every byte that comes, whatever it turns out to be
+    // (a stray character, an echo of the request, a status text, a garbled
+    // or a late answer), gives the device its TIMEOUT again, so that a line
+    // whose bytes keep the rule is read to its end; lines that do not answer
+    // are skipped, and a later matching line of the same exchange is still
+    // taken. An attempt ends when TIMEOUT passes without a byte. Bytes that
+    // have come by the time a wait is found over (a late turn of a busy
+    // machine) are still taken. The whole exchange ends after
+    // MAX_EXCHANGE_TIME.
     //
     // With attempts 2, a request that got no matching answer (a time-out,
     // also after a garbled, cut or late line) goes out once more, within
     // the same MAX_EXCHANGE_TIME and only while a receive time-out still
-    // fits into it. In the first try, lines that do not answer give the
-    // device its time again only within half of the exchange's time (an
-    // answer on its way is still read to its end), so that a device that
-    // keeps sending them leaves the repetition as much. Whether repeating a
+    // fits into it. The first try leaves the repetition as much time as it
+    // takes itself: bytes give the device its time again only up to half of
+    // the exchange's time, so that noise and lines that do not answer cannot
+    // hold it longer; only a line that is this request's answer so far (its
+    // letter and the request's whole location, and a count and bytes that
+    // agree: BeginsMsgRsp) is still read to its end. Whether repeating a
     // request is harmless is the caller's decision: the port cannot tell a
     // second receipt of a state from a command carried out twice.
     bool Transceive(MDMsg& msg, int attempts = 1) const;
@@ -78,21 +80,23 @@ public:
 
 private:
     // How long a receive may go on: until a time, and then through the bytes
-    // that had come by then. The time moves on with the lines that come, but
-    // not past the attempt's bound for lines that do not answer, nor past
-    // the exchange's deadline for the answer.
+    // that had come by then. Each time the receiver has taken bytes the time
+    // moves on to TIMEOUT after them, for a line that may still be the
+    // answer up to the exchange's deadline, for anything else up to the
+    // attempt's bound; before the first byte it is TIMEOUT after the
+    // request's end on the wire.
     struct Wait
     {
-        Wait(Clock::time_point first, Clock::time_point bound, Clock::time_point deadline)
-            : until(first), bound(bound), deadline(deadline)
-        {
-        }
-        // Bytes are awaited until to, limit permitting.
-        void Extend(Clock::time_point to, Clock::time_point limit);
+        Wait(Clock::time_point sent, Clock::time_point bound, Clock::time_point deadline);
+        // The bytes taken so far leave the line as it is: the answer on its
+        // way or not.
+        void Renew(bool answer);
+        Clock::time_point heard; // the last bytes had come by then
         Clock::time_point until;
         Clock::time_point bound;
         Clock::time_point deadline;
-        int left = -1; // bytes still to take once until has passed; -1 before
+        bool fresh = false; // bytes read since heard was set
+        int left = -1;      // bytes still to take once until has passed; -1 before
     };
 
     Clock::time_point PutRequest(const MDMsg& msg) const;

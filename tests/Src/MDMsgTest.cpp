@@ -286,15 +286,20 @@ TEST(MDMsgText, StrayCharactersBeforeAnAnswerAreNoise)
     }
 }
 
-// While a line is received, the port must tell a line that may still be its
-// answer (read under the line's rule to its end) from stray characters and
-// lines that can no longer answer (which get no more time).
-TEST(MDMsgText, TellsALineOnItsWayThatMayStillAnswer)
+// While a line is received, the port must tell a line that is its answer
+// so far (read under the line's rule to its end, past the first try's
+// bound) from stray characters and lines that are no answer or can no
+// longer become it (which get no more than the first try's time). Its
+// letter alone, or with only a beginning of the location, is no answer yet:
+// a noisy line's stray letters and the letters of status texts and garbage
+// would pass for one.
+TEST(MDMsgText, TellsALineOnItsWayThatIsTheAnswerSoFar)
 {
     enum Req
     {
         READ4,
-        WRITE1
+        WRITE1,
+        LOADER // a read at location 0
     };
     struct Case
     {
@@ -307,21 +312,28 @@ TEST(MDMsgText, TellsALineOnItsWayThatMayStillAnswer)
         {READ4, "xxxx", false},            // stray characters begin nothing
         {READ4, "R 10000800 04", false},   // the echo of the request
         {READ4, "# Marlo: status", false}, // a letter in a word
-        {READ4, "r", true},
-        {READ4, "xxr", true},
-        {READ4, "r 1", true},
-        {READ4, "r1000", true},
-        {READ4, "r 000010", true}, // leading zeros
-        {READ4, "r 10000800", true},
-        {READ4, "r 10000800 ", true},
+        {READ4, "Marlo application V6.3", false},
+        {READ4, "r", false}, // a stray letter
+        {READ4, "rrr", false},
+        {READ4, "xxr", false},
+        {READ4, "r ", false},
+        {READ4, "r 1", false}, // a beginning of the location
+        {READ4, "r1000", false},
+        {READ4, "r 000010", false},
+        {READ4, "r 10000800", false}, // more digits may still follow
+        {READ4, "r 10000800 ", true}, // the whole location
+        {READ4, "r10000800 ", true},
+        {READ4, "r 0010000800 ", true}, // leading zeros
         {READ4, "r 10000800 0", true},
         {READ4, "r 10000800 04 01 02 1", true}, // a byte may still grow
         {READ4, "r 10000800 04 01 02 03 04", true},
         {READ4, "r 10000800 04 01 02 03 04 ", true},
-        {READ4, "# Marlo: status 3 r 1000", true},
+        {READ4, "# Marlo: status 3 r 1000", false},
+        {READ4, "# Marlo: status 3 r 10000800 04", true}, // noise before the answer on its line
         {READ4, "rx r 10000800 04", true},
+        {READ4, "r 10000800 r", false},
         {READ4, "r 2", false},
-        {READ4, "r 10000801", false},
+        {READ4, "r 10000801 ", false},
         {READ4, "r 100008000", false},      // beyond 32 bits
         {READ4, "r 0000FFF0 01 00", false}, // the answer to another request
         {READ4, "r 10000800 1", false},
@@ -332,7 +344,8 @@ TEST(MDMsgText, TellsALineOnItsWayThatMayStillAnswer)
         {READ4, "r 10000800 04 01 02 03 04 0", false},
         {READ4, "r 10000800 04 01 02 03 04x", false},
         {READ4, "w 10000800 04", false},
-        {WRITE1, "w", true},
+        {WRITE1, "w", false},
+        {WRITE1, "xw 10000600", false},
         {WRITE1, "xw 10000600 0", true},
         {WRITE1, "w 10000600 01", true},
         {WRITE1, "w 10000600 01 ", true},
@@ -340,6 +353,10 @@ TEST(MDMsgText, TellsALineOnItsWayThatMayStillAnswer)
         {WRITE1, "w 10000600 02", false},
         {WRITE1, "W 10000600 01 01", false},
         {WRITE1, "r 10000600 01", false},
+        {LOADER, "r 0", false},
+        {LOADER, "r 0 ", true},
+        {LOADER, "r 00000000 40 ", true},
+        {LOADER, "r 00001FC0 ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.partial);
@@ -347,6 +364,8 @@ TEST(MDMsgText, TellsALineOnItsWayThatMayStillAnswer)
         const UInt08 on = 0x01;
         if (c.req == WRITE1)
             msg.Setup(0x10000600, 1, &on);
+        else if (c.req == LOADER)
+            msg.Setup(0x0000, MDMsg::CAPACITY);
         else
             msg.Setup(0x10000800, 4);
         EXPECT_EQ(BeginsMsgRsp(c.partial.c_str(), msg), c.begun);
@@ -368,10 +387,10 @@ std::vector<std::string> Partials(const std::string& received)
     return partials;
 }
 
-// An answer that arrives character by character has begun from its letter
-// on, however its blanks come; its echo is seen as one from its first
-// character on, and neither is taken for the other.
-TEST(MDMsgText, AnAnswerOrEchoOnItsWayIsSeenAsSuch)
+// An answer that arrives character by character is seen as the answer from
+// the blank after its location on, however its blanks come, and stays so to
+// its end; the echo of the request never is.
+TEST(MDMsgText, AnAnswerOnItsWayIsSeenAsSuchFromItsWholeLocationOn)
 {
     MDMsg read;
     read.Setup(0x10000800, 4);
@@ -382,30 +401,23 @@ TEST(MDMsgText, AnAnswerOrEchoOnItsWayIsSeenAsSuch)
     {
         const MDMsg& msg;
         std::string received;
-        size_t letter; // characters before the answer's letter
-        bool echo;
+        size_t located; // characters before the blank after the location
     } cases[] = {
-        {read, "r 10000800 04 01 02 03 04", 0, false},
-        {read, "x\t r\t10000800  4 1   2 3 4", 3, false},
-        {write, "xxw10000600 1", 2, false},
-        {read, "R 10000800 04", 0, true},
-        {write, "xW 10000600 01 01", 1, true},
+        {read, "r 10000800 04 01 02 03 04", 10},
+        {read, "x\t r\t10000800  4 1   2 3 4", 13},
+        {write, "xxw10000600 1", 11},
+        {read, "R 10000800 04", std::string::npos}, // its echo
+        {write, "xW 10000600 01 01", std::string::npos},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.received);
         const std::vector<std::string> partials = Partials(c.received);
         for (size_t i = 0; i < partials.size(); ++i) {
             SCOPED_TRACE(partials[i]);
-            EXPECT_EQ(BeginsMsgRsp(partials[i].c_str(), c.msg), !c.echo && i >= c.letter);
-            EXPECT_EQ(BeginsMsgEcho(partials[i].c_str(), c.msg), c.echo && i >= c.letter);
+            EXPECT_EQ(BeginsMsgRsp(partials[i].c_str(), c.msg),
+                      c.located != std::string::npos && i >= c.located);
         }
     }
-    // What differs from the request is no echo of it.
-    for (const char* other : {"R 10000800 05", "R 10000801", "r 10000800 04", "R 10000800 04 ", "W"}) {
-        SCOPED_TRACE(other);
-        EXPECT_FALSE(BeginsMsgEcho(other, read));
-    }
-    EXPECT_FALSE(BeginsMsgEcho(nullptr, read));
 }
 
 } // namespace

@@ -338,8 +338,8 @@ TEST_F(MDPortDevice, StrayCharactersBeforeAnAnswerAreNoise)
 // A request that may be repeated goes out once more when its answer is
 // lost, garbled, cut or late, within the same exchange; a second failure
 // fails the exchange. Lines that never answer and the stray characters of a
-// noisy line end an attempt as silence does: they do not keep its time-out
-// from running out.
+// noisy line hold the first try no longer than its half of the exchange, so
+// that the repetition still has its time.
 TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
 {
     ASSERT_TRUE(Steer("physics off\nset p1 1.5"));
@@ -410,8 +410,8 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
 // an echo, with pauses inside the answer, from a device that sends its
 // characters slowly, also after a long request's own time on the wire, and
 // behind lines that hold the first try of a repeatable request for its half
-// of the exchange. Stray characters do not keep a garbled answer's attempt
-// open, so a request that may be repeated goes out once more at once. Each
+// of the exchange. Stray characters hold a garbled answer's attempt no longer
+// than that half, so a request that may be repeated goes out once more. Each
 // device is tried with the exchanges of the program on a line at its own
 // pace: a poll and a loader record's read-back (which the driver repeats), a
 // command and the loader record's write (which it does not).
@@ -421,7 +421,7 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
 // for the whole answer would have them end. A busy machine may still keep
 // the simulated device from its work for longer: an exchange whose device
 // was held up beyond that room is no evidence either way, and is reported,
-// not judged.
+// not judged; a run that can judge too few of them shows nothing and fails.
 TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
 {
     const struct
@@ -483,7 +483,7 @@ TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
     // first wait of an answer has two of them at its end: 2 * (25 + 20) ms
     // stays within the room of 90 ms.
     const int lagRoom = 25; // ms
-    int heldUp = 0;
+    int heldUp = 0, judged = 0;
     ASSERT_TRUE(Steer("physics off\nset p1 1.5\npace 57600"));
     for (const Kind& k : kinds) {
         ASSERT_TRUE(Steer("mode "s + k.mode + "\nidle"));
@@ -503,6 +503,7 @@ TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
                 RecordProperty("heldUp" + std::to_string(++heldUp), what);
                 continue;
             }
+            ++judged;
             EXPECT_EQ(answered, d.garbles < k.attempts);
             if (answered && k.check)
                 k.check(msg);
@@ -511,6 +512,9 @@ TEST_F(MDPortDevice, EveryAnswerThatKeepsTheLinesRuleIsTaken)
                       std::vector<std::string>(size_t(std::min(d.garbles + 1, k.attempts)), k.line));
         }
     }
+    const int rows = int(std::size(kinds) * std::size(devices));
+    std::printf("%d exchanges, %d judged, %d held up\n", rows, judged, heldUp);
+    EXPECT_GE(judged, rows * 3 / 4) << "too few exchanges judged";
 }
 
 // Flush drops the line a device sends while it starts; a line that never

@@ -498,6 +498,66 @@ TEST_F(MarloSimDevice, EchoesPausesAndSendsSlowlyOnCommand)
         EXPECT_FALSE(sim->Do(bad)) << bad;
 }
 
+// A scripted device: each of the next requests gets exactly its script's
+// bytes, each not before its time after the request's end on the wire and
+// ahead of what is queued for later; a request without a script left gets
+// the device's own answer, an empty script none. "script off" drops what is
+// left. Only lower bounds of time are checked: a busy machine delays the
+// device, it never hurries it.
+TEST_F(MarloSimDevice, PlaysAScriptedDeviceExactly)
+{
+    Start("Orvane", "pace 57600\necho on");
+    const std::string request = "R 10000900 01", answer = "r 10000900 01 0A\r\n";
+    ASSERT_TRUE(sim->Do("script 0 x 50.5 r\\x2010000900 150 \\x2001\\x200A\\r\\n 700 #late"));
+    ASSERT_TRUE(sim->Do("script 20 second\\r\\n"));
+    ASSERT_TRUE(sim->Do("script"));
+    const auto start = std::chrono::steady_clock::now();
+    line->Write(request + "\r");
+    // Nothing of the device's own, not even its echo.
+    EXPECT_EQ(line->Answer(), "xr 10000900 01 0A\r\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    // The repetition's script leaves ahead of the first one's late bytes.
+    line->Write(request + "\r");
+    EXPECT_EQ(line->Answer(), "second\r\n");
+    EXPECT_EQ(line->Drain(800), "#late");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+    EXPECT_EQ(Ask(request), ""); // the empty script
+    EXPECT_EQ(Ask(request), request + "\r\n" + answer);
+    // What is left goes with "script off", queued bytes included.
+    ASSERT_TRUE(sim->Do("script 100 left"));
+    ASSERT_TRUE(sim->Do("script 0 unused"));
+    const size_t before = sim->Received().size();
+    line->Write(request + "\r");
+    ASSERT_TRUE(Logged(before));
+    ASSERT_TRUE(sim->Do("script off"));
+    EXPECT_EQ(line->Drain(300), "");
+    EXPECT_EQ(Ask(request), request + "\r\n" + answer);
+    // Aimed, a script waits for its request.
+    ASSERT_TRUE(sim->Do("echo off"));
+    ASSERT_TRUE(sim->Do("aim R 10000800"));
+    ASSERT_TRUE(sim->Do("script 0 aimed\\r\\n"));
+    EXPECT_EQ(Ask(request), answer);
+    EXPECT_EQ(Ask("R 10000800 01"), "aimed\r\n");
+    for (const char* bad : {"script 10", "script x a", "script -5 a", "script 10 \\xZZ", "script 1 a 2"})
+        EXPECT_FALSE(sim->Do(bad)) << bad;
+}
+
+// The stray characters of a noisy line may be any given ones, in turn.
+TEST_F(MarloSimDevice, DribblesTheCharactersGiven)
+{
+    Start("Orvane", "dribble on r\\x21");
+    const std::string noise = line->During(400);
+    ASSERT_GE(noise.size(), 4u) << noise;
+    EXPECT_EQ(noise.find_first_not_of("r!"), std::string::npos) << noise;
+    EXPECT_NE(noise.find("r!"), std::string::npos) << noise;
+    ASSERT_TRUE(sim->Do("dribble off"));
+    line->Drain(100);
+    ASSERT_TRUE(sim->Do("dribble on"));
+    const std::string x = line->During(200);
+    EXPECT_EQ(x.find_first_not_of('x'), std::string::npos) << x;
+    EXPECT_FALSE(sim->Do("dribble on \\xZZ"));
+}
+
 // The simulator tells how long the machine kept it from its work: a stop
 // shows, less the simulator's own round.
 TEST_F(MarloSimDevice, TellsHowLongItWasHeldUp)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -137,6 +138,14 @@ void Link::DropStale(Clock::time_point now, const LineHandler& onLine)
 
 Clock::time_point Link::Send(const std::string& bytes, Clock::time_point notBefore)
 {
+    if (!queuedFreeKnown) {
+        // Bytes sent for a time may stand anywhere in the queue.
+        Clock::time_point free = lineFree;
+        for (const Output& q : queue)
+            free = (q.started ? q.start : std::max(q.due, free)) + OutCharTime() * long(q.bytes.size());
+        queuedFree = free;
+        queuedFreeKnown = true;
+    }
     const Clock::time_point start = std::max(notBefore, queue.empty() ? lineFree : queuedFree);
     if (bytes.empty())
         return start;
@@ -146,6 +155,21 @@ Clock::time_point Link::Send(const std::string& bytes, Clock::time_point notBefo
     queue.push_back(o);
     queuedFree = start + OutCharTime() * long(bytes.size());
     return queuedFree;
+}
+
+void Link::SendAt(const std::string& bytes, Clock::time_point at)
+{
+    if (bytes.empty())
+        return;
+    Output o;
+    o.bytes = bytes;
+    o.due = at;
+    // From the back: the bytes of a script come in the order of their times.
+    auto place = queue.end();
+    while (place != queue.begin() && !std::prev(place)->started && std::prev(place)->due > at)
+        --place;
+    queue.insert(place, o);
+    queuedFreeKnown = false;
 }
 
 void Link::Clear()

@@ -56,6 +56,10 @@ public:
     // queued earlier; returns when their last character will have left
     // (later when the program does not read).
     Clock::time_point Send(const std::string& bytes, Clock::time_point notBefore);
+    // Queues bytes to leave at the given time, or as soon after it as the
+    // line is free: ahead of what is queued for a later time and has not
+    // begun to leave, behind the rest.
+    void SendAt(const std::string& bytes, Clock::time_point at);
     void Clear();
     bool Empty() const { return queue.empty(); }
     // Writes whatever is due; returns when the next byte is due
@@ -86,6 +90,7 @@ private:
     std::deque<Output> queue;
     Clock::time_point lineFree;
     Clock::time_point queuedFree; // when what is queued will have left
+    bool queuedFreeKnown = true;  // false once SendAt has queued bytes
     bool blocked = false;
     std::string pending; // received text of a line
     std::string ending;  // the CR and LF after it, while more may follow

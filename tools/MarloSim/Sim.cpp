@@ -79,6 +79,14 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
     const bool aimed = line.compare(0, aim.size(), aim) == 0;
     if (!device.IsOn())
         return;
+    // A scripted reaction stands for the whole of the device's: its bytes
+    // and their times, nothing else.
+    if (aimed && !scripts.empty()) {
+        for (const Timed& t : scripts.front())
+            link.SendAt(t.bytes, end + t.at);
+        scripts.pop_front();
+        return;
+    }
     // An echo sends the request back once it is complete, whatever becomes
     // of it; the answer's delay counts from the echo's end.
     Clock::time_point heard = end;
@@ -117,7 +125,7 @@ void Sim::OnLine(const std::string& line, const std::string& lineEnd, Clock::tim
     // it, never into it.
     if (dribble && lastDribble + DRIBBLE_PERIOD <= due) {
         lastDribble = std::max(lastDribble + DRIBBLE_PERIOD, end);
-        link.Send("x", lastDribble);
+        link.Send(DribbleChar(), lastDribble);
     }
     std::string answer = r.answer;
     if (aimed && garble.Take())
@@ -167,9 +175,15 @@ void Sim::Tick(Clock::time_point now)
     if (flood && link.Empty())
         link.Send("# Marlo: noise " + std::to_string(noise++) + EOL, now);
     if (dribble && link.Empty() && now - lastDribble >= DRIBBLE_PERIOD) {
-        link.Send("x", now);
+        link.Send(DribbleChar(), now);
         lastDribble = now;
     }
+}
+
+std::string Sim::DribbleChar()
+{
+    const char c = dribbleChars[dribbleNext++ % dribbleChars.size()];
+    return std::string(1, c);
 }
 
 void Sim::Turn(Clock::time_point now)
@@ -279,13 +293,38 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
             return "ok";
         }
         error = "bad escape";
+    } else if (cmd == "script" && n == 2 && w[1] == "off") {
+        scripts.clear();
+        link.Clear();
+        return "ok";
+    } else if (cmd == "script" && n % 2 == 1) {
+        std::vector<Timed> script;
+        for (size_t i = 1; i + 1 < n; i += 2) {
+            std::string raw;
+            if (!ParseMilli(w[i], v) || v < 0 || !Unescape(w[i + 1], raw) || raw.empty())
+                return "error bad arguments";
+            script.push_back({std::chrono::microseconds(v), raw});
+        }
+        scripts.push_back(script);
+        return "ok";
+    } else if (cmd == "dribble" && n == 3 && w[1] == "on") {
+        std::string raw;
+        if (Unescape(w[2], raw) && !raw.empty()) {
+            dribble = true;
+            dribbleChars = raw;
+            dribbleNext = 0;
+            return "ok";
+        }
+        error = "bad escape";
     } else if ((cmd == "flood" || cmd == "dribble" || cmd == "physics") && n == 2 &&
                (w[1] == "on" || w[1] == "off")) {
         if (cmd == "flood")
             flood = w[1] == "on";
-        else if (cmd == "dribble")
+        else if (cmd == "dribble") {
             dribble = w[1] == "on";
-        else
+            dribbleChars = "x";
+            dribbleNext = 0;
+        } else
             device.SetPhysics(w[1] == "on");
         return "ok";
     } else if (cmd == "pace" && n == 2 && ParseInt(w[1], v) && v >= 0) {

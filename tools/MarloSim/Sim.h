@@ -60,6 +60,8 @@ private:
     };
 
     void Banner(const std::string& text, Clock::time_point at);
+    // The next stray character of "dribble".
+    std::string DribbleChar();
     // Runs the device's course up to now.
     void Advance(Clock::time_point now);
     std::string Steer(const std::vector<std::string>& w, const std::string& rest, bool& quit, bool& waitIdle);
@@ -76,9 +78,19 @@ private:
     long pauseStops = 1; // stops inside each paused answer
     int junkLines = 0;
     std::deque<std::string> replies;
+    // One scripted reaction to a request: bytes that leave at given times
+    // after the request's end on the wire, or once the line is free.
+    struct Timed
+    {
+        Clock::duration at;
+        std::string bytes;
+    };
+    std::deque<std::vector<Timed>> scripts;
     std::string aim; // the faults take only requests that begin with it
     bool flood = false;
     bool dribble = false;
+    std::string dribbleChars = "x"; // the stray characters, in turn
+    size_t dribbleNext = 0;
     long noise = 0;
     double timeScale = 1;
     Clock::time_point lastTurn = Clock::now();
