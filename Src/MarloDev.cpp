@@ -510,8 +510,9 @@ void MarloDev::SettleHomePositions() const
     msg.Setup(srvHomePositions.GetLoc(), 1, &command);
     if (!Exchange(msg))
         return;
-    homeOwed = false;
+    // The line first: whoever sees the debt paid finds it in the log.
     std::printf("%sHome positions acknowledged\n", CFG::LogTag);
+    homeOwed = false;
 }
 
 void MarloDev::LineLock::lock()
