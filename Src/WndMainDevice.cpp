@@ -328,9 +328,11 @@ void WndMain::UpdateSensors()
     // While the second stage's inner-pressure warning is open, that warning
     // decides; the temperature above and the read-outs below stay supervised.
     // While the second stage connects the device, the check is left to it:
-    // it checks right after.
+    // it checks right after. A device out of its application has no
+    // pressures to check and takes no job: the readings shown anew (a unit
+    // changed) neither make it ready nor free the job buttons.
     if (!jobSTM.IsRunning() && !evacuationMode && !inspectionMode && !innerPressWarningOpen &&
-        !secondStageConnects) {
+        !secondStageConnects && marloDev.GetMode() == MarloDev::MODE_APPL) {
         if (!DlgInnerPressWarning::InnerPressureBalanced()) {
             ui->statusInoperableSymb->show();
             ShowStatusBarMsg(tr("Gerät nicht betriebsbereit"), 30);

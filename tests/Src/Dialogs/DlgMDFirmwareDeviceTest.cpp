@@ -12,6 +12,7 @@
 #include "SimWindowFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -1030,9 +1031,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, DlgMDFirmwareOfferLeftUnconnected,
 
 // "Messung" and "Depot leeren" while the device is in its loader: greyed as
 // in the start's loader state also when the device has been in service
-// before (a tap would only say "Keine Sensoreinheit gefunden"), left as they
-// are in inspection mode, as its start leaves them; and back once the device
-// runs its application again.
+// before (a tap would only say "Keine Sensoreinheit gefunden"), also after a
+// unit changed on the settings page, left as they are in inspection mode, as
+// its start leaves them; and back once the device runs its application
+// again.
 struct ControlsCase
 {
     const char* what;
@@ -1074,6 +1076,17 @@ TEST_P(DlgMDFirmwareLoaderControls, TheJobButtonsAreGreyedAsAtTheStart)
     ASSERT_TRUE(RunUntil([&] { return Logged(tag + "Marlo device in program loader mode\n"); })) << Log();
     EXPECT_EQ(Find("startMea")->isEnabled(), c.inspection);
     EXPECT_EQ(Find("emptyDepot")->isEnabled(), c.inspection);
+    // A unit changed on the settings page meanwhile shows the readings anew,
+    // and leaves the buttons as they are.
+    window->EquipControls();
+    ASSERT_TRUE(RunUntil([&] { return window->ControlsEquipped(); }));
+    for (const char* unit : {"setPressUnit", "setHumidityUnit", "setTempUnit"}) {
+        SCOPED_TRACE(unit);
+        auto* box = Find<QComboBox>(unit);
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        EXPECT_EQ(Find("startMea")->isEnabled(), c.inspection);
+        EXPECT_EQ(Find("emptyDepot")->isEnabled(), c.inspection);
+    }
 
     ASSERT_TRUE(sim->Do("mode appl"));
     EXPECT_TRUE(RunUntil([&] {
