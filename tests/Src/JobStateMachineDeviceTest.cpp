@@ -176,8 +176,8 @@ TEST_F(JobOnDevice, AGarbledPressureAnswerNowAndThenDoesNotEndAMeasurement)
     EXPECT_EQ(log.find("No response for message R.10000800"), std::string::npos) << log;
 }
 
-// The device's answers to the pressure reads take 0.68 s each (four stops of
-// 170 ms inside the line, every one within the line's rule), far longer
+// The device's answers to the pressure reads take 0.54 s each (nine stops of
+// 60 ms inside the line, every one well within the line's rule), far longer
 // than the three job seconds (0.3 s) from opening the main valve to the
 // inlet check: no poll of the pressures that began after the valve opened
 // can have ended by then, as on a machine that holds the driver or the
@@ -189,7 +189,7 @@ TEST_F(JobOnDevice, TheInletCheckJudgesAReadingTakenAfterTheMainValveOpened)
         SCOPED_TRACE(char(type));
         Connect(std::string(goodSample) + "\nset port3 1");
         ASSERT_TRUE(sim->Do("aim R 10000800"));
-        ASSERT_TRUE(sim->Do("pause 170 on 4"));
+        ASSERT_TRUE(sim->Do("pause 60 on 9"));
         const std::string log = Run(type);
         EXPECT_EQ(jobSTM.GetSnapshot().stopCause, JSM::COMPLETED) << log;
         EXPECT_EQ(jobSTM.GetSnapshot().lastPhase, 7);

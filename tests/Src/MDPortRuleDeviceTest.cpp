@@ -869,6 +869,17 @@ protected:
         return AGREES;
     }
 
+    // An exchange a busy machine held up shows nothing of the port: the
+    // device is played again, three times in all at most, so that a moment's
+    // load leaves it judged.
+    Outcome PlayHeld(const Device& d, const Expected& e)
+    {
+        Outcome o = HELD_UP;
+        for (int play = 0; play < 3 && o == HELD_UP; ++play)
+            o = Play(d, e);
+        return o;
+    }
+
     BoardRoot root;
     SimDevice sim{PRODUCT_NAME, root.Path()};
     MDPort port;
@@ -999,7 +1010,7 @@ TEST_F(MDPortLineRule, KnownDevicesAreJudgedAsTheRuleHasIt)
             Sort(s);
         const Expected e = Expect(devices[i], i);
         ASSERT_TRUE(e.robust) << "within the margin: " << devices[i].what;
-        const Outcome o = Play(devices[i], e);
+        const Outcome o = PlayHeld(devices[i], e);
         agree += o == AGREES;
         heldUp += o == HELD_UP;
     }
@@ -1035,7 +1046,7 @@ TEST_F(MDPortLineRule, RandomDevicesAreJudgedAsTheRuleHasIt)
             ++redrawn;
         }
         d.what = "device " + std::to_string(i) + ": " + d.what;
-        const Outcome o = Play(d, e);
+        const Outcome o = PlayHeld(d, e);
         agree += o == AGREES;
         differ += o == DIFFERS;
         heldUp += o == HELD_UP;

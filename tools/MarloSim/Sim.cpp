@@ -191,7 +191,7 @@ void Sim::Turn(Clock::time_point now)
     const Clock::duration late = now - lastTurn - ROUND;
     lag = std::max(lag, late);
     if (late >= std::chrono::milliseconds(1))
-        delays.push_back(std::chrono::ceil<std::chrono::milliseconds>(late).count());
+        ++delays[std::chrono::ceil<std::chrono::milliseconds>(late).count()];
     lastTurn = now;
 }
 
@@ -360,8 +360,8 @@ std::string Sim::Steer(const std::vector<std::string>& w, const std::string& res
         return "ok " + std::to_string(ms);
     } else if (cmd == "held" && n == 2 && ParseInt(w[1], v) && v >= 0) {
         long long ms = 0;
-        for (long long d : delays)
-            ms += d >= v ? d : 0;
+        for (auto d = delays.lower_bound(v); d != delays.end(); ++d)
+            ms += d->first * d->second;
         delays.clear();
         return "ok " + std::to_string(ms);
     } else if (cmd == "idle" && n == 1) {

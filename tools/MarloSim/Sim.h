@@ -7,6 +7,7 @@
 #include "Link.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -95,8 +96,10 @@ private:
     double timeScale = 1;
     Clock::time_point lastTurn = Clock::now();
     Clock::duration lag{0}; // the longest a turn was late since "lag" asked
-    // The delays of the turns since "held" asked, each in whole milliseconds.
-    std::vector<long long> delays;
+    // The delays of the turns since "held" asked: how many of each length in
+    // whole milliseconds (bounded by the longest delay, however long the
+    // simulator runs unasked).
+    std::map<long long, long long> delays;
     Clock::time_point lastTick = Clock::now();
     Clock::time_point lastDribble = Clock::now();
 };
