@@ -870,12 +870,13 @@ protected:
     }
 
     // An exchange a busy machine held up shows nothing of the port: the
-    // device is played again, three times in all at most, so that a moment's
-    // load leaves it judged.
+    // device is played again, six times in all at most, so that a machine
+    // that holds up most of its exchanges for a while (a build beside four
+    // device suites) still leaves it judged.
     Outcome PlayHeld(const Device& d, const Expected& e)
     {
         Outcome o = HELD_UP;
-        for (int play = 0; play < 3 && o == HELD_UP; ++play)
+        for (int play = 0; play < 6 && o == HELD_UP; ++play)
             o = Play(d, e);
         return o;
     }
