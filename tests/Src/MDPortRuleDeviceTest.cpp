@@ -103,7 +103,10 @@ struct Arrival
 // How the port may see the line differ from the model within the margin:
 // each byte up to seen later, a wait found over up to found after its time,
 // the device's bytes each up to late after their time, the request's end on
-// the wire counted up to sent later.
+// the wire counted up to sent later. The repetition has found and sent of
+// its own: a port that finds the first try over late sends the repetition
+// late, and what the device still sends for the first request then meets
+// the repetition's lines earlier than the repetition's own slack shows.
 struct Slack
 {
     double seen = 0;
@@ -112,6 +115,8 @@ struct Slack
     double sent = 0;
     bool random = false; // each byte its own share of seen and late
     std::uint32_t seed = 0;
+    double found2 = 0;
+    double sent2 = 0;
 };
 
 struct Verdict
@@ -274,12 +279,13 @@ public:
         const double sent = wire + slack.sent;
         const double bound = d.attempts > 1 ? sent + (EXCHANGE_MS - sent) / 2 : EXCHANGE_MS;
         std::vector<Arrival> line = Schedule(wire, -1);
-        const Try first = Run(line, 0, sent, bound);
+        const Try first = Run(line, 0, sent, bound, slack.found);
         v.tries = 1;
         if (!first.taken && d.attempts > 1 && first.end + TIMEOUT_MS < EXCHANGE_MS) {
             // The repetition goes out when the first try is found over.
             line = Schedule(wire, first.end + wire);
-            const Try second = Run(line, first.end, first.end + sent, EXCHANGE_MS);
+            const Try second =
+                Run(line, first.end, first.end + wire + slack.sent2, EXCHANGE_MS, slack.found2);
             v.tries = 2;
             v.taken = second.taken;
             v.end = second.end;
@@ -360,7 +366,7 @@ private:
 
     // One try: its request's end on the wire at sent, its bound; bytes
     // before from were dropped when the request went out.
-    Try Run(const std::vector<Arrival>& arrivals, double from, double sent, double bound)
+    Try Run(const std::vector<Arrival>& arrivals, double from, double sent, double bound, double found)
     {
         Try t;
         ModelLine line;
@@ -378,7 +384,7 @@ private:
             }
             // Once a wait is over, what had come by the time it was found
             // over is still taken.
-            if (over && a.t > overAt + slack.found)
+            if (over && a.t > overAt + found)
                 break;
             last = a.t;
             const double seen = a.t + Share(slack.seen);
@@ -396,7 +402,7 @@ private:
                 if (!answer)
                     continue;
                 over = false;
-                until = std::min(overAt + slack.found + TIMEOUT_MS, EXCHANGE_MS);
+                until = std::min(overAt + found + TIMEOUT_MS, EXCHANGE_MS);
                 continue;
             }
             until = std::min(seen + TIMEOUT_MS, answer ? EXCHANGE_MS : bound);
@@ -405,7 +411,7 @@ private:
                 overAt = seen;
             }
         }
-        t.end = (over ? overAt : std::max(until, last)) + slack.found;
+        t.end = (over ? overAt : std::max(until, last)) + found;
         return t;
     }
 
@@ -452,12 +458,14 @@ Expected Expect(const Device& d, std::uint64_t seed)
         for (double found : {0.0, FOUND_MS / 2, FOUND_MS})
             for (double late : {0.0, ROOM_MS})
                 for (double sent : {0.0, ROOM_MS})
-                    slacks.push_back(Slack{seen, found, late, sent, false, 0});
+                    for (double found2 : {0.0, FOUND_MS / 2, FOUND_MS})
+                        for (double sent2 : {0.0, ROOM_MS})
+                            slacks.push_back(Slack{seen, found, late, sent, false, 0, found2, sent2});
     std::mt19937 rng{std::uint32_t(seed)};
     auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
     for (int k = 0; k < 16; ++k)
-        slacks.push_back(
-            Slack{SEEN_MS, share(FOUND_MS), ROOM_MS, share(ROOM_MS), true, std::uint32_t(rng())});
+        slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), ROOM_MS, share(ROOM_MS), true, std::uint32_t(rng()),
+                               share(FOUND_MS), share(ROOM_MS)});
     for (const Slack& s : slacks) {
         const Verdict v = Model(d, s).Judge();
         if (!(v == e.verdict))
