@@ -9,6 +9,7 @@
 #include "PrintIt.h"
 #include "VZList.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -442,8 +443,17 @@ bool MarloDev::Exchange(MDMsg& msg) const
     lineAnswers = Attempt(msg, Repeatable(msg) ? 2 : 1);
     if (!lineAnswers)
         return false;
-    if (settle && homeOwed)
+    if (settle && homeOwed) {
         SettleHomePositions();
+        // A read of a switch the home command moved was answered before it:
+        // asked again, so that neither the caller nor the cache keeps the
+        // states the command has just undone. Not answered, it fails.
+        if (!homeOwed && msg.GetType() == MDMsg::READ && MovedByHome(msg)) {
+            msg.Setup(msg.GetLoc(), msg.GetNum());
+            lineAnswers = Attempt(msg, 2);
+            return lineAnswers;
+        }
+    }
     if (home) {
         // The command switched valves, compressor and fan 1 on its own: the
         // cache takes their states from the device, not from what was last
@@ -466,6 +476,12 @@ bool MarloDev::Exchange(MDMsg& msg) const
         }
     }
     return true;
+}
+
+bool MarloDev::MovedByHome(const MDMsg& msg) const
+{
+    const MDService* entry = ChooseServiceFor(msg);
+    return std::find(std::begin(homeSwitches), std::end(homeSwitches), entry) != std::end(homeSwitches);
 }
 
 bool MarloDev::Attempt(MDMsg& msg, int attempts) const

@@ -542,10 +542,13 @@ private:
     void MDDeliverRsp(MDMsg& msg) const;
     // One exchange, the line lock held: owed home positions first, then msg,
     // once more when it may be repeated; an acknowledged home command reads
-    // back what it switched.
+    // back what it switched, and a read of those switches answered before
+    // owed home positions went out is asked again.
     bool Exchange(MDMsg& msg) const;
     bool Attempt(MDMsg& msg, int attempts) const;
     bool Repeatable(const MDMsg& msg) const;
+    // A read of the valves, the compressor or the fans.
+    bool MovedByHome(const MDMsg& msg) const;
     void SettleHomePositions() const;
     // One synchronous exchange: takes the line after the pass that holds it
     // or asked for it, exchanges and carries the result into the cache;

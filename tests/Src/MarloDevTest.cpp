@@ -979,3 +979,79 @@ TEST_F(MarloDevTest, HomePositionsShowTheSwitchesAsTheDeviceReportsThem)
     EXPECT_EQ(drv.GetValve(MarloDev::VALVE_OUTLET), MarloDev::VALVE_FAILURE);
     EXPECT_EQ(drv.GetCompressor(), MarloDev::COMPRESSOR_OFF);
 }
+
+// Owed home positions go out right after the first read a silent device
+// answers again. When that read is of a switch the home command moves, its
+// answer is from before the command: neither the cache nor the caller may
+// keep it, or the valves show open until their next turn while the device
+// has closed them. Each switch's entry is read first in turn, by a pass and
+// by a caller, and the pressures beside them.
+TEST_F(MarloDevTest, TheFirstReadAfterASilenceShowsTheSwitchesAfterTheOwedHomePositions)
+{
+    struct
+    {
+        const char* name;
+        const MDService& entry;
+        bool byPass; // the polling order's read, or a caller's
+    } const cases[] = {{"valves", srvAccValves, true},
+                       {"compressor", srvAccCompressor, true},
+                       {"fans", srvAccFans, true},
+                       {"valves", srvAccValves, false},
+                       {"pressures", srvReadPressureSensors, true},
+                       {"pressures", srvReadPressureSensors, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.byPass ? " by a pass" : " by a caller"));
+        ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_MAIN, true));
+        ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_DEPOT, true));
+        ASSERT_TRUE(drv.SetCompressor(true));
+        ASSERT_TRUE(drv.SetFan1(true));
+        drv.Sweep();
+        dev.Silent(-1);
+        testing::internal::CaptureStdout();
+        drv.HomePositions(true);
+        // Still silent, up to the pass before the entry's turn.
+        dev.ClearLog();
+        do
+            drv.PollPasses(1);
+        while (dev.Reads().back() != c.entry.GetLoc());
+        drv.PollPasses(MarloDev::SweepLength() - 1);
+        const bool owed = drv.HomePositionsOwed();
+        dev.Silent(0);
+        dev.ClearLog();
+        VZ::Array<unsigned char> bytes(SInt32(c.entry.GetSize()));
+        const bool read = c.byPass ? (drv.PollPasses(1), true) : drv.Read(c.entry.GetLoc(), bytes);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(owed);
+        ASSERT_FALSE(dev.Reads().empty());
+        EXPECT_EQ(dev.Reads().front(), c.entry.GetLoc());
+        EXPECT_TRUE(read);
+        EXPECT_FALSE(drv.HomePositionsOwed());
+        for (int v = 0; v < MarloDev::VALVE_NUM; ++v)
+            EXPECT_EQ(drv.GetValve(MarloDev::Valve(v)), MarloDev::VALVE_CLOSE) << v;
+        EXPECT_EQ(drv.GetCompressor(), MarloDev::COMPRESSOR_OFF);
+        EXPECT_EQ(drv.GetFan1(), MarloDev::FAN_OFF);
+        // The caller gets the device's states after the command too.
+        if (&c.entry == &srvAccValves && !c.byPass) {
+            EXPECT_EQ(std::vector<unsigned char>(bytes.Adr(), bytes.Adr() + bytes.GetSize()),
+                      std::vector<unsigned char>(size_t(bytes.GetSize()), 0));
+        }
+    }
+
+    // Silent again right after the command: the read fails, and the valves
+    // are unknown rather than open.
+    ASSERT_TRUE(drv.SetValve(MarloDev::VALVE_MAIN, true));
+    dev.Silent(-1);
+    testing::internal::CaptureStdout();
+    drv.HomePositions(true);
+    dev.Silent(0);
+    dev.onWrite = [this](const MDStandIn::Write& w) {
+        if (w.loc == srvHomePositions.GetLoc())
+            dev.Silent(-1);
+    };
+    VZ::Array<unsigned char> bytes(SInt32(srvAccValves.GetSize()));
+    const bool read = drv.Read(srvAccValves.GetLoc(), bytes);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(drv.HomePositionsOwed());
+    EXPECT_EQ(drv.GetValve(MarloDev::VALVE_MAIN), MarloDev::VALVE_FAILURE);
+}
