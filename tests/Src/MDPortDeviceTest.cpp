@@ -3,6 +3,7 @@
 // failure on every fault the device can show.
 #include "BoardRoot.h"
 #include "MDPort.h"
+#include "MachineWaits.h"
 #include "Platform.h"
 #include "SimDevice.h"
 
@@ -15,6 +16,7 @@
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -67,6 +69,45 @@ protected:
         EXPECT_GE(lag, 0);
         return lag;
     }
+    // One timed exchange, and how long a busy machine held it up: the longest
+    // that one of the kernel's workers carrying the line's bytes, or the
+    // simulated device and this thread together, waited for a processor
+    // meanwhile, or the simulator's lag.
+    bool Timed(const std::function<bool()>& exchange)
+    {
+        using namespace machineWaits;
+        const std::map<long, double> workers = KernelWorkerWaits();
+        sim.Lag();
+        const std::string simStat = "/proc/" + std::to_string(sim.Pid()) + "/schedstat";
+        const double simWaited = Waited(simStat), selfWaited = Waited("/proc/thread-self/schedstat");
+        const bool result = exchange();
+        const double waited =
+            simWaited < 0 || selfWaited < 0
+                ? 0
+                : Waited(simStat) - simWaited + Waited("/proc/thread-self/schedstat") - selfWaited;
+        const int lag = sim.Lag();
+        heldMs = std::max({MostWaited(workers, KernelWorkerWaits()), waited, lag < 0 ? 1e9 : double(lag)});
+        return result;
+    }
+    // Plays a case until it is judged. Its timed exchange keeps the line's
+    // rule by 100 ms and more; a play that went otherwise than the case has
+    // it while a busy machine held that exchange up longer than HELD_ROOM_MS
+    // is no evidence either way and is played again, eight times at most.
+    // Whether the last play went as the case has it.
+    bool Judged(const std::string& what, const std::function<bool()>& play)
+    {
+        for (int n = 1;; ++n) {
+            heldMs = 0;
+            const bool agrees = play();
+            if (agrees || heldMs <= HELD_ROOM_MS || n == 8)
+                return agrees;
+            std::printf("Not judged, a busy machine held the exchange up %.1f ms: %s\n", heldMs,
+                        what.c_str());
+        }
+    }
+    static constexpr double HELD_ROOM_MS = 50;
+    double heldMs = 0;
+
     VZ::SInt32 Long(int offset) const
     {
         return VZ::SInt32(VZ::MakeLong(VZ::MakeWord(msg[offset], msg[offset + 1]),
@@ -367,19 +408,29 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
         {"dribble on\njunk 3 1", 2, true, 1}, // the lines before the answer are skipped as on a quiet line
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault + (" x" + std::to_string(c.attempts)));
-        ASSERT_TRUE(Steer(c.fault));
-        const size_t before = sim.Requests().size();
-        msg.Setup(PRESSURES, 20);
-        EXPECT_EQ(port.Transceive(msg, c.attempts), c.answered);
-        if (c.answered) {
+        const std::string what = c.fault + (" x" + std::to_string(c.attempts));
+        SCOPED_TRACE(what);
+        bool answered = false, steered = true;
+        std::vector<std::string> sent;
+        Judged(what, [&] {
+            steered = Steer(c.fault);
+            const size_t before = sim.Requests().size();
+            msg.Setup(PRESSURES, 20);
+            answered = Timed([&] { return port.Transceive(msg, c.attempts); });
+            steered =
+                Steer("silent off\nflood off\ndribble off\ngarble 0\ntruncate 0\nlate 0\njunk 0\nidle") &&
+                steered;
+            const std::vector<std::string> requests = sim.Requests();
+            sent.assign(requests.begin() + long(before), requests.end());
+            return steered && answered == c.answered && (!answered || Long(0) == 1500) &&
+                   sent.size() == c.sent;
+        });
+        ASSERT_TRUE(steered);
+        EXPECT_EQ(answered, c.answered);
+        if (answered) {
             EXPECT_EQ(Long(0), 1500);
         }
-        ASSERT_TRUE(Steer("silent off\nflood off\ndribble off\ngarble 0\ntruncate 0\nlate 0\njunk 0\nidle"));
-        const std::vector<std::string> requests = sim.Requests();
-        EXPECT_EQ(requests.size(), before + c.sent);
-        for (size_t i = before; i < requests.size(); ++i)
-            EXPECT_EQ(requests[i], "R 10000800 14");
+        EXPECT_EQ(sent, std::vector<std::string>(c.sent, "R 10000800 14"));
     }
     // A write likewise, with the bytes it was sent with.
     const struct
@@ -393,15 +444,22 @@ TEST_F(MDPortDevice, ARepeatableRequestGoesOutOnceMoreAfterAFailedAnswer)
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.fault);
-        ASSERT_TRUE(Steer(w.fault));
-        const size_t before = sim.Requests().size();
-        msg.Setup(VALVES + 2, 1, &w.state);
-        EXPECT_TRUE(port.Transceive(msg, 2));
+        bool answered = false, steered = true;
+        std::vector<std::string> sent;
+        Judged(w.fault, [&] {
+            steered = Steer(w.fault);
+            const size_t before = sim.Requests().size();
+            msg.Setup(VALVES + 2, 1, &w.state);
+            answered = Timed([&] { return port.Transceive(msg, 2); });
+            steered = Steer("dribble off\nsilent off\ngarble 0\nidle") && steered;
+            const std::vector<std::string> requests = sim.Requests();
+            sent.assign(requests.begin() + long(before), requests.end());
+            return steered && answered && sent == std::vector<std::string>(2, w.request);
+        });
+        ASSERT_TRUE(steered);
+        EXPECT_TRUE(answered);
         EXPECT_EQ(msg[0], w.state);
-        ASSERT_TRUE(Steer("dribble off\nidle"));
-        const std::vector<std::string> requests = sim.Requests();
-        EXPECT_EQ(std::vector<std::string>(requests.begin() + long(before), requests.end()),
-                  std::vector<std::string>(2, w.request));
+        EXPECT_EQ(sent, std::vector<std::string>(2, w.request));
         EXPECT_EQ(sim.Get("valve3"), std::to_string(w.state));
     }
 }
@@ -575,15 +633,21 @@ TEST_F(MDPortDevice, ASignalDuringTheWaitIsNoFailure)
     for (int away : {0, MDPort::ANSWER_TIME + 100}) {
         SCOPED_TRACE(away);
         awayMs = away;
-        // The answer keeps the line's rule by far; the signal comes before it.
-        ASSERT_TRUE(sim.Do("late 60 1"));
-        const pthread_t reader = ::pthread_self();
-        std::thread signaller([reader] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ::pthread_kill(reader, SIGUSR1);
+        const bool read = Judged("away " + std::to_string(away), [&] {
+            // The answer keeps the line's rule by far; the signal comes
+            // before it.
+            if (!sim.Do("late 60 1"))
+                return false;
+            const pthread_t reader = ::pthread_self();
+            std::thread signaller([reader] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ::pthread_kill(reader, SIGUSR1);
+            });
+            const bool answered = Timed([&] { return Read(PRESSURES, 20); });
+            signaller.join();
+            const bool steered = sim.Do("late 0") && sim.Idle();
+            return answered && steered;
         });
-        const bool read = Read(PRESSURES, 20);
-        signaller.join();
         EXPECT_TRUE(read);
     }
     ::sigaction(SIGUSR1, &old, nullptr);
