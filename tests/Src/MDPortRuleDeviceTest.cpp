@@ -870,6 +870,17 @@ protected:
             return HELD_UP;
         }
         agrees = agrees && late <= 0;
+        // Nor is a verdict that the device gives where its bytes reached the
+        // port as late as those workers waited: a first byte held past the
+        // first try's time out sends the repetition, as a device that sent
+        // it that late would.
+        if (!agrees && workersWaited > ROOM_MS && flushInTime &&
+            AsIfLate(d, workersWaited, answered, tries, msg)) {
+            std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
+                        "processor, and the port did as with the device's bytes that late: %s\n",
+                        workersWaited, d.what.c_str());
+            return HELD_UP;
+        }
         if (!agrees) {
             ADD_FAILURE() << "the model: " << (v.taken ? "taken" : "refused") << " at try " << v.tries << ", "
                           << e.earliest << " to " << e.latest << " ms"
@@ -879,12 +890,39 @@ protected:
                           << "; the port: " << (answered ? "taken" : "refused") << " after " << tries
                           << " request(s), " << took << " ms"
                           << (flushed ? ", Flush " + std::to_string(flushTook) + " ms" : "")
+                          << " (the kernel's workers waited " << workersWaited << " ms)"
                           << "\n  request's script: " << ScriptCommand(d.scripts[0])
                           << (d.attempts > 1 ? "\n  repetition's script: " + ScriptCommand(d.scripts[1])
                                              : "");
             return DIFFERS;
         }
         return AGREES;
+    }
+
+    // Whether the port did as the model has it with the device's bytes
+    // reaching it up to `waited` late (all of them, or each its own share).
+    static bool AsIfLate(const Device& d, double waited, bool answered, size_t tries, const MDMsg& msg)
+    {
+        std::vector<Slack> slacks;
+        for (double late : {waited / 2, waited + ROOM_MS})
+            slacks.push_back(Slack{SEEN_MS, FOUND_MS, late, ROOM_MS, false, 0, FOUND_MS, ROOM_MS});
+        std::mt19937 rng{std::uint32_t(waited * 1000)};
+        for (int k = 0; k < 8; ++k)
+            slacks.push_back(Slack{SEEN_MS, FOUND_MS, waited + ROOM_MS, ROOM_MS, true, std::uint32_t(rng()),
+                                   FOUND_MS, ROOM_MS});
+        for (const Slack& slack : slacks) {
+            const Verdict v = Model(d, slack).Judge();
+            if (!v.usable || v.taken != answered || size_t(v.tries) != tries)
+                continue;
+            bool same = true;
+            const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
+            if (answered)
+                for (size_t i = 0; i < bytes.size(); ++i)
+                    same = same && msg[int(i)] == bytes[i];
+            if (same)
+                return true;
+        }
+        return false;
     }
 
     // An exchange a busy machine held up shows nothing of the port: the
