@@ -78,13 +78,9 @@ protected:
         using namespace machineWaits;
         const std::map<long, double> workers = KernelWorkerWaits();
         sim.Lag();
-        const std::string simStat = "/proc/" + std::to_string(sim.Pid()) + "/schedstat";
-        const double simWaited = Waited(simStat), selfWaited = Waited("/proc/thread-self/schedstat");
+        const PartyWaits parties(sim.Pid());
         const bool result = exchange();
-        const double waited =
-            simWaited < 0 || selfWaited < 0
-                ? 0
-                : Waited(simStat) - simWaited + Waited("/proc/thread-self/schedstat") - selfWaited;
+        const double waited = parties.Since();
         const int lag = sim.Lag();
         heldMs = std::max({MostWaited(workers, KernelWorkerWaits()), waited, lag < 0 ? 1e9 : double(lag)});
         return result;

@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -818,8 +817,7 @@ protected:
         const size_t before = sim.ReceivedCount();
         const std::map<long, double> workersBefore = KernelWorkerWaits();
         sim.Lag();
-        const std::string simStat = "/proc/" + std::to_string(sim.Pid()) + "/schedstat";
-        const double simWaited = Waited(simStat), portWaited = Waited("/proc/thread-self/schedstat");
+        const PartyWaits parties(sim.Pid());
         const auto t0 = std::chrono::steady_clock::now();
         const bool answered = port.Transceive(msg, d.attempts);
         const auto t1 = std::chrono::steady_clock::now();
@@ -828,10 +826,7 @@ protected:
         if (flushed)
             port.Flush();
         const auto t2 = std::chrono::steady_clock::now();
-        const double waited =
-            simWaited < 0 || portWaited < 0
-                ? 0
-                : Waited(simStat) - simWaited + Waited("/proc/thread-self/schedstat") - portWaited;
+        const double waited = parties.Since();
         const int lag = sim.Lag();
         const double workersWaited = MostWaited(workersBefore, KernelWorkerWaits());
         EXPECT_TRUE(sim.Do("script off"));

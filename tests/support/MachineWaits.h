@@ -3,7 +3,9 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/types.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -62,5 +64,28 @@ inline double MostWaited(const std::map<long, double>& before, const std::map<lo
     }
     return most;
 }
+
+// How long a process (the simulated device) and the calling thread together
+// have waited for a processor since this was made; 0 where the kernel does
+// not tell.
+class PartyWaits
+{
+public:
+    explicit PartyWaits(pid_t pid)
+        : stat("/proc/" + std::to_string(pid) + "/schedstat"), processWaited(Waited(stat)),
+          selfWaited(Waited("/proc/thread-self/schedstat"))
+    {
+    }
+    double Since() const
+    {
+        if (processWaited < 0 || selfWaited < 0)
+            return 0;
+        return Waited(stat) - processWaited + Waited("/proc/thread-self/schedstat") - selfWaited;
+    }
+
+private:
+    std::string stat;
+    double processWaited, selfWaited;
+};
 
 } // namespace machineWaits
