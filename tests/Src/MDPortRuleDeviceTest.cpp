@@ -111,6 +111,11 @@ struct Arrival
 // its own: a port that finds the first try over late sends the repetition
 // late, and what the device still sends for the first request then meets
 // the repetition's lines earlier than the repetition's own slack shows.
+// The device times each script from when it finds its request's end, so the
+// repetition's bytes may stand up to apart later (or, negative, the
+// request's bytes that much later) against the request's than their times
+// say: what the device still sends for the request can come between the
+// repetition's characters, or after the line it was meant to precede.
 struct Slack
 {
     double seen = 0;
@@ -121,6 +126,7 @@ struct Slack
     std::uint32_t seed = 0;
     double found2 = 0;
     double sent2 = 0;
+    double apart = 0;
 };
 
 struct Verdict
@@ -334,10 +340,10 @@ private:
         };
         std::vector<Due> dues;
         for (const Chunk& c : d.scripts[0])
-            dues.push_back({s1 + c.at, &c});
+            dues.push_back({s1 + std::max(-slack.apart, 0.0) + c.at, &c});
         if (s2 >= 0)
             for (const Chunk& c : d.scripts[1])
-                dues.push_back({s2 + c.at, &c});
+                dues.push_back({s2 + std::max(slack.apart, 0.0) + c.at, &c});
         std::stable_sort(dues.begin(), dues.end(), [](const Due& a, const Due& b) { return a.t < b.t; });
         std::vector<Arrival> arrivals;
         double free = -1e9, last = -1e9;
@@ -458,18 +464,25 @@ Expected Expect(const Device& d, std::uint64_t seed)
     if (!e.verdict.usable)
         return e;
     std::vector<Slack> slacks;
+    // Only a repetition has a script of its own to stand apart from.
+    std::vector<double> aparts = {0.0};
+    if (d.attempts > 1)
+        aparts = {-ROOM_MS, 0.0, ROOM_MS};
     for (double seen : {0.0, SEEN_MS / 2, SEEN_MS})
         for (double found : {0.0, FOUND_MS / 2, FOUND_MS})
             for (double late : {0.0, ROOM_MS})
                 for (double sent : {0.0, ROOM_MS})
                     for (double found2 : {0.0, FOUND_MS / 2, FOUND_MS})
                         for (double sent2 : {0.0, ROOM_MS})
-                            slacks.push_back(Slack{seen, found, late, sent, false, 0, found2, sent2});
+                            for (double apart : aparts)
+                                slacks.push_back(
+                                    Slack{seen, found, late, sent, false, 0, found2, sent2, apart});
     std::mt19937 rng{std::uint32_t(seed)};
     auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
     for (int k = 0; k < 16; ++k)
         slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), ROOM_MS, share(ROOM_MS), true, std::uint32_t(rng()),
-                               share(FOUND_MS), share(ROOM_MS)});
+                               share(FOUND_MS), share(ROOM_MS),
+                               d.attempts > 1 ? share(2 * ROOM_MS) - ROOM_MS : 0.0});
     for (const Slack& s : slacks) {
         const Verdict v = Model(d, s).Judge();
         if (!(v == e.verdict))
@@ -783,9 +796,10 @@ protected:
         ASSERT_TRUE(sim.Do("pace 57600"));
         ASSERT_TRUE(port.Open(Platform::BoardPath("/dev/ttymxc0")));
         std::printf(
-            "Margins: a byte seen %.0f ms late, a wait found over %.0f ms late, a byte sent %.0f ms late; "
+            "Margins: a byte seen %.0f ms late, a wait found over %.0f ms late, a byte sent %.0f ms late, "
+            "a repetition's script %.0f ms apart from its request's; "
             "room for a busy machine %.0f ms%s\n",
-            SEEN_MS, FOUND_MS, ROOM_MS, ROOM_MS,
+            SEEN_MS, FOUND_MS, ROOM_MS, ROOM_MS, ROOM_MS,
             Waited("/proc/thread-self/schedstat") < 0 ? " (the kernel does not tell waits: the "
                                                         "simulator's lag alone)"
                                                       : "");
@@ -1070,6 +1084,28 @@ TEST_F(MDPortLineRule, KnownDevicesAreJudgedAsTheRuleHasIt)
     EXPECT_EQ(agree + heldUp, int(devices.size()));
     // A run on a machine too busy to judge shows nothing.
     EXPECT_GE(agree, int(devices.size()) * 3 / 4) << "too few devices judged";
+}
+
+// A device whose request's stray character comes a fraction of a ms before
+// its repetition's answer (drawn at the CI's density): the simulated device
+// times the two scripts from when it finds each request, so the character
+// may come after the answer's letter and spoil the answer. The model must
+// leave such a device within the margin, not judge the port by it.
+TEST(MDPortLineModel, ARequestsByteThatMeetsTheRepetitionsAnswerIsWithinTheMargin)
+{
+    Device d;
+    d.req = Command();
+    d.attempts = 2;
+    int item = 0;
+    Strays(d.scripts[0], {69.728, 163.474, 286.643, 354.326, 409.435, 530.415, 671.691, 771.132}, "x", item);
+    Strays(d.scripts[0], {886.897}, "A", item);
+    Add(d.scripts[1], 385.457, d.req.answer + "\r\n", item++, 2);
+    const Verdict onTime = Model(d, Slack{}).Judge();
+    EXPECT_TRUE(onTime.usable && onTime.taken && onTime.tries == 2);
+    Slack apart;
+    apart.apart = -1;
+    EXPECT_FALSE(Model(d, apart).Judge() == onTime);
+    EXPECT_FALSE(Expect(d, 1).robust);
 }
 
 // Random devices against the model. MDPORT_LINE_SEED repeats a run,
