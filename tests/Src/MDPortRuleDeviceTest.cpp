@@ -860,12 +860,8 @@ protected:
         }
         const Verdict& v = e.verdict;
         bool agrees = answered == v.taken && tries == size_t(v.tries) && took >= e.earliest - 1;
-        // A write keeps the bytes it was sent with; a read holds those of
-        // the answer taken.
-        const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
         if (answered && v.taken)
-            for (size_t i = 0; i < bytes.size(); ++i)
-                agrees = agrees && msg[int(i)] == bytes[i];
+            agrees = agrees && HoldsBytes(d, v, msg);
         if (flushed)
             agrees = agrees && flushTook >= e.flushEarliest - 1 && flushTook <= e.flushLatest + 15;
         // An exchange that ends late, and otherwise as the model has it, may
@@ -923,15 +919,21 @@ protected:
             const Verdict v = Model(d, slack).Judge();
             if (!v.usable || v.taken != answered || size_t(v.tries) != tries)
                 continue;
-            bool same = true;
-            const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
-            if (answered)
-                for (size_t i = 0; i < bytes.size(); ++i)
-                    same = same && msg[int(i)] == bytes[i];
-            if (same)
+            if (!answered || HoldsBytes(d, v, msg))
                 return true;
         }
         return false;
+    }
+
+    // Whether the answered message holds the verdict's bytes: a write keeps
+    // those it was sent with, a read holds those of the answer taken.
+    static bool HoldsBytes(const Device& d, const Verdict& v, const MDMsg& msg)
+    {
+        const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (msg[int(i)] != bytes[i])
+                return false;
+        return true;
     }
 
     // An exchange a busy machine held up shows nothing of the port: the
