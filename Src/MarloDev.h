@@ -328,6 +328,16 @@ public:
     // pressures can outlast a pause of the caller (a slow answer, a busy
     // machine). A read that fails leaves the entry invalid, as a failed poll
     // does. Nothing happens outside MODE_APPL.
+    //
+    // The jobs call the Refresh functions from their step on the GUI thread
+    // (JobStateMachine), which they hold meanwhile. A call whose entry is
+    // young enough costs nothing; otherwise it waits for the exchange that
+    // the polling thread may have on the line, then reads the entry itself
+    // (RefreshSensor: Pellix's Novec 4710 reading two records); home
+    // positions still owed go out first while the device answers. Each of
+    // those exchanges takes a few ms on a good line (a sensor record about
+    // 20 ms on the wire), 0.4 s with a silent device (a read's two tries),
+    // up to the exchange's 1 s on a noisy one.
     std::uint64_t Exchanges() const
     {
         return exchanges.load();

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,18 @@ namespace lineRule {
 
 using namespace machineWaits;
 
-const double CHAR_MS = 10.0 * 1000 / MDPort::BAUDRATE; // a character on the wire
-const double TIMEOUT_MS = MDPort::TIMEOUT;
-const double EXCHANGE_MS = MDPort::MAX_EXCHANGE_TIME;
-const double FLUSH_MS = MDPort::ANSWER_TIME;
+// The rule's own figures, written here as the device's line has them and
+// never taken from the port: a model that took its numbers from the code
+// would move with a wrong number there. The tables check that the port's
+// constants agree with them.
+const int BAUD = 57600;                    // 8N1: ten bits a character
+const double CHAR_MS = 10.0 * 1000 / BAUD; // a character on the wire
+const double TIMEOUT_MS = 200;             // without a byte, before the first and between two
+const double EXCHANGE_MS = 1000;           // an exchange, whatever comes
+const int LINE_CHARS = 240;                // the longest line the port takes, without its end
+// Flush waits for one line: the receive time-out and a whole line with its
+// end on the wire.
+const double FLUSH_MS = TIMEOUT_MS + (LINE_CHARS + 1) * CHAR_MS;
 // The most that the simulated device and the port's thread together may
 // have waited for a processor (and the simulator's own lag) in an exchange
 // that is judged.
@@ -64,7 +73,7 @@ const double ROOM_MS = 10;
 const double SEEN_MS = 20 + ROOM_MS + 5;
 const double FOUND_MS = ROOM_MS + 5;
 // The lines of a device stay this short, well within the port's line of
-// 240 characters.
+// LINE_CHARS characters.
 const size_t LONGEST_LINE = 230;
 
 // Bytes that leave a given time after their request's end on the wire, at
@@ -787,13 +796,172 @@ void Sort(std::vector<Chunk>& script)
                      [](const Chunk& x, const Chunk& y) { return x.at < y.at; });
 }
 
+enum Outcome
+{
+    AGREES,
+    DIFFERS,
+    HELD_UP
+};
+
+// What the port made of a played device, and how long a busy machine kept
+// the line's parties from their work meanwhile.
+struct PortRun
+{
+    bool answered = false;
+    size_t tries = 0;
+    double took = 0; // ms, the exchange
+    bool flushed = false;
+    double flushTook = 0;      // ms, Flush after it
+    std::vector<UInt08> bytes; // those the answered message holds
+    double waited = 0;         // the simulated device and the port's thread, for a processor
+    int lag = 0;               // the simulator's own; negative when it cannot tell
+    double workersWaited = 0;  // the longest of the kernel's workers that carry the line's bytes
+};
+
+// Whether the port's message holds the verdict's bytes: a write keeps
+// those it was sent with, a read holds those of the answer taken.
+bool HoldsBytes(const Device& d, const Verdict& v, const std::vector<UInt08>& got)
+{
+    const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
+    return got.size() >= bytes.size() && std::equal(bytes.begin(), bytes.end(), got.begin());
+}
+
+// The ends that the model gives the port's verdict at with the device's
+// bytes reaching it up to `waited` late (all of them, or each its own
+// share), with the margins of an on-time exchange; same is false where no
+// such lateness gives that verdict.
+struct LateEnds
+{
+    bool same = false;
+    double earliest = 0, latest = 0;
+};
+
+LateEnds EndsIfLate(const Device& d, double waited, const PortRun& run)
+{
+    std::vector<Slack> slacks;
+    for (double late : {waited / 2, waited + ROOM_MS})
+        for (double seen : {0.0, SEEN_MS})
+            for (double found : {0.0, FOUND_MS})
+                for (double sent : {0.0, ROOM_MS})
+                    slacks.push_back(Slack{seen, found, late, sent, false, 0, found, sent});
+    std::mt19937 rng{std::uint32_t(waited * 1000)};
+    auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
+    for (int k = 0; k < 16; ++k)
+        slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), waited + ROOM_MS, share(ROOM_MS), true,
+                               std::uint32_t(rng()), share(FOUND_MS), share(ROOM_MS)});
+    LateEnds ends;
+    for (const Slack& slack : slacks) {
+        const Verdict v = Model(d, slack).Judge();
+        if (!v.usable || v.taken != run.answered || size_t(v.tries) != run.tries)
+            continue;
+        if (run.answered && !HoldsBytes(d, v, run.bytes))
+            continue;
+        ends.earliest = ends.same ? std::min(ends.earliest, v.end) : v.end;
+        ends.latest = ends.same ? std::max(ends.latest, v.end) : v.end;
+        ends.same = true;
+    }
+    return ends;
+}
+
+// Whether the port did as the model has it with the device's bytes that
+// late: the same verdict, and an end within the window of those it gives.
+bool AsIfLate(const Device& d, double waited, const PortRun& run)
+{
+    const LateEnds ends = EndsIfLate(d, waited, run);
+    return ends.same && run.took >= ends.earliest - 1 && run.took <= ends.latest + 15;
+}
+
+// Judges a played device. Three things a busy machine does are no evidence
+// either way, and leave the device not judged (HELD_UP): an exchange in
+// which the simulated device and the port's thread together waited for a
+// processor longer than the room, or the simulator lagged as long; one that
+// ended late, and otherwise as the model has it, by no more than the
+// kernel's workers that carry the line's bytes waited; and a verdict that
+// differs where those workers waited longer than the room and the model
+// gives the port's very verdict and end for the device's bytes reaching it
+// that late. Flush is judged by its own clock in every case, and an end
+// earlier than the on-time model's earliest is never excused. why tells a
+// DIFFERS.
+Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::string& why)
+{
+    // Flush gives up by its own clock, whatever the line's bytes do: only
+    // the port's and the simulator's own delays can make it later.
+    const bool flushInTime =
+        !run.flushed || run.flushTook <= e.flushLatest + 15 + run.waited + std::max(run.lag, 0);
+    if ((run.waited > ROOM_MS || run.lag > ROOM_MS || run.lag < 0) && flushInTime) {
+        std::printf("Not judged, a busy machine held the exchange up (%.1f ms waiting for a processor, "
+                    "lag %d ms): %s\n",
+                    run.waited, run.lag, d.what.c_str());
+        return HELD_UP;
+    }
+    const Verdict& v = e.verdict;
+    const bool notEarly =
+        run.took >= e.earliest - 1 && (!run.flushed || run.flushTook >= e.flushEarliest - 1);
+    bool agrees = run.answered == v.taken && run.tries == size_t(v.tries) && notEarly;
+    if (run.answered && v.taken)
+        agrees = agrees && HoldsBytes(d, v, run.bytes);
+    if (run.flushed)
+        agrees = agrees && run.flushTook <= e.flushLatest + 15;
+    // An exchange that ends late, and otherwise as the model has it, may
+    // have met the line's bytes late: not judged where the kernel's workers
+    // that carry them waited at least as long.
+    const double late = run.took - (e.latest + 15);
+    if (agrees && late > 0 && late <= run.workersWaited) {
+        std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
+                    "processor, and the exchange ended %.1f ms late: %s\n",
+                    run.workersWaited, late, d.what.c_str());
+        return HELD_UP;
+    }
+    agrees = agrees && late <= 0;
+    // Nor is a verdict that the device gives where its bytes reached the
+    // port as late as those workers waited: a first byte held past the
+    // first try's time out sends the repetition, as a device that sent it
+    // that late would. Only where the exchange ended within what the model
+    // gives for those late bytes, and never earlier than the on-time
+    // model's earliest: a port that gives up too soon is caught however
+    // busy the machine was.
+    if (!agrees && notEarly && run.workersWaited > ROOM_MS && flushInTime &&
+        AsIfLate(d, run.workersWaited, run)) {
+        std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
+                    "processor, and the port did as with the device's bytes that late: %s\n",
+                    run.workersWaited, d.what.c_str());
+        return HELD_UP;
+    }
+    if (agrees)
+        return AGREES;
+    std::ostringstream text;
+    text << "the model: " << (v.taken ? "taken" : "refused") << " at try " << v.tries << ", " << e.earliest
+         << " to " << e.latest << " ms"
+         << (run.flushed ? ", Flush " + std::to_string(e.flushEarliest) + " to " +
+                               std::to_string(e.flushLatest) + " ms"
+                         : "")
+         << "; the port: " << (run.answered ? "taken" : "refused") << " after " << run.tries
+         << " request(s), " << run.took << " ms"
+         << (run.flushed ? ", Flush " + std::to_string(run.flushTook) + " ms" : "")
+         << " (the kernel's workers waited " << run.workersWaited << " ms)"
+         << "\n  request's script: " << ScriptCommand(d.scripts[0])
+         << (d.attempts > 1 ? "\n  repetition's script: " + ScriptCommand(d.scripts[1]) : "");
+    why = text.str();
+    return DIFFERS;
+}
+
 class MDPortLineRule : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        // A port built with other numbers than the rule's is judged by a
+        // model of another port: said at once, and the devices still show
+        // what it does with them.
+        EXPECT_EQ(MDPort::TIMEOUT, TIMEOUT_MS) << "the port's receive time-out is not the rule's";
+        EXPECT_EQ(MDPort::MAX_EXCHANGE_TIME, EXCHANGE_MS) << "the port's exchange time is not the rule's";
+        EXPECT_EQ(MDPort::BAUDRATE, BAUD) << "the port's baud rate is not the rule's";
+        EXPECT_EQ(MDPort::LINE_CAPACITY, LINE_CHARS) << "the port's line is not the rule's";
+        // The port counts Flush's wait in whole ms.
+        EXPECT_NEAR(MDPort::ANSWER_TIME, FLUSH_MS, 1)
+            << "the port's Flush waits otherwise than the rule has it";
         ASSERT_TRUE(sim.Started());
-        ASSERT_TRUE(sim.Do("pace 57600"));
+        ASSERT_TRUE(sim.Do("pace " + std::to_string(BAUD)));
         ASSERT_TRUE(port.Open(Platform::BoardPath("/dev/ttymxc0")));
         std::printf(
             "Margins: a byte seen %.0f ms late, a wait found over %.0f ms late, a byte sent %.0f ms late, "
@@ -805,15 +973,8 @@ protected:
                                                       : "");
     }
 
-    enum Outcome
-    {
-        AGREES,
-        DIFFERS,
-        HELD_UP
-    };
-
-    // Plays the device through the port and compares what the port made of
-    // it with the model's verdict.
+    // Plays the device through the port and judges what the port made of
+    // it against the model's verdict.
     Outcome Play(const Device& d, const Expected& e)
     {
         SCOPED_TRACE(d.what);
@@ -833,107 +994,31 @@ protected:
         sim.Lag();
         const PartyWaits parties(sim.Pid());
         const auto t0 = std::chrono::steady_clock::now();
-        const bool answered = port.Transceive(msg, d.attempts);
+        PortRun run;
+        run.answered = port.Transceive(msg, d.attempts);
         const auto t1 = std::chrono::steady_clock::now();
         // Flush after the answer, from what follows it.
-        const bool flushed = d.flush && answered && e.verdict.taken;
-        if (flushed)
+        run.flushed = d.flush && run.answered && e.verdict.taken;
+        if (run.flushed)
             port.Flush();
         const auto t2 = std::chrono::steady_clock::now();
-        const double waited = parties.Since();
-        const int lag = sim.Lag();
-        const double workersWaited = MostWaited(workersBefore, KernelWorkerWaits());
+        run.waited = parties.Since();
+        run.lag = sim.Lag();
+        run.workersWaited = MostWaited(workersBefore, KernelWorkerWaits());
         EXPECT_TRUE(sim.Do("script off"));
         port.TakeStartLine();
         EXPECT_TRUE(sim.Idle());
-        const size_t tries = sim.ReceivedCount() - before;
-        const double took = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        const double flushTook = std::chrono::duration<double, std::milli>(t2 - t1).count();
-        // Flush gives up by its own clock, whatever the line's bytes do: only
-        // the port's and the simulator's own delays can make it later.
-        const bool flushInTime = !flushed || flushTook <= e.flushLatest + 15 + waited + std::max(lag, 0);
-        if ((waited > ROOM_MS || lag > ROOM_MS || lag < 0) && flushInTime) {
-            std::printf("Not judged, a busy machine held the exchange up (%.1f ms waiting for a processor, "
-                        "lag %d ms): %s\n",
-                        waited, lag, d.what.c_str());
-            return HELD_UP;
-        }
-        const Verdict& v = e.verdict;
-        bool agrees = answered == v.taken && tries == size_t(v.tries) && took >= e.earliest - 1;
-        if (answered && v.taken)
-            agrees = agrees && HoldsBytes(d, v, msg);
-        if (flushed)
-            agrees = agrees && flushTook >= e.flushEarliest - 1 && flushTook <= e.flushLatest + 15;
-        // An exchange that ends late, and otherwise as the model has it, may
-        // have met the line's bytes late: not judged where the kernel's
-        // workers that carry them waited at least as long.
-        const double late = took - (e.latest + 15);
-        if (agrees && late > 0 && late <= workersWaited) {
-            std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
-                        "processor, and the exchange ended %.1f ms late: %s\n",
-                        workersWaited, late, d.what.c_str());
-            return HELD_UP;
-        }
-        agrees = agrees && late <= 0;
-        // Nor is a verdict that the device gives where its bytes reached the
-        // port as late as those workers waited: a first byte held past the
-        // first try's time out sends the repetition, as a device that sent
-        // it that late would.
-        if (!agrees && workersWaited > ROOM_MS && flushInTime &&
-            AsIfLate(d, workersWaited, answered, tries, msg)) {
-            std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
-                        "processor, and the port did as with the device's bytes that late: %s\n",
-                        workersWaited, d.what.c_str());
-            return HELD_UP;
-        }
-        if (!agrees) {
-            ADD_FAILURE() << "the model: " << (v.taken ? "taken" : "refused") << " at try " << v.tries << ", "
-                          << e.earliest << " to " << e.latest << " ms"
-                          << (flushed ? ", Flush " + std::to_string(e.flushEarliest) + " to " +
-                                            std::to_string(e.flushLatest) + " ms"
-                                      : "")
-                          << "; the port: " << (answered ? "taken" : "refused") << " after " << tries
-                          << " request(s), " << took << " ms"
-                          << (flushed ? ", Flush " + std::to_string(flushTook) + " ms" : "")
-                          << " (the kernel's workers waited " << workersWaited << " ms)"
-                          << "\n  request's script: " << ScriptCommand(d.scripts[0])
-                          << (d.attempts > 1 ? "\n  repetition's script: " + ScriptCommand(d.scripts[1])
-                                             : "");
-            return DIFFERS;
-        }
-        return AGREES;
-    }
-
-    // Whether the port did as the model has it with the device's bytes
-    // reaching it up to `waited` late (all of them, or each its own share).
-    static bool AsIfLate(const Device& d, double waited, bool answered, size_t tries, const MDMsg& msg)
-    {
-        std::vector<Slack> slacks;
-        for (double late : {waited / 2, waited + ROOM_MS})
-            slacks.push_back(Slack{SEEN_MS, FOUND_MS, late, ROOM_MS, false, 0, FOUND_MS, ROOM_MS});
-        std::mt19937 rng{std::uint32_t(waited * 1000)};
-        for (int k = 0; k < 8; ++k)
-            slacks.push_back(Slack{SEEN_MS, FOUND_MS, waited + ROOM_MS, ROOM_MS, true, std::uint32_t(rng()),
-                                   FOUND_MS, ROOM_MS});
-        for (const Slack& slack : slacks) {
-            const Verdict v = Model(d, slack).Judge();
-            if (!v.usable || v.taken != answered || size_t(v.tries) != tries)
-                continue;
-            if (!answered || HoldsBytes(d, v, msg))
-                return true;
-        }
-        return false;
-    }
-
-    // Whether the answered message holds the verdict's bytes: a write keeps
-    // those it was sent with, a read holds those of the answer taken.
-    static bool HoldsBytes(const Device& d, const Verdict& v, const MDMsg& msg)
-    {
-        const std::vector<UInt08>& bytes = d.req.write ? d.req.bytes : v.bytes;
-        for (size_t i = 0; i < bytes.size(); ++i)
-            if (msg[int(i)] != bytes[i])
-                return false;
-        return true;
+        run.tries = sim.ReceivedCount() - before;
+        run.took = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        run.flushTook = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        if (run.answered)
+            for (int i = 0; i < msg.GetNum(); ++i)
+                run.bytes.push_back(msg[i]);
+        std::string why;
+        const Outcome o = Judge(d, e, run, why);
+        if (o == DIFFERS)
+            ADD_FAILURE() << why;
+        return o;
     }
 
     // An exchange a busy machine held up shows nothing of the port: the
@@ -1025,24 +1110,32 @@ TEST_F(MDPortLineRule, KnownDevicesAreJudgedAsTheRuleHasIt)
             Add(d.scripts[0], 150 + 2 * double(status.size()), r->answer + "\r\n", item++, apart);
         }
     }
+    // Gaps of 180 ms between bytes keep the rule, well clear of its 0.2 s
+    // and of a port that waits for the next byte much shorter.
     {
-        Device& d = device("an echo at 1 ms a character, the answer 150 ms after it with a pause of 150 ms",
+        Device& d = device("an echo at 1 ms a character, the answer 180 ms after it with a pause of 180 ms",
                            readBack, 2);
         Add(d.scripts[0], 5, readBack.line + "\r\n", item++, 1);
-        Add(d.scripts[0], 170, readBack.answer.substr(0, 100), item);
-        Add(d.scripts[0], 170 + 100 * CHAR_MS + 150, readBack.answer.substr(100) + "\r\n", item++);
+        const double answer = 5 + double(readBack.line.size() + 1) + 180;
+        Add(d.scripts[0], answer, readBack.answer.substr(0, 100), item);
+        Add(d.scripts[0], answer + 100 * CHAR_MS + 180, readBack.answer.substr(100) + "\r\n", item++);
         Add(d.scripts[1], 20, readBack.answer + "\r\n", item++);
     }
     {
         Device& d =
-            device("an answer at 1 ms a character with a pause of 150 ms after 100 of them", readBack, 1);
+            device("an answer at 1 ms a character with a pause of 180 ms after 100 of them", readBack, 1);
         Add(d.scripts[0], 20, readBack.answer.substr(0, 100), item, 1);
-        Add(d.scripts[0], 20 + 100 + 150, readBack.answer.substr(100) + "\r\n", item++, 1);
+        Add(d.scripts[0], 20 + 99 + 180, readBack.answer.substr(100) + "\r\n", item++, 1);
     }
     {
         Device& d = device("stray characters, one on the answer's line before it", command, 1);
         Strays(d.scripts[0], {10, 90, 170}, "w", item);
         Add(d.scripts[0], 250, command.answer + "\r\n", item++);
+    }
+    {
+        Device& d = device("stray characters 180 ms apart, the answer 180 ms after the last", command, 1);
+        Strays(d.scripts[0], {10, 190, 370}, "x", item);
+        Add(d.scripts[0], 550, command.answer + "\r\n", item++);
     }
     // Refused: a pause of 0.25 s inside the answer, a first byte 0.25 s
     // after the request, an answer 0.4 s late.
@@ -1108,6 +1201,112 @@ TEST(MDPortLineModel, ARequestsByteThatMeetsTheRepetitionsAnswerIsWithinTheMargi
     apart.apart = -1;
     EXPECT_FALSE(Model(d, apart).Judge() == onTime);
     EXPECT_FALSE(Expect(d, 1).robust);
+}
+
+// What a busy machine excuses, against ports that break the rule: a late
+// end by no more than the kernel's workers waited, a verdict that late bytes
+// give with the end they give it at; never an exchange or a Flush that ends
+// earlier than the on-time model has it, however long the workers waited.
+TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
+{
+    std::mt19937_64 rng(59);
+    const Request poll = Poll(rng);
+    const Request command = Command();
+    int item = 0;
+    // The first answer garbled, a read answer letter every 100 ms: taken at
+    // the repetition, a little after half of the exchange.
+    Device garbled;
+    garbled.req = poll;
+    garbled.attempts = 2;
+    std::string bad = poll.answer;
+    bad[bad.size() / 2] = '#';
+    Add(garbled.scripts[0], 20, bad + "\r\n", item++);
+    Strays(garbled.scripts[0], {60, 160, 260, 360, 460, 560, 660, 760, 860, 960}, "r", item);
+    Add(garbled.scripts[1], 20, poll.answer + "\r\n", item++);
+    // The answer 170 ms after the request: taken at the first try; held 40
+    // ms or more on its way, it comes after the first try's 0.2 s and the
+    // repetition takes it.
+    Device near;
+    near.req = command;
+    near.attempts = 2;
+    Add(near.scripts[0], 170, command.answer + "\r\n", item++);
+    Add(near.scripts[1], 100, command.answer + "\r\n", item++);
+    // Two stray characters 160 ms apart and no answer: refused 0.2 s after
+    // the second. Held on its way, the second can end the try sooner.
+    Device strays;
+    strays.req = command;
+    Strays(strays.scripts[0], {10, 170}, "x", item);
+    // The answer, then stray characters for ever: Flush waits its whole
+    // bound for a line that never ends.
+    Device flush;
+    flush.req = poll;
+    flush.flush = true;
+    Add(flush.scripts[0], 10, poll.answer + "\r\n", item++);
+    Strays(flush.scripts[0], {40, 140, 240, 340, 440}, "x", item);
+    for (Device* d : {&garbled, &near, &strays, &flush})
+        for (std::vector<Chunk>& script : d->scripts)
+            Sort(script);
+
+    struct Case
+    {
+        const char* what;
+        const Device* d;
+        bool answered;
+        size_t tries;
+        double took;      // ms after the on-time model's earliest end
+        double flushTook; // ms, when the device has Flush
+        double waited, workers;
+        Outcome want;
+    };
+    const Case cases[] = {
+        {"garbled: as the model has it", &garbled, true, 2, 5, 0, 0, 0, AGREES},
+        {"garbled: the exchange cut to 0.8 s, the workers held up", &garbled, true, 2, -100, 0, 0, 86,
+         DIFFERS},
+        {"garbled: 40 ms past the model, the workers held up 50 ms", &garbled, true, 2, -1, 0, 0, 50,
+         HELD_UP},
+        {"garbled: 40 ms past the model, the workers held up 20 ms", &garbled, true, 2, -1, 0, 0, 20,
+         DIFFERS},
+        {"garbled: cut short while the port's thread waited", &garbled, true, 2, -100, 0, 25, 0, HELD_UP},
+        {"near: as the model has it", &near, true, 1, 2, 0, 0, 0, AGREES},
+        {"near: repeated and taken as the late bytes have it", &near, true, 2, 75, 0, 0, 60, HELD_UP},
+        {"near: the same with the workers within the room", &near, true, 2, 75, 0, 0, 5, DIFFERS},
+        {"near: repeated before late bytes could make it", &near, true, 2, 3, 0, 0, 60, DIFFERS},
+        {"near: taken later than late bytes make it", &near, true, 2, 400, 0, 0, 60, DIFFERS},
+        {"strays: as the model has it", &strays, false, 1, 5, 0, 0, 0, AGREES},
+        {"strays: given up early, as the late model can have it", &strays, false, 1, -2, 0, 0, 100, DIFFERS},
+        {"flush: as the model has it", &flush, true, 1, 2, 245, 0, 0, AGREES},
+        {"flush: Flush given up after 150 ms, the workers held up", &flush, true, 1, 2, 150, 0, 60, DIFFERS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Expected e = Expect(*c.d, 1);
+        ASSERT_TRUE(e.robust);
+        PortRun run;
+        run.answered = c.answered;
+        run.tries = c.tries;
+        run.flushed = c.d->flush;
+        run.flushTook = c.flushTook;
+        run.bytes = c.d->req.bytes;
+        run.waited = c.waited;
+        run.workersWaited = c.workers;
+        run.took = e.earliest + c.took;
+        if (c.took == -1) {
+            // Past the on-time window, so that only an excuse can leave it
+            // not judged.
+            run.took = e.latest + 15 + 40;
+        } else if (c.took == -2) {
+            // The earliest end the model gives with the bytes that late: the
+            // second stray character held up so long that the try ends 0.2 s
+            // after the first. Within the late window, but earlier than the
+            // on-time model's earliest.
+            const LateEnds ends = EndsIfLate(*c.d, c.workers, run);
+            ASSERT_TRUE(ends.same);
+            ASSERT_LT(ends.earliest, e.earliest - 1);
+            run.took = ends.earliest;
+        }
+        std::string why;
+        EXPECT_EQ(Judge(*c.d, e, run, why), c.want) << why;
+    }
 }
 
 // Random devices against the model. MDPORT_LINE_SEED repeats a run,

@@ -100,13 +100,16 @@ size_t Tries(const std::string& log)
     return tries;
 }
 
-// The tries that a busy machine may have cost since the simulated device's
-// last count of it. The device's answer misses its try only when the device
-// was held up for most of the 0.2 s that the try waits for it: by the delay
-// of the turn that took the request in and that of the turn after it, at
-// least 180 ms together, of which 131 ms at least in delays of 50 ms or
-// more. So one try for every 120 ms of delays of 50 ms or more, and none on
-// a machine that never held the device up that long.
+// The tries that a busy machine may have cost by holding the simulated
+// device up since its last count of it. Its answer misses its try only when
+// the device was held up for most of the 0.2 s that the try waits for it: by
+// the delay of the turn that took the request in and that of the turn after
+// it, at least 180 ms together, of which 131 ms at least in delays of 50 ms
+// or more. So one try for every 120 ms of delays of 50 ms or more, and none
+// on a machine that never held the device up that long. The kernel's
+// workers that carry the line's bytes can hold an answer up as well, which
+// this count does not see: a try lost that way fails the test, on a busy
+// machine only; no fault of the upgrade passes for it.
 size_t BusyTries(SimDevice& sim)
 {
     const int held = sim.Held(50);
