@@ -839,11 +839,14 @@ struct LateEnds
 LateEnds EndsIfLate(const Device& d, double waited, const PortRun& run)
 {
     std::vector<Slack> slacks;
-    for (double late : {waited / 2, waited + ROOM_MS})
+    // Each byte up to waited late, and the room: any share of it, so that
+    // the window holds the ends of bytes held less than the longest wait.
+    for (int k = 1; k <= 8; ++k)
         for (double seen : {0.0, SEEN_MS})
             for (double found : {0.0, FOUND_MS})
                 for (double sent : {0.0, ROOM_MS})
-                    slacks.push_back(Slack{seen, found, late, sent, false, 0, found, sent});
+                    slacks.push_back(
+                        Slack{seen, found, (waited + ROOM_MS) * k / 8, sent, false, 0, found, sent});
     std::mt19937 rng{std::uint32_t(waited * 1000)};
     auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
     for (int k = 0; k < 16; ++k)
@@ -871,17 +874,16 @@ bool AsIfLate(const Device& d, double waited, const PortRun& run)
     return ends.same && run.took >= ends.earliest - 1 && run.took <= ends.latest + 15;
 }
 
-// Judges a played device. Three things a busy machine does are no evidence
+// Judges a played device. Two things a busy machine does are no evidence
 // either way, and leave the device not judged (HELD_UP): an exchange in
 // which the simulated device and the port's thread together waited for a
-// processor longer than the room, or the simulator lagged as long; one that
-// ended late, and otherwise as the model has it, by no more than the
-// kernel's workers that carry the line's bytes waited; and a verdict that
-// differs where those workers waited longer than the room and the model
-// gives the port's very verdict and end for the device's bytes reaching it
-// that late. Flush is judged by its own clock in every case, and an end
-// earlier than the on-time model's earliest is never excused. why tells a
-// DIFFERS.
+// processor longer than the room, or the simulator lagged as long; and one
+// that went otherwise than the model has it where the kernel's workers that
+// carry the line's bytes waited longer than the room and the model gives the
+// port's very verdict and end for the device's bytes reaching it that late.
+// Flush is judged by its own clock in every case, and an exchange or Flush
+// that ends earlier than the on-time model's earliest is never excused by
+// those workers. why tells a DIFFERS.
 Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::string& why)
 {
     // Flush gives up by its own clock, whatever the line's bytes do: only
@@ -897,34 +899,26 @@ Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::strin
     const Verdict& v = e.verdict;
     const bool notEarly =
         run.took >= e.earliest - 1 && (!run.flushed || run.flushTook >= e.flushEarliest - 1);
-    bool agrees = run.answered == v.taken && run.tries == size_t(v.tries) && notEarly;
+    bool agrees = run.answered == v.taken && run.tries == size_t(v.tries) && notEarly &&
+                  run.took <= e.latest + 15 && (!run.flushed || run.flushTook <= e.flushLatest + 15);
     if (run.answered && v.taken)
         agrees = agrees && HoldsBytes(d, v, run.bytes);
-    if (run.flushed)
-        agrees = agrees && run.flushTook <= e.flushLatest + 15;
-    // An exchange that ends late, and otherwise as the model has it, may
-    // have met the line's bytes late: not judged where the kernel's workers
-    // that carry them waited at least as long.
-    const double late = run.took - (e.latest + 15);
-    if (agrees && late > 0 && late <= run.workersWaited) {
-        std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
-                    "processor, and the exchange ended %.1f ms late: %s\n",
-                    run.workersWaited, late, d.what.c_str());
-        return HELD_UP;
-    }
-    agrees = agrees && late <= 0;
-    // Nor is a verdict that the device gives where its bytes reached the
-    // port as late as those workers waited: a first byte held past the
-    // first try's time out sends the repetition, as a device that sent it
-    // that late would. Only where the exchange ended within what the model
-    // gives for those late bytes, and never earlier than the on-time
-    // model's earliest: a port that gives up too soon is caught however
-    // busy the machine was.
-    if (!agrees && notEarly && run.workersWaited > ROOM_MS && flushInTime &&
+    // Late bytes may end an exchange late, or, a first byte held past the
+    // first try's time out, send the repetition as a device that sent it
+    // that late would: not judged where the kernel's workers that carry
+    // them waited longer than the room and the port did as the model has it
+    // with the bytes that late, at an end within that model's window. Never
+    // where it ended earlier than the on-time model's earliest: a port that
+    // gives up too soon is caught however busy the machine was. Nor where
+    // the late model cannot end it that late: a refusal with no byte
+    // before the time out ends when it ends.
+    if (!agrees && notEarly && flushInTime && run.workersWaited > ROOM_MS &&
         AsIfLate(d, run.workersWaited, run)) {
         std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
-                    "processor, and the port did as with the device's bytes that late: %s\n",
-                    run.workersWaited, d.what.c_str());
+                    "processor, and the port did as with the device's bytes that late (%s at try %zu, "
+                    "%.1f ms, the on-time model %.1f to %.1f ms): %s\n",
+                    run.workersWaited, run.answered ? "taken" : "refused", run.tries, run.took, e.earliest,
+                    e.latest, d.what.c_str());
         return HELD_UP;
     }
     if (agrees)
@@ -1236,6 +1230,11 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
     Device strays;
     strays.req = command;
     Strays(strays.scripts[0], {10, 170}, "x", item);
+    // No answer within 0.2 s: refused when the first try's 0.2 s are over,
+    // however late the answer 0.4 s after the request comes.
+    Device silent;
+    silent.req = command;
+    Add(silent.scripts[0], 400, command.answer + "\r\n", item++);
     // The answer, then stray characters for ever: Flush waits its whole
     // bound for a line that never ends.
     Device flush;
@@ -1243,39 +1242,57 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
     flush.flush = true;
     Add(flush.scripts[0], 10, poll.answer + "\r\n", item++);
     Strays(flush.scripts[0], {40, 140, 240, 340, 440}, "x", item);
-    for (Device* d : {&garbled, &near, &strays, &flush})
+    for (Device* d : {&garbled, &near, &strays, &silent, &flush})
         for (std::vector<Chunk>& script : d->scripts)
             Sort(script);
 
+    // Where the port's end lies: ms after the on-time model's earliest,
+    // after its latest and the 15 ms it allows, or at the earliest end that
+    // the model gives with the bytes as late as the workers waited.
+    enum From
+    {
+        EARLIEST,
+        LATEST,
+        LATE_EARLIEST
+    };
     struct Case
     {
         const char* what;
         const Device* d;
         bool answered;
         size_t tries;
-        double took;      // ms after the on-time model's earliest end
+        From from;
+        double took;
         double flushTook; // ms, when the device has Flush
         double waited, workers;
         Outcome want;
     };
     const Case cases[] = {
-        {"garbled: as the model has it", &garbled, true, 2, 5, 0, 0, 0, AGREES},
-        {"garbled: the exchange cut to 0.8 s, the workers held up", &garbled, true, 2, -100, 0, 0, 86,
-         DIFFERS},
-        {"garbled: 40 ms past the model, the workers held up 50 ms", &garbled, true, 2, -1, 0, 0, 50,
+        {"garbled: as the model has it", &garbled, true, 2, EARLIEST, 5, 0, 0, 0, AGREES},
+        {"garbled: the exchange cut to 0.8 s, the workers held up", &garbled, true, 2, EARLIEST, -100, 0, 0,
+         86, DIFFERS},
+        {"garbled: the answer held up 30 ms by the workers", &garbled, true, 2, LATEST, 20, 0, 0, 40,
          HELD_UP},
-        {"garbled: 40 ms past the model, the workers held up 20 ms", &garbled, true, 2, -1, 0, 0, 20,
+        {"garbled: the same, the workers within the room", &garbled, true, 2, LATEST, 20, 0, 0, 5, DIFFERS},
+        {"garbled: later than the workers' wait can make it", &garbled, true, 2, LATEST, 80, 0, 0, 40,
          DIFFERS},
-        {"garbled: cut short while the port's thread waited", &garbled, true, 2, -100, 0, 25, 0, HELD_UP},
-        {"near: as the model has it", &near, true, 1, 2, 0, 0, 0, AGREES},
-        {"near: repeated and taken as the late bytes have it", &near, true, 2, 75, 0, 0, 60, HELD_UP},
-        {"near: the same with the workers within the room", &near, true, 2, 75, 0, 0, 5, DIFFERS},
-        {"near: repeated before late bytes could make it", &near, true, 2, 3, 0, 0, 60, DIFFERS},
-        {"near: taken later than late bytes make it", &near, true, 2, 400, 0, 0, 60, DIFFERS},
-        {"strays: as the model has it", &strays, false, 1, 5, 0, 0, 0, AGREES},
-        {"strays: given up early, as the late model can have it", &strays, false, 1, -2, 0, 0, 100, DIFFERS},
-        {"flush: as the model has it", &flush, true, 1, 2, 245, 0, 0, AGREES},
-        {"flush: Flush given up after 150 ms, the workers held up", &flush, true, 1, 2, 150, 0, 60, DIFFERS},
+        {"garbled: cut short while the port's thread waited", &garbled, true, 2, EARLIEST, -100, 0, 25, 0,
+         HELD_UP},
+        {"near: as the model has it", &near, true, 1, EARLIEST, 2, 0, 0, 0, AGREES},
+        {"near: repeated and taken as the late bytes have it", &near, true, 2, EARLIEST, 75, 0, 0, 60,
+         HELD_UP},
+        {"near: the same with the workers within the room", &near, true, 2, EARLIEST, 75, 0, 0, 5, DIFFERS},
+        {"near: repeated before late bytes could make it", &near, true, 2, EARLIEST, 3, 0, 0, 60, DIFFERS},
+        {"near: taken later than late bytes make it", &near, true, 2, EARLIEST, 400, 0, 0, 60, DIFFERS},
+        {"strays: as the model has it", &strays, false, 1, EARLIEST, 5, 0, 0, 0, AGREES},
+        {"strays: given up early, as the late model can have it", &strays, false, 1, LATE_EARLIEST, 0, 0, 0,
+         100, DIFFERS},
+        {"silent: as the model has it", &silent, false, 1, EARLIEST, 3, 0, 0, 0, AGREES},
+        {"silent: a time out of 0.3 s, the workers held up", &silent, false, 1, EARLIEST, 100, 0, 0, 100,
+         DIFFERS},
+        {"flush: as the model has it", &flush, true, 1, EARLIEST, 2, 245, 0, 0, AGREES},
+        {"flush: Flush given up after 150 ms, the workers held up", &flush, true, 1, EARLIEST, 2, 150, 0, 60,
+         DIFFERS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1289,20 +1306,23 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
         run.bytes = c.d->req.bytes;
         run.waited = c.waited;
         run.workersWaited = c.workers;
-        run.took = e.earliest + c.took;
-        if (c.took == -1) {
-            // Past the on-time window, so that only an excuse can leave it
-            // not judged.
-            run.took = e.latest + 15 + 40;
-        } else if (c.took == -2) {
-            // The earliest end the model gives with the bytes that late: the
-            // second stray character held up so long that the try ends 0.2 s
-            // after the first. Within the late window, but earlier than the
-            // on-time model's earliest.
+        switch (c.from) {
+        case EARLIEST:
+            run.took = e.earliest + c.took;
+            break;
+        case LATEST:
+            run.took = e.latest + 15 + c.took;
+            break;
+        case LATE_EARLIEST: {
+            // The second stray character held up so long that the try ends
+            // 0.2 s after the first: within the late window, but earlier
+            // than the on-time model's earliest.
             const LateEnds ends = EndsIfLate(*c.d, c.workers, run);
             ASSERT_TRUE(ends.same);
             ASSERT_LT(ends.earliest, e.earliest - 1);
-            run.took = ends.earliest;
+            run.took = ends.earliest + c.took;
+            break;
+        }
         }
         std::string why;
         EXPECT_EQ(Judge(*c.d, e, run, why), c.want) << why;
