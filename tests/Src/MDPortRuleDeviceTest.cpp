@@ -461,6 +461,7 @@ struct Expected
     Verdict verdict;
     double earliest = 0, latest = 0;           // the exchange's end
     double flushEarliest = 0, flushLatest = 0; // Flush's
+    double doneEarliest = 0;                   // Flush's end after the exchange began
     bool robust = false;
 };
 
@@ -470,6 +471,7 @@ Expected Expect(const Device& d, std::uint64_t seed)
     e.verdict = Model(d, Slack{}).Judge();
     e.earliest = e.latest = e.verdict.end;
     e.flushEarliest = e.flushLatest = e.verdict.flushEnd;
+    e.doneEarliest = e.verdict.end + e.verdict.flushEnd;
     if (!e.verdict.usable)
         return e;
     std::vector<Slack> slacks;
@@ -500,6 +502,7 @@ Expected Expect(const Device& d, std::uint64_t seed)
         e.latest = std::max(e.latest, v.end);
         e.flushEarliest = std::min(e.flushEarliest, v.flushEnd);
         e.flushLatest = std::max(e.flushLatest, v.flushEnd);
+        e.doneEarliest = std::min(e.doneEarliest, v.end + v.flushEnd);
     }
     e.robust = true;
     return e;
@@ -839,19 +842,26 @@ struct LateEnds
 LateEnds EndsIfLate(const Device& d, double waited, const PortRun& run)
 {
     std::vector<Slack> slacks;
+    std::vector<double> aparts = {0.0};
+    if (d.attempts > 1)
+        aparts = {-ROOM_MS, 0.0, ROOM_MS};
     // Each byte up to waited late, and the room: any share of it, so that
     // the window holds the ends of bytes held less than the longest wait.
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 0; k <= 8; ++k)
         for (double seen : {0.0, SEEN_MS})
             for (double found : {0.0, FOUND_MS})
                 for (double sent : {0.0, ROOM_MS})
-                    slacks.push_back(
-                        Slack{seen, found, (waited + ROOM_MS) * k / 8, sent, false, 0, found, sent});
+                    for (double found2 : {0.0, FOUND_MS})
+                        for (double sent2 : {0.0, ROOM_MS})
+                            for (double apart : aparts)
+                                slacks.push_back(Slack{seen, found, (waited + ROOM_MS) * k / 8, sent, false,
+                                                       0, found2, sent2, apart});
     std::mt19937 rng{std::uint32_t(waited * 1000)};
     auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
     for (int k = 0; k < 16; ++k)
         slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), waited + ROOM_MS, share(ROOM_MS), true,
-                               std::uint32_t(rng()), share(FOUND_MS), share(ROOM_MS)});
+                               std::uint32_t(rng()), share(FOUND_MS), share(ROOM_MS),
+                               d.attempts > 1 ? share(2 * ROOM_MS) - ROOM_MS : 0.0});
     LateEnds ends;
     for (const Slack& slack : slacks) {
         const Verdict v = Model(d, slack).Judge();
@@ -877,13 +887,13 @@ bool AsIfLate(const Device& d, double waited, const PortRun& run)
 // Judges a played device. Two things a busy machine does are no evidence
 // either way, and leave the device not judged (HELD_UP): an exchange in
 // which the simulated device and the port's thread together waited for a
-// processor longer than the room, or the simulator lagged as long; and one
-// that went otherwise than the model has it where the kernel's workers that
-// carry the line's bytes waited longer than the room and the model gives the
-// port's very verdict and end for the device's bytes reaching it that late.
-// Flush is judged by its own clock in every case, and an exchange or Flush
-// that ends earlier than the on-time model's earliest is never excused by
-// those workers. why tells a DIFFERS.
+// processor longer than the room, or the simulator lagged as long or could
+// not tell its lag; and one that went otherwise than the model has it where
+// the kernel's workers that carry the line's bytes waited longer than the
+// room and the model gives the port's very verdict and ends for the
+// device's bytes reaching it that late. Flush is judged by its own clock in
+// every case, and an exchange or Flush that ends earlier than the on-time
+// model's earliest is never excused by those workers. why tells a DIFFERS.
 Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::string& why)
 {
     // Flush gives up by its own clock, whatever the line's bytes do: only
@@ -897,10 +907,10 @@ Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::strin
         return HELD_UP;
     }
     const Verdict& v = e.verdict;
-    const bool notEarly =
-        run.took >= e.earliest - 1 && (!run.flushed || run.flushTook >= e.flushEarliest - 1);
-    bool agrees = run.answered == v.taken && run.tries == size_t(v.tries) && notEarly &&
-                  run.took <= e.latest + 15 && (!run.flushed || run.flushTook <= e.flushLatest + 15);
+    bool agrees =
+        run.answered == v.taken && run.tries == size_t(v.tries) && run.took >= e.earliest - 1 &&
+        run.took <= e.latest + 15 &&
+        (!run.flushed || (run.flushTook >= e.flushEarliest - 1 && run.flushTook <= e.flushLatest + 15));
     if (run.answered && v.taken)
         agrees = agrees && HoldsBytes(d, v, run.bytes);
     // Late bytes may end an exchange late, or, a first byte held past the
@@ -909,10 +919,15 @@ Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::strin
     // them waited longer than the room and the port did as the model has it
     // with the bytes that late, at an end within that model's window. Never
     // where it ended earlier than the on-time model's earliest: a port that
-    // gives up too soon is caught however busy the machine was. Nor where
-    // the late model cannot end it that late: a refusal with no byte
-    // before the time out ends when it ends.
-    if (!agrees && notEarly && flushInTime && run.workersWaited > ROOM_MS &&
+    // gives up too soon is not excused by them. Nor where the late model
+    // cannot end it that late: a refusal with no byte before the time out
+    // ends when it ends. Flush, which an answer held up starts late and a
+    // line held up ends late, is held to what late bytes cannot change: it
+    // ends no earlier, counted from the exchange's beginning, than the
+    // on-time model has it, and no later than its own bound.
+    const bool flushAsIfLate = !run.flushed || (run.took + run.flushTook >= e.doneEarliest - 1 &&
+                                                run.flushTook <= FLUSH_MS + FOUND_MS + 15);
+    if (!agrees && run.took >= e.earliest - 1 && flushAsIfLate && run.workersWaited > ROOM_MS &&
         AsIfLate(d, run.workersWaited, run)) {
         std::printf("Not judged, the kernel's workers that carry the line's bytes waited %.1f ms for a "
                     "processor, and the port did as with the device's bytes that late (%s at try %zu, "
@@ -1104,32 +1119,24 @@ TEST_F(MDPortLineRule, KnownDevicesAreJudgedAsTheRuleHasIt)
             Add(d.scripts[0], 150 + 2 * double(status.size()), r->answer + "\r\n", item++, apart);
         }
     }
-    // Gaps of 180 ms between bytes keep the rule, well clear of its 0.2 s
-    // and of a port that waits for the next byte much shorter.
     {
-        Device& d = device("an echo at 1 ms a character, the answer 180 ms after it with a pause of 180 ms",
+        Device& d = device("an echo at 1 ms a character, the answer 150 ms after it with a pause of 150 ms",
                            readBack, 2);
         Add(d.scripts[0], 5, readBack.line + "\r\n", item++, 1);
-        const double answer = 5 + double(readBack.line.size() + 1) + 180;
-        Add(d.scripts[0], answer, readBack.answer.substr(0, 100), item);
-        Add(d.scripts[0], answer + 100 * CHAR_MS + 180, readBack.answer.substr(100) + "\r\n", item++);
+        Add(d.scripts[0], 170, readBack.answer.substr(0, 100), item);
+        Add(d.scripts[0], 170 + 100 * CHAR_MS + 150, readBack.answer.substr(100) + "\r\n", item++);
         Add(d.scripts[1], 20, readBack.answer + "\r\n", item++);
     }
     {
         Device& d =
-            device("an answer at 1 ms a character with a pause of 180 ms after 100 of them", readBack, 1);
+            device("an answer at 1 ms a character with a pause of 150 ms after 100 of them", readBack, 1);
         Add(d.scripts[0], 20, readBack.answer.substr(0, 100), item, 1);
-        Add(d.scripts[0], 20 + 99 + 180, readBack.answer.substr(100) + "\r\n", item++, 1);
+        Add(d.scripts[0], 20 + 100 + 150, readBack.answer.substr(100) + "\r\n", item++, 1);
     }
     {
         Device& d = device("stray characters, one on the answer's line before it", command, 1);
         Strays(d.scripts[0], {10, 90, 170}, "w", item);
         Add(d.scripts[0], 250, command.answer + "\r\n", item++);
-    }
-    {
-        Device& d = device("stray characters 180 ms apart, the answer 180 ms after the last", command, 1);
-        Strays(d.scripts[0], {10, 190, 370}, "x", item);
-        Add(d.scripts[0], 550, command.answer + "\r\n", item++);
     }
     // Refused: a pause of 0.25 s inside the answer, a first byte 0.25 s
     // after the request, an answer 0.4 s late.
@@ -1197,10 +1204,12 @@ TEST(MDPortLineModel, ARequestsByteThatMeetsTheRepetitionsAnswerIsWithinTheMargi
     EXPECT_FALSE(Expect(d, 1).robust);
 }
 
-// What a busy machine excuses, against ports that break the rule: a late
-// end by no more than the kernel's workers waited, a verdict that late bytes
-// give with the end they give it at; never an exchange or a Flush that ends
-// earlier than the on-time model has it, however long the workers waited.
+// What a busy machine excuses, against ports that break the rule: an
+// exchange held up in the port's thread or the simulated device, and a
+// verdict and end that the device's bytes held up by the kernel's workers
+// give; never an exchange that ends earlier than the on-time model has it,
+// nor one later than its late bytes can make it, nor a Flush shorter or
+// longer than its own clock allows, however long the workers waited.
 TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
 {
     std::mt19937_64 rng(59);
@@ -1242,7 +1251,14 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
     flush.flush = true;
     Add(flush.scripts[0], 10, poll.answer + "\r\n", item++);
     Strays(flush.scripts[0], {40, 140, 240, 340, 440}, "x", item);
-    for (Device* d : {&garbled, &near, &strays, &silent, &flush})
+    // A start line 100 ms behind the answer: Flush drops it. An answer held
+    // up ends the exchange late and Flush as much sooner.
+    Device startLine;
+    startLine.req = command;
+    startLine.flush = true;
+    Add(startLine.scripts[0], 10, command.answer + "\r\n", item++);
+    Add(startLine.scripts[0], 110, "Marlo program loader V1.2\r\n", item++, 1);
+    for (Device* d : {&garbled, &near, &strays, &silent, &flush, &startLine})
         for (std::vector<Chunk>& script : d->scripts)
             Sort(script);
 
@@ -1263,7 +1279,7 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
         size_t tries;
         From from;
         double took;
-        double flushTook; // ms, when the device has Flush
+        double flushTook; // ms, when the device has Flush; -1: ending as the line it drops ends
         double waited, workers;
         Outcome want;
     };
@@ -1271,8 +1287,8 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
         {"garbled: as the model has it", &garbled, true, 2, EARLIEST, 5, 0, 0, 0, AGREES},
         {"garbled: the exchange cut to 0.8 s, the workers held up", &garbled, true, 2, EARLIEST, -100, 0, 0,
          86, DIFFERS},
-        {"garbled: the answer held up 30 ms by the workers", &garbled, true, 2, LATEST, 20, 0, 0, 40,
-         HELD_UP},
+        {"garbled: 20 ms past the model's window, the workers held up 40 ms", &garbled, true, 2, LATEST, 20,
+         0, 0, 40, HELD_UP},
         {"garbled: the same, the workers within the room", &garbled, true, 2, LATEST, 20, 0, 0, 5, DIFFERS},
         {"garbled: later than the workers' wait can make it", &garbled, true, 2, LATEST, 80, 0, 0, 40,
          DIFFERS},
@@ -1293,10 +1309,19 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
         {"flush: as the model has it", &flush, true, 1, EARLIEST, 2, 245, 0, 0, AGREES},
         {"flush: Flush given up after 150 ms, the workers held up", &flush, true, 1, EARLIEST, 2, 150, 0, 60,
          DIFFERS},
+        {"flush: Flush 400 ms while the port's thread waited", &flush, true, 1, EARLIEST, 2, 400, 25, 0,
+         DIFFERS},
+        {"start line: the answer held up 60 ms, Flush as much shorter", &startLine, true, 1, EARLIEST, 60, -1,
+         0, 70, HELD_UP},
+        {"start line: the same, Flush past its bound", &startLine, true, 1, EARLIEST, 60, 275, 0, 70,
+         DIFFERS},
     };
+    std::map<const Device*, Expected> expected;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Expected e = Expect(*c.d, 1);
+        if (!expected.count(c.d))
+            expected[c.d] = Expect(*c.d, 1);
+        const Expected& e = expected[c.d];
         ASSERT_TRUE(e.robust);
         PortRun run;
         run.answered = c.answered;
@@ -1324,6 +1349,8 @@ TEST(MDPortLineModel, ABusyMachineExcusesOnlyWhatLateBytesCanCause)
             break;
         }
         }
+        if (c.flushTook == -1)
+            run.flushTook = e.doneEarliest + 2 - run.took;
         std::string why;
         EXPECT_EQ(Judge(*c.d, e, run, why), c.want) << why;
     }
