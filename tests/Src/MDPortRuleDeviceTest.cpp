@@ -892,8 +892,9 @@ bool AsIfLate(const Device& d, double waited, const PortRun& run)
 // the kernel's workers that carry the line's bytes waited longer than the
 // room and the model gives the port's very verdict and ends for the
 // device's bytes reaching it that late. Flush is judged by its own clock in
-// every case, and an exchange or Flush that ends earlier than the on-time
-// model's earliest is never excused by those workers. why tells a DIFFERS.
+// every case. An exchange that ends earlier than the on-time model's
+// earliest, or a Flush that does so counted from the exchange's beginning,
+// is never excused by those workers. why tells a DIFFERS.
 Outcome Judge(const Device& d, const Expected& e, const PortRun& run, std::string& why)
 {
     // Flush gives up by its own clock, whatever the line's bytes do: only
