@@ -465,6 +465,40 @@ struct Expected
     bool robust = false;
 };
 
+// The ways the port may see the device's line otherwise than the model
+// does within the margin, each byte up to one of `lates` late: the grid of
+// the margins' ends (and their middles, with middles), and 16 more with
+// each byte its own share of the last of `lates` and each margin a share
+// drawn from seed.
+std::vector<Slack> MarginSlacks(const Device& d, const std::vector<double>& lates, bool middles,
+                                std::uint32_t seed)
+{
+    // Only a repetition has a script of its own to stand apart from.
+    std::vector<double> aparts = {0.0};
+    if (d.attempts > 1)
+        aparts = {-ROOM_MS, 0.0, ROOM_MS};
+    auto steps = [middles](double most) {
+        return middles ? std::vector<double>{0.0, most / 2, most} : std::vector<double>{0.0, most};
+    };
+    std::vector<Slack> slacks;
+    for (double seen : steps(SEEN_MS))
+        for (double found : steps(FOUND_MS))
+            for (double late : lates)
+                for (double sent : {0.0, ROOM_MS})
+                    for (double found2 : steps(FOUND_MS))
+                        for (double sent2 : {0.0, ROOM_MS})
+                            for (double apart : aparts)
+                                slacks.push_back(
+                                    Slack{seen, found, late, sent, false, 0, found2, sent2, apart});
+    std::mt19937 rng{seed};
+    auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
+    for (int k = 0; k < 16; ++k)
+        slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), lates.back(), share(ROOM_MS), true,
+                               std::uint32_t(rng()), share(FOUND_MS), share(ROOM_MS),
+                               d.attempts > 1 ? share(2 * ROOM_MS) - ROOM_MS : 0.0});
+    return slacks;
+}
+
 Expected Expect(const Device& d, std::uint64_t seed)
 {
     Expected e;
@@ -474,27 +508,7 @@ Expected Expect(const Device& d, std::uint64_t seed)
     e.doneEarliest = e.verdict.end + e.verdict.flushEnd;
     if (!e.verdict.usable)
         return e;
-    std::vector<Slack> slacks;
-    // Only a repetition has a script of its own to stand apart from.
-    std::vector<double> aparts = {0.0};
-    if (d.attempts > 1)
-        aparts = {-ROOM_MS, 0.0, ROOM_MS};
-    for (double seen : {0.0, SEEN_MS / 2, SEEN_MS})
-        for (double found : {0.0, FOUND_MS / 2, FOUND_MS})
-            for (double late : {0.0, ROOM_MS})
-                for (double sent : {0.0, ROOM_MS})
-                    for (double found2 : {0.0, FOUND_MS / 2, FOUND_MS})
-                        for (double sent2 : {0.0, ROOM_MS})
-                            for (double apart : aparts)
-                                slacks.push_back(
-                                    Slack{seen, found, late, sent, false, 0, found2, sent2, apart});
-    std::mt19937 rng{std::uint32_t(seed)};
-    auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
-    for (int k = 0; k < 16; ++k)
-        slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), ROOM_MS, share(ROOM_MS), true, std::uint32_t(rng()),
-                               share(FOUND_MS), share(ROOM_MS),
-                               d.attempts > 1 ? share(2 * ROOM_MS) - ROOM_MS : 0.0});
-    for (const Slack& s : slacks) {
+    for (const Slack& s : MarginSlacks(d, {0.0, ROOM_MS}, true, std::uint32_t(seed))) {
         const Verdict v = Model(d, s).Judge();
         if (!(v == e.verdict))
             return e;
@@ -841,29 +855,13 @@ struct LateEnds
 
 LateEnds EndsIfLate(const Device& d, double waited, const PortRun& run)
 {
-    std::vector<Slack> slacks;
-    std::vector<double> aparts = {0.0};
-    if (d.attempts > 1)
-        aparts = {-ROOM_MS, 0.0, ROOM_MS};
     // Each byte up to waited late, and the room: any share of it, so that
     // the window holds the ends of bytes held less than the longest wait.
+    std::vector<double> lates;
     for (int k = 0; k <= 8; ++k)
-        for (double seen : {0.0, SEEN_MS})
-            for (double found : {0.0, FOUND_MS})
-                for (double sent : {0.0, ROOM_MS})
-                    for (double found2 : {0.0, FOUND_MS})
-                        for (double sent2 : {0.0, ROOM_MS})
-                            for (double apart : aparts)
-                                slacks.push_back(Slack{seen, found, (waited + ROOM_MS) * k / 8, sent, false,
-                                                       0, found2, sent2, apart});
-    std::mt19937 rng{std::uint32_t(waited * 1000)};
-    auto share = [&rng](double most) { return std::uniform_real_distribution<double>(0, most)(rng); };
-    for (int k = 0; k < 16; ++k)
-        slacks.push_back(Slack{SEEN_MS, share(FOUND_MS), waited + ROOM_MS, share(ROOM_MS), true,
-                               std::uint32_t(rng()), share(FOUND_MS), share(ROOM_MS),
-                               d.attempts > 1 ? share(2 * ROOM_MS) - ROOM_MS : 0.0});
+        lates.push_back((waited + ROOM_MS) * k / 8);
     LateEnds ends;
-    for (const Slack& slack : slacks) {
+    for (const Slack& slack : MarginSlacks(d, lates, false, std::uint32_t(waited * 1000))) {
         const Verdict v = Model(d, slack).Judge();
         if (!v.usable || v.taken != run.answered || size_t(v.tries) != run.tries)
             continue;
